@@ -1,0 +1,42 @@
+// Engine settings and the game's option flags. They travel with the game
+// (game file), the settings store and the option dialogs; applyLevel sets
+// several of them, so they live here at the bottom of the layers.
+#pragma once
+
+#include <cstdint>
+
+struct Options {
+    // Engine settings.
+    std::int32_t level = 2;
+    std::int32_t exact_depth = 12;
+    std::int32_t wld_depth = 14;
+    std::int32_t midgame_depth = 4;
+
+    // Option flags, in the order the game file stores them.
+    std::int32_t hints = 0;             // "Hints"
+    std::int32_t variety = 2;           // 0..3
+    std::int32_t takeback_allowed = 1;
+    std::int32_t ponder = 1;
+    std::int32_t clock = 0;             // "Clock": clock window shown
+    std::int32_t analysis = 0;          // "Analysis": analysis window shown
+    std::int32_t graph = 0;             // "Graph": graph window shown
+    std::int32_t listing_analysis = 0;
+    std::int32_t confirm_quit = 1;
+    std::int32_t beep = 0;
+    std::int32_t draw_is_enough = 0;
+    std::int32_t animate = 1;           // "Animate"
+    std::int32_t best_move_only = 1;
+    std::int32_t use_library = 1;
+    std::int32_t analyse_to_end = 0;
+    std::int32_t track = 0;             // "Track"
+    std::int32_t real = 0;              // "Real"
+    std::int32_t sync = 1;              // "Sync"
+    std::int32_t format = 0;            // "Format"
+};
+
+inline constexpr int OPTION_FLAG_COUNT = 19;
+
+extern Options options;
+
+// The option flags in file order, for readers and writers that walk them.
+std::int32_t* optionFlag(Options& o, int index);

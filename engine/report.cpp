@@ -1,0 +1,3 @@
+#include "engine/report.h"
+
+EngineReport engineReport;

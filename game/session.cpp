@@ -1,0 +1,3 @@
+#include "game/session.h"
+
+GameSession game;

@@ -1,0 +1,47 @@
+// Shared pieces of the companion's commands: argument access, output in
+// text or JSON, and the usage error.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+inline constexpr int EXIT_USAGE = 2;
+
+struct Args {
+    std::string_view commandName;
+    std::span<char*> words;  // the command's own arguments, after its name
+    bool json = false;
+
+    // The value after `flag`, or nullptr when absent.
+    const char* value(std::string_view flag) const;
+    bool has(std::string_view flag) const;
+    // Arguments that are neither flags nor flag values.
+    std::string positional(std::size_t index) const;
+};
+
+// Prints "marzel-cli: message" and the command's usage to stderr; returns 2.
+int usageError(std::string_view command, std::string_view message);
+
+// Parses a whole decimal int in [low, high]; false when it is not one.
+bool parseInt(const char* text, int low, int high, int& out);
+
+struct Command {
+    const char* name;
+    const char* usage;
+    const char* summary;
+    const char* flagsWithValues;  // space-separated flags that take a value
+    int (*run)(const Args& args);
+};
+
+std::span<const Command> commands();
+const Command* findCommand(std::string_view name);
+
+// JSON text helpers for one-object-per-line output.
+std::string jsonString(std::string_view text);
+
+int runHelp(const Args& args);
+
+}  // namespace cli

@@ -1,0 +1,26 @@
+// The companion's command table: one row per command, declared once.
+#include "tools/cli/cli.h"
+
+#include <array>
+
+namespace cli {
+
+namespace {
+
+constexpr std::array COMMANDS = {
+    Command{"help", "help [COMMAND]", "show the commands or one command's usage", "", runHelp},
+};
+
+}  // namespace
+
+std::span<const Command> commands() { return COMMANDS; }
+
+const Command* findCommand(std::string_view name)
+{
+    for (const Command& command : COMMANDS)
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+}  // namespace cli

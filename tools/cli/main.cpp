@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <string_view>
+
+#include "tools/cli/cli.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        cli::runHelp({});
+        return cli::EXIT_USAGE;
+    }
+    const std::string_view name = argv[1];
+    const cli::Command* command = cli::findCommand(name);
+    if (!command)
+        return cli::usageError(name, "unknown command '" + std::string(name) + "'");
+    cli::Args args;
+    args.commandName = command->name;
+    args.words = std::span<char*>(argv + 2, static_cast<std::size_t>(argc - 2));
+    args.json = args.has("--json");
+    return command->run(args);
+}
