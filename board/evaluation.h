@@ -1,0 +1,44 @@
+// Move-based evaluation: the phase state and the terms that describe a move
+// just made on searchBoard. Nothing here allocates.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/evaluation_tables.h"
+#include "board/search_board.h"
+#include "board/square_priorities.h"
+#include "board/square_priority_calc.h"
+
+// Phase state, set once per search by setEvaluationPhase.
+extern const PriorityTable* basePriorities;
+extern const PositionalTable* positionalWeights;
+extern std::int32_t frontierWeight;
+extern std::int32_t positionalFactor;
+
+// phase 0..3 (any other value changes nothing); moveNumber = moves played, 0..60.
+void setEvaluationPhase(int phase, int moveNumber);
+
+// mobilityWeights[d][j]: weight of a side with j good moves, d plies of search left.
+inline constexpr int MAX_MOBILITY_DEPTH = 19;
+extern std::array<MobilityTable, MAX_MOBILITY_DEPTH + 1> mobilityWeights;
+// Fills tables depth..0 for the moves moveNumber..moveNumber + depth (depth <= 19).
+void fillMobilityWeights(int moveNumber, int depth);
+// The anchors interpolated for move m (move 48 and later: the last anchor).
+std::int32_t mobilityWeightAt(int move, int goodMoves);
+
+// A priority above 5 or negative marks a good move; a negative one scores as 16.
+inline constexpr bool isGoodPriority(int priority) { return priority > 5 || priority < 0; }
+inline constexpr int scoredPriority(int priority) { return priority < 0 ? 16 : priority; }
+
+// Terms of the move just made (record.count >= 1).
+int positionalGain(const FlipRecord& record);
+int frontierCost(const FlipRecord& record);
+
+// The score shared by the searches, right after makeMove; priorities are the
+// mover's, computed before the move.
+int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier);
+inline int moveScore(const FlipRecord& record, const SquarePriorities& priorities)
+{
+    return moveScore(record, priorities, frontierWeight);
+}

@@ -1,0 +1,23 @@
+// The priority-ordered move list the search walks, and the reply summary.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/square_priority_calc.h"
+
+inline constexpr int MOVE_LIST_CAPACITY = 32;
+
+struct MoveList {
+    std::int32_t count;
+    std::array<std::uint8_t, MOVE_LIST_CAPACITY> squares;
+};
+
+// colour's legal moves on searchBoard by decreasing |priority|, ties in square
+// order; priorities were just computed for colour. Returns the good moves.
+int buildPriorityMoveList(int colour, const SquarePriorities& priorities, MoveList& list);
+
+// For colour to move on searchBoard: sets goodCount and returns the priority
+// of largest magnitude (16 if negative), or -10 with goodCount 0 when colour
+// has no legal move.
+int replySummary(int colour, int& goodCount);
