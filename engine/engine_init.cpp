@@ -1,7 +1,9 @@
 #include "engine/engine_init.h"
 
-int buildBoardTables() { return 0; }
+#include "board/edge_knowledge.h"
+
+int buildBoardTables() { return edgeKnowledgeLoaded ? 0 : loadEdgeKnowledge(); }
 
 int ensureEngineBuffers() { return 0; }
 
-void releaseEngine() {}
+void releaseEngine() { releaseEdgeKnowledge(); }

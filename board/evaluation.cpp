@@ -1,0 +1,111 @@
+#include "board/evaluation.h"
+
+#include <algorithm>
+
+const PriorityTable* basePriorities = &OPENING_PRIORITIES;
+const PositionalTable* positionalWeights = &POSITIONAL_WEIGHTS[0];
+std::int32_t frontierWeight = 2;
+std::int32_t positionalFactor = 1;
+
+std::array<MobilityTable, MAX_MOBILITY_DEPTH + 1> mobilityWeights{};
+
+namespace {
+
+struct PhaseTables {
+    const PriorityTable* priorities;
+    const PositionalTable* positional;
+};
+
+const PhaseTables PHASE_TABLES[4] = {
+    {&OPENING_PRIORITIES, &POSITIONAL_WEIGHTS[0]},
+    {&MIDGAME_PRIORITIES, &POSITIONAL_WEIGHTS[1]},
+    {&LATE_PRIORITIES, &POSITIONAL_WEIGHTS[2]},
+    {&LATE_PRIORITIES, &POSITIONAL_WEIGHTS[3]},
+};
+
+int phaseFrontierWeight(int phase, int moveNumber)
+{
+    switch (phase) {
+    case 0: return 2 + (2 * moveNumber) / 16;
+    case 1: return 4 + (4 * (moveNumber - 16)) / 16;
+    case 2: return 8;
+    default: return 12;
+    }
+}
+
+}  // namespace
+
+void setEvaluationPhase(int phase, int moveNumber)
+{
+    if (phase < 0 || phase > 3)
+        return;
+    basePriorities = PHASE_TABLES[phase].priorities;
+    positionalWeights = PHASE_TABLES[phase].positional;
+    frontierWeight = phaseFrontierWeight(phase, moveNumber);
+    positionalFactor = 1;
+}
+
+std::int32_t mobilityWeightAt(int move, int goodMoves)
+{
+    const auto anchor = [goodMoves](int a) { return MOBILITY_ANCHORS[a][goodMoves]; };
+    const int m = std::max(move, 0);
+    if (m >= 48)
+        return anchor(3);
+    const int a = m / 16;
+    return anchor(a) + ((anchor(a + 1) - anchor(a)) * (m - 16 * a)) / 16;
+}
+
+void fillMobilityWeights(int moveNumber, int depth)
+{
+    depth = std::clamp(depth, 0, MAX_MOBILITY_DEPTH);
+    for (int i = 0; i <= depth; ++i)
+        for (int j = 0; j < MOBILITY_SIZE; ++j)
+            mobilityWeights[depth - i][j] = mobilityWeightAt(moveNumber + i, j);
+}
+
+int positionalGain(const FlipRecord& record)
+{
+    const PositionalTable& w = *positionalWeights;
+    int flipped = 0;
+    for (int i = 0; i < record.count; ++i)
+        flipped += w[squareOf(record.flipped[i])];
+    return w[squareOf(record.played)] + 2 * flipped;
+}
+
+namespace {
+
+inline bool emptyNear(const std::int8_t* cell)
+{
+    for (int step : DIRECTIONS)
+        if (cell[step] == EMPTY)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int frontierCost(const FlipRecord& record)
+{
+    std::int8_t* played = record.played;
+    const int mover = *played;
+    int cost = emptyNear(played) ? 1 : 0;
+
+    // The discs that were frontier discs before the move, the played square still empty.
+    *played = EMPTY;
+    for (int i = 0; i < record.count; ++i)
+        cost += emptyNear(record.flipped[i]) ? 2 : 0;
+    *played = static_cast<std::int8_t>(mover);
+
+    for (int step : DIRECTIONS) {
+        const std::int8_t* n = played + step;
+        if ((*n == WHITE || *n == BLACK) && !emptyNear(n))
+            cost += *n == mover ? -1 : 1;
+    }
+    return cost;
+}
+
+int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)
+{
+    const int p = scoredPriority(priorities[squareOf(record.played)]);
+    return positionalGain(record) * positionalFactor + 2 * p - frontierCost(record) * weightOfFrontier;
+}
