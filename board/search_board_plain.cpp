@@ -1,10 +1,4 @@
-#include "board/search_board.h"
-
-#include "board/square_priorities.h"
-
-Position searchBoard = INITIAL_POSITION;
-std::array<int, EMPTIES_LIST_SIZE> EmptiesList = {-1};
-std::array<std::uint8_t, 92> emptyNeighbourCounts{};
+#include "board/search_board_plain.h"
 
 namespace {
 
@@ -37,7 +31,7 @@ void turnRuns(int colour, FlipRecord& record, Square square)
 
 }  // namespace
 
-int countFlips(int colour, Square square)
+int plainCountFlips(int colour, Square square)
 {
     if (!isPlayableSquare(square) || isCentre(square))
         return 0;
@@ -47,54 +41,29 @@ int countFlips(int colour, Square square)
     return n;
 }
 
-Square nextLegalMove(int colour, Square from)
+Square plainNextLegalMove(int colour, Square from)
 {
     for (Square s = from < FIRST_SQUARE ? FIRST_SQUARE : from; s <= LAST_SQUARE; ++s)
-        if (searchBoard[s] == EMPTY && countFlips(colour, s) > 0)
+        if (searchBoard[s] == EMPTY && plainCountFlips(colour, s) > 0)
             return s;
     return 0;
 }
 
-void makeMove(int colour, FlipRecord& record, Square square)
+void plainMakeMove(int colour, FlipRecord& record, Square square)
 {
     searchBoard[square] = static_cast<std::int8_t>(colour);
     turnRuns(colour, record, square);
     record.played = &searchBoard[square];
 }
 
-void undoMove(int restore, const FlipRecord& record)
+void plainUndoMove(int restore, const FlipRecord& record)
 {
     for (int i = 0; i < record.count; ++i)
         *record.flipped[i] = static_cast<std::int8_t>(restore);
     *record.played = EMPTY;
 }
 
-void orderEmpties()
-{
-    int size = 0;
-    for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s) {
-        if (searchBoard[s] != EMPTY)
-            continue;
-        int count = 0;
-        for (int step : DIRECTIONS)
-            count += searchBoard[s + step] == EMPTY;
-        emptyNeighbourCounts[s] = static_cast<std::uint8_t>(count);
-        int at = size++;
-        while (at > 0) {
-            const Square before = EmptiesList[at - 1];
-            const bool after = emptyNeighbourCounts[before] > count
-                || (emptyNeighbourCounts[before] == count && LATE_PRIORITIES[before] < LATE_PRIORITIES[s]);
-            if (!after)
-                break;
-            EmptiesList[at] = before;
-            --at;
-        }
-        EmptiesList[at] = s;
-    }
-    EmptiesList[size] = -1;
-}
-
-int playFirstFromList(int colour, FlipRecord& record, int entry)
+int plainPlayFirstFromList(int colour, FlipRecord& record, int entry)
 {
     for (int e = entry; EmptiesList[e] != -1; ++e) {
         const Square s = EmptiesList[e];
@@ -108,12 +77,4 @@ int playFirstFromList(int colour, FlipRecord& record, int entry)
         }
     }
     return -1;
-}
-
-Square lastEmptySquare()
-{
-    for (int e = 0; e < 15; ++e)
-        if (EmptiesList[e] != 0)
-            return EmptiesList[e];
-    return EmptiesList[14];
 }

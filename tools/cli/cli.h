@@ -43,5 +43,6 @@ const Command* findCommand(std::string_view name);
 std::string jsonString(std::string_view text);
 
 int runHelp(const Args& args);
+int runPerft(const Args& args);
 
 }  // namespace cli

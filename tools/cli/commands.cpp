@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::array COMMANDS = {
     Command{"help", "help [COMMAND]", "show the commands or one command's usage", "", runHelp},
+    Command{"perft", "perft N [--general] [--json]",
+            "count the positions N plies from the start and time it (--general: the general rules)", "", runPerft},
 };
 
 }  // namespace
