@@ -44,5 +44,6 @@ std::string jsonString(std::string_view text);
 
 int runHelp(const Args& args);
 int runPerft(const Args& args);
+int runPlay(const Args& args);
 
 }  // namespace cli

@@ -11,6 +11,10 @@ constexpr std::array COMMANDS = {
     Command{"help", "help [COMMAND]", "show the commands or one command's usage", "", runHelp},
     Command{"perft", "perft N [--general] [--json]",
             "count the positions N plies from the start and time it (--general: the general rules)", "", runPerft},
+    Command{"play", "play [--json]",
+            "play a whole game in the terminal, each side taking its first legal move; board rows as X black, "
+            "O white, - empty",
+            "", runPlay},
 };
 
 }  // namespace
