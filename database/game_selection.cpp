@@ -1,0 +1,50 @@
+#include "database/game_selection.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+std::size_t blockSize(const GameSelection& selection)
+{
+    return static_cast<std::size_t>(GAME_HEADER_SIZE + selection.moves_kept);
+}
+
+}  // namespace
+
+void resetSelection(GameSelection& selection, int moves_kept)
+{
+    selection.moves_kept = std::clamp(moves_kept, MIN_MOVES_KEPT, MAX_MOVES_KEPT);
+    selection.chunks.clear();
+    selection.games.clear();
+    selection.games.shrink_to_fit();
+}
+
+bool appendGame(GameSelection& selection, const DatabaseGameHeader& header,
+                const std::uint8_t* squares)
+{
+    const std::size_t count = selection.games.size();
+    try {
+        if (count == selection.chunks.size() * SELECTION_GROWTH) {
+            selection.games.reserve(count + SELECTION_GROWTH);
+            selection.chunks.push_back(
+                std::make_unique<std::uint8_t[]>(SELECTION_GROWTH * blockSize(selection)));
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    std::uint8_t* block =
+        selection.chunks.back().get() + (count % SELECTION_GROWTH) * blockSize(selection);
+    std::memcpy(block, &header, sizeof header);
+    std::memcpy(block + GAME_HEADER_SIZE, squares, static_cast<std::size_t>(selection.moves_kept));
+    selection.games.push_back(block);
+    return true;
+}
+
+void sortSelection(GameSelection& selection)
+{
+    const std::size_t length = static_cast<std::size_t>(selection.moves_kept);
+    std::sort(selection.games.begin(), selection.games.end(), [length](DatabaseGame a, DatabaseGame b) {
+        return std::memcmp(gameMoves(a), gameMoves(b), length) < 0;
+    });
+}

@@ -1,0 +1,21 @@
+// The years of a collection: one game file wth_YYYY.wtb per year.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+inline constexpr int FIRST_WTHOR_YEAR = 1980;
+inline constexpr int LAST_WTHOR_YEAR = 2000;
+inline constexpr int MAX_YEARS = LAST_WTHOR_YEAR - FIRST_WTHOR_YEAR + 1;
+
+struct YearEntry {
+    std::int32_t year = 0;
+    std::int32_t selected = 0;
+};
+
+// "wth_1985.wtb"
+std::string yearFileName(int year);
+
+// Appends {year, 0} for each year 1980..2000, in increasing order, whose game
+// file exists in the directory; returns the count (at most MAX_YEARS).
+int scanYears(const std::string& directory, YearEntry (&years)[MAX_YEARS]);
