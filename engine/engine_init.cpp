@@ -1,9 +1,14 @@
 #include "engine/engine_init.h"
 
 #include "board/edge_knowledge.h"
+#include "engine/tree_arena.h"
 
 int buildBoardTables() { return edgeKnowledgeLoaded ? 0 : loadEdgeKnowledge(); }
 
-int ensureEngineBuffers() { return 0; }
+int ensureEngineBuffers() { return initialiseArena(); }
 
-void releaseEngine() { releaseEdgeKnowledge(); }
+void releaseEngine()
+{
+    releaseArena();
+    releaseEdgeKnowledge();
+}
