@@ -33,6 +33,14 @@ inline std::vector<Square> squares(const std::string& text)
     return out;
 }
 
+inline std::string lineText(const std::vector<Square>& moves)
+{
+    std::string text;
+    for (Square square : moves)
+        text += squareName(square);
+    return text;
+}
+
 // The line followed by the first legal move of the side to move until
 // `total` moves are played or neither side can move.
 inline std::vector<Square> extendLine(const std::string& text, int total)

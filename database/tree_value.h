@@ -1,0 +1,27 @@
+// Statistics and the negamax value of the tree of games through a node.
+#pragma once
+
+#include "board/position.h"
+#include "database/game_selection.h"
+#include "database/opening_node.h"
+
+// Games at or beyond this depth are not searched further by the tree value.
+inline constexpr int VALUE_DEPTH_LIMIT = 43;
+
+// The last game of the group that starts at game j: the games j.. whose move
+// at `index` equals game j's; the selection is sorted, so they are adjacent.
+int groupEnd(const GameSelection& games, int index, int j, int last);
+
+// A colour's final disc count from Black's stored score.
+inline int discsFor(int colour, int black_score)
+{
+    return colour == BLACK ? black_score : 64 - black_score;
+}
+
+// Wins, sums and sums of squares of node.mover over node.first..node.last.
+void computeStatistics(const GameSelection& games, OpeningNode& node);
+
+// Value for `colour` to move in `position`, at depth `depth`, over games
+// [first, last], every stored move mapped by `symmetry`; -64..64.
+int treeValue(const GameSelection& games, int colour, const Position& position, int depth,
+              int first, int last, Symmetry symmetry);
