@@ -1,12 +1,13 @@
 // Fast operations on searchBoard. Each square gets its own code, generated
 // from templates: only the directions with at least two cells before the edge
 // are looked at, every run is unrolled up to the edge, and cells are addressed
-// as constant offsets into the global board. Per-square tables (countFlips,
-// makeMove, playFirstFromList) and one switch that falls through the squares
-// in index order (nextLegalMove) enter that code.
+// as constant offsets into the global board; per-square tables enter that
+// code. nextLegalMove works on bitboards packed from the cells (see there).
 #include "board/search_board.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "board/square_priorities.h"
@@ -69,39 +70,6 @@ inline int runLength(int colour, int other)
             return 0;
         return runFrom<S, D, 2, N>(colour, other);
     }
-}
-
-template <int S, int D, int K, int N>
-inline bool closesFrom(int colour, int other)
-{
-    const int v = cell(S + K * D);
-    if constexpr (K == N) {
-        return v == colour;
-    } else {
-        if (v == colour)
-            return true;
-        if (v != other)
-            return false;
-        return closesFrom<S, D, K + 1, N>(colour, other);
-    }
-}
-
-template <int S, int D>
-inline bool closes(int colour, int other)
-{
-    constexpr int N = runReach(S, D);
-    if constexpr (N == 0)
-        return false;
-    else
-        return cell(S + D) == other && closesFrom<S, D, 2, N>(colour, other);
-}
-
-template <int S>
-inline bool isLegalAt(int colour, int other)
-{
-    return closes<S, 9>(colour, other) || closes<S, -9>(colour, other) || closes<S, 1>(colour, other)
-        || closes<S, -1>(colour, other) || closes<S, 10>(colour, other) || closes<S, -10>(colour, other)
-        || closes<S, 8>(colour, other) || closes<S, -8>(colour, other);
 }
 
 template <int S>
@@ -174,41 +142,116 @@ constexpr auto COUNT_AT = countTable(std::make_index_sequence<92>{});
 constexpr auto TURN_AT = turnTable(std::make_index_sequence<92>{});
 constexpr auto MAKE_AT = makeTable(std::make_index_sequence<92>{});
 
+// Bitboards: bit 8 * (row - 1) + (column - 1), so A1 is bit 0 and H8 bit 63.
+// The eight playable cells of a row lie side by side in the board; loaded as
+// one little-endian word, bit 0 of each byte is set for WHITE and bit 1 for
+// BLACK, and a multiplication gathers one of those bits from the eight bytes.
+static_assert(std::endian::native == std::endian::little);
+static_assert(WHITE == 1 && BLACK == 2 && (BORDER & 3) == 0);
+
+constexpr std::uint64_t LOW_BITS = 0x0101010101010101ULL;
+constexpr std::uint64_t GATHER = 0x0102040810204080ULL;
+constexpr std::uint64_t INNER_COLUMNS = 0x7e7e7e7e7e7e7e7eULL;
+constexpr std::uint64_t CENTRE_BITS = (3ULL << 27) | (3ULL << 35);
+
+struct Discs {
+    std::uint64_t own;
+    std::uint64_t other;
+};
+
+struct MovesScan {
+    std::uint64_t own;
+    std::uint64_t other;
+    std::uint64_t moves;
+};
+
+MovesScan lastScan = {0, 0, 0};
+
+inline Discs packDiscs(int colour)
+{
+    const int ownShift = colour - 1;
+    const int otherShift = 2 - colour;
+    Discs discs = {0, 0};
+    for (int row = 0; row < 8; ++row) {
+        std::uint64_t cells;
+        std::memcpy(&cells, searchBoard.data() + 9 * row + 10, sizeof cells);
+        discs.own |= (((cells >> ownShift) & LOW_BITS) * GATHER >> 56) << (8 * row);
+        discs.other |= (((cells >> otherShift) & LOW_BITS) * GATHER >> 56) << (8 * row);
+    }
+    return discs;
+}
+
+template <int SHIFT>
+inline std::uint64_t shifted(std::uint64_t bits)
+{
+    if constexpr (SHIFT > 0)
+        return bits << SHIFT;
+    else
+        return bits >> -SHIFT;
+}
+
+// Empty-or-not squares reached past a run of `run` bits that starts next to `own`.
+template <int SHIFT>
+inline std::uint64_t pastRuns(std::uint64_t own, std::uint64_t run)
+{
+    std::uint64_t t = run & shifted<SHIFT>(own);
+    t |= run & shifted<SHIFT>(t);
+    t |= run & shifted<SHIFT>(t);
+    t |= run & shifted<SHIFT>(t);
+    t |= run & shifted<SHIFT>(t);
+    t |= run & shifted<SHIFT>(t);
+    return shifted<SHIFT>(t);
+}
+
+inline std::uint64_t legalMoves(std::uint64_t own, std::uint64_t other)
+{
+    const std::uint64_t inner = other & INNER_COLUMNS;
+    const std::uint64_t reached = pastRuns<1>(own, inner) | pastRuns<-1>(own, inner) | pastRuns<8>(own, other)
+        | pastRuns<-8>(own, other) | pastRuns<7>(own, inner) | pastRuns<-7>(own, inner)
+        | pastRuns<9>(own, inner) | pastRuns<-9>(own, inner);
+    return reached & ~(own | other) & ~CENTRE_BITS;
+}
+
+constexpr int bitOfSquare(int s) { return 8 * (s / 9 - 1) + s % 9 - 1; }
+
+// BITS_FROM[from]: the squares at index from and after, for from in 0..81.
+constexpr auto BITS_FROM = [] {
+    std::array<std::uint64_t, 82> bits{};
+    for (int from = 0; from <= 81; ++from)
+        for (int s = std::max(from, 10); s <= LAST_SQUARE; ++s)
+            if (isPlayableSquare(s))
+                bits[static_cast<std::size_t>(from)] |= 1ULL << bitOfSquare(s);
+    return bits;
+}();
+
+constexpr auto SQUARE_AT_BIT = [] {
+    std::array<Square, 64> squares{};
+    for (int s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
+        if (isPlayableSquare(s))
+            squares[static_cast<std::size_t>(bitOfSquare(s))] = s;
+    return squares;
+}();
+
 }  // namespace
 
 int countFlips(int colour, Square square)
 {
-    return COUNT_AT[static_cast<std::size_t>(square)](colour, opponent(colour));
+    // Indices off the board land on the last pad cell, which turns nothing.
+    const auto index = std::min(static_cast<unsigned>(square), 91u);
+    return COUNT_AT[index](colour, opponent(colour));
 }
 
-// Enters the run of per-square blocks at `from`; border cells fall through to
-// the next row, the centre blocks are empty.
-#define SQUARE_BLOCK(s)                                                        \
-    case s:                                                                    \
-        if (searchBoard[s] == EMPTY && isLegalAt<s>(colour, other))            \
-            return s;                                                          \
-        [[fallthrough]];
-#define BOARD_ROW(r)                                                           \
-    case 9 * r: [[fallthrough]];                                               \
-    SQUARE_BLOCK(9 * r + 1) SQUARE_BLOCK(9 * r + 2) SQUARE_BLOCK(9 * r + 3)    \
-    SQUARE_BLOCK(9 * r + 4) SQUARE_BLOCK(9 * r + 5) SQUARE_BLOCK(9 * r + 6)    \
-    SQUARE_BLOCK(9 * r + 7) SQUARE_BLOCK(9 * r + 8)
-
+// The legal moves of a whole side at once, from bitboards packed out of the
+// cells. The last answer is kept with the discs it was computed for: walking
+// a position's moves with rising `from` computes them once.
 Square nextLegalMove(int colour, Square from)
 {
-    const int other = opponent(colour);
-    switch (from) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
-        [[fallthrough]];
-    BOARD_ROW(1) BOARD_ROW(2) BOARD_ROW(3) BOARD_ROW(4)
-    BOARD_ROW(5) BOARD_ROW(6) BOARD_ROW(7) BOARD_ROW(8)
-    default:
-        return 0;
-    }
+    const Discs discs = packDiscs(colour);
+    if (discs.own != lastScan.own || discs.other != lastScan.other)
+        lastScan = {discs.own, discs.other, legalMoves(discs.own, discs.other)};
+    const std::uint64_t ahead = lastScan.moves & BITS_FROM[static_cast<std::size_t>(std::clamp(from, 0, 81))];
+    return ahead ? SQUARE_AT_BIT[static_cast<std::size_t>(std::countr_zero(ahead))] : 0;
 }
-
-#undef BOARD_ROW
-#undef SQUARE_BLOCK
 
 void makeMove(int colour, FlipRecord& record, Square square)
 {

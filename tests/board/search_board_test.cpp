@@ -224,10 +224,12 @@ TEST(SearchBoard, AgreesWithPlainTwinOnArbitraryBoards)
         searchBoard = randomBoard(random);
         const Position start = searchBoard;
         for (int colour : {WHITE, BLACK}) {
-            for (Square from = 0; from <= 81; ++from)
+            for (Square from = -3; from <= 95; ++from)
                 ASSERT_EQ(nextLegalMove(colour, from), plainNextLegalMove(colour, from));
-            for (Square s = 0; s <= LAST_SQUARE; ++s) {
+            for (Square s = -3; s <= 95; ++s) {
                 ASSERT_EQ(countFlips(colour, s), plainCountFlips(colour, s)) << s;
+                if (!isPlayableSquare(s))
+                    continue;
                 if (start[s] != EMPTY || countFlips(colour, s) == 0)
                     continue;
                 FlipRecord plain;
