@@ -1,0 +1,127 @@
+#include "engine/engine.h"
+
+#include <cstring>
+
+#include "board/evaluation.h"
+#include "board/search_board.h"
+#include "engine/choosers_simple.h"
+#include "engine/endgame_solver.h"
+#include "engine/engine_hooks.h"
+#include "engine/library.h"
+#include "engine/midgame_search.h"
+#include "engine/opening_book.h"
+#include "engine/options.h"
+#include "engine/report.h"
+#include "engine/time_allocation.h"
+#include "game/session.h"
+
+namespace {
+
+bool engineRunning = false;
+
+int empties(int moveNumber) { return 60 - moveNumber; }
+
+bool always(int) { return true; }
+bool isLastMove(int m) { return m >= 59; }
+bool exactInReach(int m) { return empties(m) <= options.exact_depth; }
+bool lineImposed(int) { return game.opening != 0; }
+bool libraryOn(int) { return options.use_library != 0; }
+bool wldInReach(int m) { return empties(m) <= options.wld_depth; }
+
+int greedy(int) { return playGreedy(); }
+int midgame(int m) { return midgameSearch(m, options.midgame_depth); }
+
+constexpr DispatchRule LAST_MOVE = {ChooserId::LAST_MOVE, isLastMove, greedy};
+constexpr DispatchRule EXACT = {ChooserId::EXACT, exactInReach, solveExact};
+constexpr DispatchRule BOOK = {ChooserId::BOOK, lineImposed, playBookLine};
+constexpr DispatchRule LIBRARY = {ChooserId::LIBRARY, libraryOn, libraryMove};
+constexpr DispatchRule WLD = {ChooserId::WLD, wldInReach, solveWld};
+constexpr DispatchRule MIDGAME = {ChooserId::MIDGAME, always, midgame};
+constexpr DispatchRule GREEDY = {ChooserId::GREEDY, always, greedy};
+constexpr DispatchRule BEGINNER = {ChooserId::BEGINNER, always, playBeginner};
+
+constexpr DispatchRule LEVEL_0[] = {GREEDY};
+constexpr DispatchRule LEVEL_1[] = {LAST_MOVE, EXACT, BEGINNER};
+constexpr DispatchRule LEVELS_2_TO_5[] = {LAST_MOVE, EXACT, BOOK, LIBRARY, WLD, MIDGAME};
+constexpr DispatchRule LEVEL_6[] = {LAST_MOVE, EXACT, WLD, MIDGAME};
+
+constexpr std::span<const DispatchRule> DISPATCH[] = {
+    LEVEL_0, LEVEL_1, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVEL_6,
+};
+
+// A level outside the table, or no chooser with anything to say, leaves
+// candidate 0 chosen: the zeroed report's square 0.
+int dispatch(int moveNumber)
+{
+    for (const DispatchRule& rule : dispatchRules(options.level)) {
+        if (!rule.applies(moveNumber))
+            continue;
+        const int chosen = rule.choose(moveNumber);
+        if (chosen >= 0)
+            return chosen;
+    }
+    return 0;
+}
+
+// Clears the running flag however the search ends, an abandoning exception included.
+struct RunningGuard {
+    RunningGuard() { engineRunning = true; }
+    ~RunningGuard() { engineRunning = false; }
+    RunningGuard(const RunningGuard&) = delete;
+    RunningGuard& operator=(const RunningGuard&) = delete;
+};
+
+}  // namespace
+
+std::span<const DispatchRule> dispatchRules(int level)
+{
+    if (level < 0 || level > 6)
+        return {};
+    return DISPATCH[level];
+}
+
+int enginePhase(int moveNumber)
+{
+    if (moveNumber + options.exact_depth >= 60 || moveNumber + options.wld_depth >= 60)
+        return 3;
+    return moveNumber >= 32 ? 2 : moveNumber >= 16 ? 1 : 0;
+}
+
+Square chooseMove(const Position& position, int colour, int moveNumber)
+{
+    if (engineRunning || (colour != WHITE && colour != BLACK))
+        return 0;
+    RunningGuard running;
+    engineHooks.thinkingIndicator(true);
+
+    std::memset(&engineReport, 0, sizeof engineReport);
+    engineReport.move_number = moveNumber;
+    engineReport.colour = engineReport.me = colour;
+    engineReport.opponent = opponent(colour);
+    const std::uint32_t start = tickNow();
+    engineReport.elapsed = static_cast<std::int32_t>(start);
+    searchNodeCount = 0;
+
+    engineReport.phase = enginePhase(moveNumber);
+    setEvaluationPhase(engineReport.phase, moveNumber);
+
+    if (!engineHooks.backgroundSearch()) {
+        if (options.level == 5)
+            computerAllotment();
+        else
+            allotment[colour] = -1;
+        game.turn_start = tickNow();
+        engineHooks.foregroundStart(colour);
+    } else {
+        allotment[colour] = -1;
+    }
+
+    searchBoard = position;
+    engineReport.chosen = dispatch(moveNumber);
+
+    engineReport.elapsed = static_cast<std::int32_t>((tickNow() - start) / 100);
+    engineReport.valid = 1;
+    engineHooks.searchDone();
+    engineHooks.thinkingIndicator(false);
+    return engineReport.candidates[engineReport.chosen].square;
+}

@@ -1,0 +1,541 @@
+#include "engine/midgame_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "board/evaluation.h"
+#include "board/move_list.h"
+#include "board/search_board.h"
+#include "engine/engine_hooks.h"
+#include "engine/options.h"
+#include "engine/time_allocation.h"
+#include "engine/tree_arena.h"
+#include "game/session.h"
+
+int searchThreshold = 0;
+int searchPassType = 0;
+std::uint64_t searchNodeCount = 0;
+
+namespace {
+
+// The root's number of good moves, from the first pass.
+int rootGoodMoves = 0;
+
+// A side's priorities and priority list at one node.
+struct NodeMoves {
+    SquarePriorities priorities;
+    MoveList list;
+    int good;
+};
+
+void prepare(int colour, NodeMoves& moves)
+{
+    computeSquarePriorities(colour, moves.priorities);
+    moves.good = buildPriorityMoveList(colour, moves.priorities, moves.list);
+}
+
+// The moves worth trying: in phases 0 and 1 with more than three good
+// moves, only the good ones (they lead the list).
+int consideredMoves(const NodeMoves& moves, bool selective)
+{
+    return selective && engineReport.phase < 2 && moves.good > 3 ? moves.good : moves.list.count;
+}
+
+int weight(const MobilityTable& table, int goodMoves) { return table[std::min(goodMoves, MOBILITY_SIZE - 1)]; }
+
+bool canMove(int colour) { return nextLegalMove(colour, FIRST_SQUARE) != 0; }
+
+// The goal of side x for a value v seen from x.
+bool reaches(int x, int v) { return x == engineReport.me ? v >= searchThreshold : v > -searchThreshold; }
+
+// A finished game: +100 to x when it has at least as many discs.
+bool finishedReaches(int x)
+{
+    const int v = countDiscs(searchBoard, x) >= countDiscs(searchBoard, opponent(x)) ? 100 : -100;
+    return reaches(x, v);
+}
+
+constexpr int PASS_COST = 10;
+
+// After a refutation by pair i: the final pass drops the pairs before it,
+// the other passes move it to the front.
+void reorder(TreeNode* node, int i)
+{
+    if (i == 0)
+        return;
+    TreePair* pairs = pairsOf(node);
+    if (searchPassType == 2) {
+        std::memmove(pairs, pairs + i, sizeof(TreePair) * static_cast<std::size_t>(node->count - i));
+        node->count -= i;
+    } else {
+        const TreePair refutation = pairs[i];
+        std::memmove(pairs + 1, pairs, sizeof(TreePair) * static_cast<std::size_t>(i));
+        pairs[0] = refutation;
+    }
+}
+
+// The ordering list: the considered moves by S - 2 (q + M_r[h]), stable.
+struct OrderedMoves {
+    int count;
+    std::uint8_t squares[MOVE_LIST_CAPACITY];
+};
+
+void buildOrderingList(int x, const NodeMoves& moves, int r, OrderedMoves& out)
+{
+    const MobilityTable& table = mobilityWeights[r];
+    const int y = opponent(x);
+    int keys[MOVE_LIST_CAPACITY];
+    out.count = consideredMoves(moves, searchPassType == 2);
+    for (int k = 0; k < out.count; ++k) {
+        const int s = moves.list.squares[k];
+        FlipRecord record;
+        makeMove(x, record, s);
+        const int score = moveScore(record, moves.priorities);
+        int replies = 0;
+        const int best = replySummary(y, replies);
+        undoMove(y, record);
+        const int key = score - 2 * (best + weight(table, replies));
+        int j = k;
+        while (j > 0 && keys[j - 1] < key) {
+            keys[j] = keys[j - 1];
+            out.squares[j] = out.squares[j - 1];
+            --j;
+        }
+        keys[j] = key;
+        out.squares[j] = static_cast<std::uint8_t>(s);
+    }
+}
+
+bool leafTest(int x, int b);
+bool priorityTest(int x, int b, int r);
+bool plainTest(int x, int b, int r);
+bool newNodeTest(int x, int b, int r, NodeRef& slot);
+bool storedTest(int x, int b, int r, TreeNode* node);
+
+bool leafTest(int x, int b)
+{
+    ++searchNodeCount;
+    const int y = opponent(x);
+    NodeMoves moves;
+    prepare(x, moves);
+    if (moves.list.count == 0)
+        return canMove(y) ? !leafTest(y, -b - PASS_COST) : finishedReaches(x);
+    const MobilityTable& table = mobilityWeights[1];
+    const int own = 2 * weight(table, moves.good);
+    const int considered = consideredMoves(moves, true);
+    for (int k = 0; k < considered; ++k) {
+        FlipRecord record;
+        makeMove(x, record, moves.list.squares[k]);
+        const int score = moveScore(record, moves.priorities);
+        int replies = 0;
+        const int best = replySummary(y, replies);
+        undoMove(y, record);
+        const int v = (score + own - b - 2 * (best + weight(table, replies) - 16)) / 2;
+        if (reaches(x, v))
+            return true;
+    }
+    return false;
+}
+
+bool priorityTest(int x, int b, int r)
+{
+    ++searchNodeCount;
+    const int y = opponent(x);
+    NodeMoves moves;
+    prepare(x, moves);
+    if (moves.list.count == 0)
+        return canMove(y) ? !priorityTest(y, -b - PASS_COST, r) : finishedReaches(x);
+    const int considered = consideredMoves(moves, searchPassType == 2);
+    for (int k = 0; k < considered; ++k) {
+        FlipRecord record;
+        makeMove(x, record, moves.list.squares[k]);
+        const int child = moveScore(record, moves.priorities) - b;
+        const bool held = r - 1 > 1 ? priorityTest(y, child, r - 1) : leafTest(y, child);
+        undoMove(y, record);
+        if (!held)
+            return true;
+    }
+    return false;
+}
+
+bool plainTest(int x, int b, int r)
+{
+    ++searchNodeCount;
+    const int y = opponent(x);
+    NodeMoves moves;
+    prepare(x, moves);
+    if (moves.list.count == 0)
+        return canMove(y) ? !plainTest(y, -b - PASS_COST, r) : finishedReaches(x);
+    engineHooks.pollDuringSearch();
+    OrderedMoves ordered;
+    buildOrderingList(x, moves, r, ordered);
+    const int next = r - 1;
+    for (int k = 0; k < ordered.count; ++k) {
+        FlipRecord record;
+        makeMove(x, record, ordered.squares[k]);
+        const int child = moveScore(record, moves.priorities) - b;
+        const bool held = next <= 1 ? leafTest(y, child) : next > 3 ? plainTest(y, child, next) : priorityTest(y, child, next);
+        undoMove(y, record);
+        if (!held)
+            return true;
+    }
+    return false;
+}
+
+bool newNodeTest(int x, int b, int r, NodeRef& slot)
+{
+    const int y = opponent(x);
+    NodeMoves moves;
+    prepare(x, moves);
+    if (moves.list.count == 0) {
+        ++searchNodeCount;
+        if (!canMove(y))
+            return finishedReaches(x);
+        const NodeRef ref = allocateNode(0);
+        if (!ref)
+            return !plainTest(y, -b - PASS_COST, r);
+        slot = ref;
+        return !newNodeTest(y, -b - PASS_COST, r, pairsOf(treeNode(ref))[0].child);
+    }
+    OrderedMoves ordered;
+    buildOrderingList(x, moves, r, ordered);
+    const NodeRef ref = allocateNode(ordered.count);
+    if (!ref)
+        return plainTest(x, b, r);
+    ++searchNodeCount;
+    engineHooks.pollDuringSearch();
+    slot = ref;
+    TreeNode* node = treeNode(ref);
+    node->count = ordered.count;
+    TreePair* pairs = pairsOf(node);
+    for (int k = 0; k < ordered.count; ++k)
+        pairs[k].square = ordered.squares[k];
+    const int next = r - 1;
+    for (int k = 0; k < ordered.count; ++k) {
+        FlipRecord record;
+        makeMove(x, record, pairs[k].square);
+        const int child = moveScore(record, moves.priorities) - b;
+        const bool held = next <= 1                                ? leafTest(y, child)
+                          : searchPassType != 2 || next > 3 ? newNodeTest(y, child, next, pairs[k].child)
+                                                            : priorityTest(y, child, next);
+        undoMove(y, record);
+        if (!held) {
+            reorder(node, k);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool storedChild(int y, int child, int next, TreePair& pair)
+{
+    if (pair.child)
+        return storedTest(y, child, next, treeNode(pair.child));
+    if (next <= 1)
+        return leafTest(y, child);
+    if (searchPassType != 2 || next > 3)
+        return engineReport.grow_tree ? newNodeTest(y, child, next, pair.child) : plainTest(y, child, next);
+    return priorityTest(y, child, next);
+}
+
+bool storedTest(int x, int b, int r, TreeNode* node)
+{
+    ++searchNodeCount;
+    const int y = opponent(x);
+    if (node->count == 0) {
+        if (!canMove(y))
+            return finishedReaches(x);
+        const NodeRef after = pairsOf(node)[0].child;
+        return after ? !storedTest(y, -b - PASS_COST, r, treeNode(after)) : !plainTest(y, -b - PASS_COST, r);
+    }
+    engineHooks.pollDuringSearch();
+    SquarePriorities priorities;
+    computeSquarePriorities(x, priorities);
+    TreePair* pairs = pairsOf(node);
+    for (int k = 0; k < node->count; ++k) {
+        FlipRecord record;
+        makeMove(x, record, pairs[k].square);
+        const int child = moveScore(record, priorities) - b;
+        const bool held = storedChild(y, child, r - 1, pairs[k]);
+        undoMove(y, record);
+        if (!held) {
+            if (engineReport.grow_tree)
+                reorder(node, k);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The root side's test after the opponent's move or pass: stored when the
+// tree holds it, grown while growing, plain otherwise.
+bool rootSideTest(int b, int r, NodeRef& slot)
+{
+    const int x = engineReport.me;
+    if (slot)
+        return storedTest(x, b, r, treeNode(slot));
+    return engineReport.grow_tree ? newNodeTest(x, b, r, slot) : plainTest(x, b, r);
+}
+
+// The opponent node when the arena has no room: the same moves and depths,
+// nothing stored.
+bool unstoredOpponentTest(const NodeMoves& moves, int base, int depth)
+{
+    const int x = engineReport.me;
+    const int y = engineReport.opponent;
+    if (moves.list.count == 0) {
+        if (!canMove(x))
+            return finishedReaches(y);
+        return !plainTest(x, -base - PASS_COST, depth - 1);
+    }
+    for (int k = 0; k < moves.list.count; ++k) {
+        FlipRecord record;
+        makeMove(y, record, moves.list.squares[k]);
+        const bool held = plainTest(x, moveScore(record, moves.priorities) - base, depth - 2);
+        undoMove(x, record);
+        if (!held)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool opponentNodeTest(CandidateMove& candidate, int base, int depth)
+{
+    ++searchNodeCount;
+    const int x = engineReport.me;
+    const int y = engineReport.opponent;
+    NodeMoves moves;
+    TreeNode* node = candidate.line;
+    if (!node) {
+        prepare(y, moves);
+        candidate.reply_info = moves.good;
+        const NodeRef ref = allocateNode(moves.list.count);
+        if (!ref)
+            return unstoredOpponentTest(moves, base, depth);
+        node = treeNode(ref);
+        node->count = moves.list.count;
+        for (int k = 0; k < moves.list.count; ++k)
+            pairsOf(node)[k].square = moves.list.squares[k];
+        candidate.line = node;
+    } else {
+        computeSquarePriorities(y, moves.priorities);
+    }
+    TreePair* pairs = pairsOf(node);
+    if (node->count == 0) {
+        if (!canMove(x))
+            return finishedReaches(y);
+        return !rootSideTest(-base - PASS_COST, depth - 1, pairs[0].child);
+    }
+    for (int k = 0; k < node->count; ++k) {
+        FlipRecord record;
+        makeMove(y, record, pairs[k].square);
+        const bool held = rootSideTest(moveScore(record, moves.priorities) - base, depth - 2, pairs[k].child);
+        undoMove(x, record);
+        if (!held) {
+            reorder(node, k);
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+int stepSize(int phase) { return phase == 0 ? 16 : phase == 1 ? 32 : 64; }
+
+// Σ of the positional weights over the opponent's discs minus the mover's,
+// and the same for frontier discs: what the root move's base is measured against.
+struct StaticBalance {
+    int positional;
+    int frontier;
+};
+
+StaticBalance staticBalance(int me, int other)
+{
+    StaticBalance balance = {0, 0};
+    for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s) {
+        const int cell = searchBoard[s];
+        if (cell == other)
+            balance.positional += (*positionalWeights)[s];
+        else if (cell == me)
+            balance.positional -= (*positionalWeights)[s];
+    }
+    balance.frontier = countFrontierDiscs(searchBoard, other) - countFrontierDiscs(searchBoard, me);
+    return balance;
+}
+
+bool timeIsUp(int me)
+{
+    return allotment[me] >= 0 && static_cast<int>((tickNow() - game.turn_start) / 100) >= allotment[me];
+}
+
+// Finds the value of one root move by stepping the threshold from start and
+// then bisecting; NO_VALUE when the final pass proves it cannot reach best.
+int scoreRootMove(CandidateMove& candidate, int base, int start, int step, int depth, bool beatOnly)
+{
+    searchThreshold = start;
+    int lower;
+    int upper;
+    if (opponentNodeTest(candidate, base, depth)) {
+        if (beatOnly)
+            return NO_VALUE;
+        upper = start;
+        lower = start - step;
+        for (searchThreshold = lower; opponentNodeTest(candidate, base, depth); searchThreshold = lower) {
+            upper = lower;
+            lower -= step;
+        }
+    } else {
+        lower = start;
+        upper = start + step;
+        for (searchThreshold = upper; !opponentNodeTest(candidate, base, depth); searchThreshold = upper) {
+            lower = upper;
+            upper += step;
+        }
+    }
+    while (upper - lower > 1) {
+        searchThreshold = (lower + upper) / 2;
+        if (searchPassType == 2) {
+            if (upper - lower <= 2)
+                engineReport.grow_tree = 0;
+            if (engineReport.grow_tree)
+                collectArena();
+        }
+        if (opponentNodeTest(candidate, base, depth))
+            upper = searchThreshold;
+        else
+            lower = searchThreshold;
+    }
+    return lower;
+}
+
+// Moves the candidate index at order[i] forward to its place among
+// order[0..i-1]: before the first entry it beats, or ties with no more flips.
+void insertInOrder(int i, const int (&flips)[MAX_CANDIDATES])
+{
+    const int index = engineReport.order[i];
+    const int value = engineReport.candidates[index].value;
+    int j = 0;
+    for (; j < i; ++j) {
+        const int other = engineReport.order[j];
+        const int otherValue = engineReport.candidates[other].value;
+        if (value > otherValue || (value == otherValue && flips[index] <= flips[other]))
+            break;
+    }
+    std::memmove(&engineReport.order[j + 1], &engineReport.order[j], sizeof(int) * static_cast<std::size_t>(i - j));
+    engineReport.order[j] = index;
+}
+
+// A pass cut short keeps only the candidates it scored, moved to the front
+// so that the first candidate_count entries are the ones order names.
+void keepScored(int scored)
+{
+    CandidateMove kept[MAX_CANDIDATES];
+    for (int i = 0; i < scored; ++i)
+        kept[i] = engineReport.candidates[engineReport.order[i]];
+    for (int i = 0; i < scored; ++i) {
+        engineReport.candidates[i] = kept[i];
+        engineReport.order[i] = i;
+    }
+    for (int i = scored; i < MAX_CANDIDATES; ++i) {
+        engineReport.candidates[i] = CandidateMove{};
+        engineReport.order[i] = 0;
+    }
+    engineReport.candidate_count = scored;
+}
+
+}  // namespace
+
+void rootPass(int moveNumber, int depth, int passType)
+{
+    const int me = engineReport.me;
+    const int other = engineReport.opponent;
+    engineReport.search_depth = depth;
+    fillMobilityWeights(moveNumber, depth);
+    SquarePriorities priorities;
+    computeSquarePriorities(me, priorities);
+    searchPassType = passType;
+    if (passType == 0) {
+        MoveList list;
+        rootGoodMoves = buildPriorityMoveList(me, priorities, list);
+        engineReport.candidate_count = std::min<int>(list.count, MAX_CANDIDATES);
+        for (int i = 0; i < engineReport.candidate_count; ++i) {
+            engineReport.candidates[i] = CandidateMove{};
+            engineReport.candidates[i].square = list.squares[i];
+            engineReport.order[i] = i;
+        }
+    }
+    const int count = engineReport.candidate_count;
+    if (count == 0)
+        return;
+    int flips[MAX_CANDIDATES];
+    for (int i = 0; i < count; ++i)
+        flips[i] = countFlips(me, engineReport.candidates[i].square);
+    const StaticBalance balance = staticBalance(me, other);
+    const int step = stepSize(engineReport.phase);
+    int best = NO_VALUE;
+    for (int i = 0; i < count; ++i) {
+        CandidateMove& candidate = engineReport.candidates[engineReport.order[i]];
+        const Square s = candidate.square;
+        if (passType > 0 && options.track && !engineHooks.backgroundSearch())
+            engineHooks.trackSquare(s);
+        FlipRecord record;
+        makeMove(me, record, s);
+        const int base = positionalFactor * (positionalGain(record) - balance.positional) +
+                         2 * scoredPriority(priorities[s]) - frontierWeight * (frontierCost(record) - balance.frontier);
+        engineReport.grow_tree = 1;
+        const bool hasBest = best != NO_VALUE;
+        const int start = passType == 0 ? 0 : passType == 1 || !hasBest ? candidate.value : best;
+        const int passStep = passType == 0 ? step : passType == 1 ? step / 2 : step / 4;
+        candidate.value = scoreRootMove(candidate, base, start, passStep, depth,
+                                        passType == 2 && options.best_move_only && hasBest);
+        best = std::max(best, candidate.value);
+        candidate.order_class = static_cast<std::uint8_t>(priorities[s]);
+        candidate.mobility = rootGoodMoves;
+        candidate.discs_after = countDiscs(searchBoard, me);
+        candidate.frontier_after = countFrontierDiscs(searchBoard, me);
+        candidate.reply = candidate.line && candidate.line->count > 0 ? pairsOf(candidate.line)[0].square : 0;
+        if (passType == 2) {
+            candidate.line = nullptr;
+            collectArena();
+        }
+        undoMove(other, record);
+        if (passType == 0)
+            candidate.kind = KIND_HEURISTIC;
+        insertInOrder(i, flips);
+        if (passType > 0 && i >= 1 && i + 1 < count && timeIsUp(me)) {
+            keepScored(i + 1);
+            return;
+        }
+    }
+}
+
+int midgameSearch(int moveNumber, int depth)
+{
+    const auto passDepth = [](int d) { return std::min(d, MAX_MOBILITY_DEPTH); };
+    resetArena();
+    rootPass(moveNumber, passDepth(std::min(depth, 4)), 0);
+    if (depth > 4)
+        rootPass(moveNumber, passDepth(std::min(depth, 6)), 1);
+    const int me = engineReport.me;
+    const int tenths = static_cast<int>((tickNow() - static_cast<std::uint32_t>(engineReport.elapsed)) / 100);
+    if (depth > 6 && (allotment[me] < 0 || 4 * tenths < allotment[me])) {
+        const CandidateMove& leader = engineReport.candidates[engineReport.order[0]];
+        const bool narrow = engineReport.phase >= 2 && leader.mobility * leader.reply_info < 56;
+        rootPass(moveNumber, passDepth(narrow ? depth + 1 : depth), 2);
+    }
+    int choice = engineReport.order[0];
+    if (options.variety != 0) {
+        int tied = 1;
+        while (tied < engineReport.candidate_count &&
+               engineReport.candidates[engineReport.order[tied]].value == engineReport.candidates[choice].value)
+            ++tied;
+        if (tied > 1)
+            choice = engineReport.order[std::rand() % tied];
+    }
+    resetArena();
+    return choice;
+}

@@ -1,0 +1,29 @@
+// The midgame search. Every question is a yes/no test whether the side to
+// move reaches its goal against one global threshold; the root finds each
+// move's value by stepping and bisecting the threshold, and a tree of move
+// lists kept in the arena carries the last refutations from test to test
+// and from pass to pass. Not reentrant.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/report.h"
+
+// The root side (engineReport.me) reaches its goal with a value >= threshold;
+// its opponent when the root side's value is < threshold.
+extern int searchThreshold;
+// 0 first pass, 1 second pass and the solvers' ordering passes, 2 final pass.
+extern int searchPassType;
+// Tests run since chooseMove started; a figure for the companion and benchmarks.
+extern std::uint64_t searchNodeCount;
+
+// Up to three root passes of growing depth (depth >= 2); returns the index of
+// the chosen candidate.
+int midgameSearch(int moveNumber, int depth);
+// Scores the candidates at one depth and sorts engineReport.order; pass type
+// 0 builds the candidates, later passes rescore those of the previous pass.
+void rootPass(int moveNumber, int depth, int passType);
+// The test at a root move's child, the opponent to move with the line's
+// value base and depth - 1 plies left; the tree is kept in candidate.line.
+// True when the opponent holds the root side below the threshold.
+bool opponentNodeTest(CandidateMove& candidate, int base, int depth);
