@@ -9,47 +9,15 @@
 
 #include "board/edge_tables.h"
 #include "eval_fixtures.h"
+#include "naive_patterns.h"
 
 namespace {
-
-// One pattern as entered: symbols and the leaf values it carries.
-struct Entry {
-    std::string pattern;
-    std::vector<int> values;
-};
 
 struct TableCase {
     const char* name;
     PatternTrie* trie;
-    std::vector<Entry> entries;   // in entering order
+    std::vector<NaiveEntry> entries;   // in entering order
 };
-
-std::vector<Entry> priorityEntries(std::span<const PriorityPatternRow> rows, int valueCount, bool bothWays)
-{
-    std::vector<Entry> entries;
-    for (const PriorityPatternRow& row : rows) {
-        Entry e{row.pattern, std::vector<int>(row.values.begin(), row.values.begin() + valueCount)};
-        entries.push_back(e);
-        if (bothWays) {
-            std::reverse(e.pattern.begin(), e.pattern.end());
-            std::reverse(e.values.begin(), e.values.end());
-            entries.push_back(e);
-        }
-    }
-    return entries;
-}
-
-std::vector<Entry> stableEntries()
-{
-    std::vector<Entry> entries;
-    for (const StablePatternRow& row : STABLE_EDGE_PATTERNS) {
-        std::string reversed(row.pattern);
-        std::reverse(reversed.begin(), reversed.end());
-        entries.push_back({row.pattern, {row.count}});
-        entries.push_back({reversed, {row.count}});
-    }
-    return entries;
-}
 
 std::vector<TableCase> tableCases()
 {
@@ -63,25 +31,9 @@ std::vector<TableCase> tableCases()
     };
 }
 
-bool matches(const std::string& pattern, const std::vector<int>& line, int colour)
-{
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char symbol = line[i] == EMPTY ? '.' : line[i] == colour ? 'o' : 'x';
-        if (pattern[i] != '?' && pattern[i] != symbol)
-            return false;
-    }
-    return true;
-}
-
-// Rows in order; a later row replaces an earlier one, except that a row ending in '?' only fills
-// lines no row has covered yet.
 std::optional<std::vector<int>> naiveLookup(const TableCase& table, const std::vector<int>& line, int colour)
 {
-    std::optional<std::vector<int>> result;
-    for (const Entry& e : table.entries)
-        if (matches(e.pattern, line, colour) && !(e.pattern.back() == '?' && result))
-            result = e.values;
-    return result;
+    return naiveLookup(table.entries, line, colour);
 }
 
 std::optional<std::vector<int>> trieLookup(const TableCase& table, const std::vector<int>& line, int colour)
@@ -113,7 +65,7 @@ protected:
 TEST(EdgeTables, PatternsAreWellFormed)
 {
     for (const TableCase& table : tableCases())
-        for (const Entry& e : table.entries) {
+        for (const NaiveEntry& e : table.entries) {
             EXPECT_EQ(static_cast<int>(e.pattern.size()), table.trie->depth) << table.name << " " << e.pattern;
             EXPECT_TRUE(std::all_of(e.pattern.begin(), e.pattern.end(), [](char c) { return patternSymbol(c) >= 0; }))
                 << table.name << " " << e.pattern;
