@@ -1,0 +1,121 @@
+// Calls per second of the per-node evaluation work over a fixed set of midgame
+// positions (seeded random play, moves 20 to 40, side to move with a legal move).
+#include <random>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "board/edge_knowledge.h"
+#include "board/evaluation.h"
+#include "board/move_list.h"
+#include "board/rules.h"
+#include "board/search_board.h"
+#include "board/square_priority_calc.h"
+
+namespace {
+
+struct Sample {
+    Position position;
+    int colour;
+    SquarePriorities priorities;
+};
+
+std::vector<Sample> midgameSamples()
+{
+    std::mt19937 random(20260101);
+    std::vector<Sample> samples;
+    while (samples.size() < 512) {
+        Position p = INITIAL_POSITION;
+        int colour = BLACK;
+        for (int moves = 0, passes = 0; passes < 2 && moves <= 40;) {
+            std::vector<Square> legal;
+            for (Square s = firstLegalMove(p, FIRST_SQUARE, colour); s != 0; s = firstLegalMove(p, s + 1, colour))
+                legal.push_back(s);
+            if (legal.empty()) {
+                ++passes;
+            } else {
+                passes = 0;
+                if (moves >= 20)
+                    samples.push_back({p, colour, {}});
+                playMove(p, legal[random() % legal.size()], colour);
+                ++moves;
+            }
+            colour = opponent(colour);
+        }
+    }
+    return samples;
+}
+
+std::vector<Sample>& samples()
+{
+    static std::vector<Sample> set = [] {
+        loadEdgeKnowledge();
+        setEvaluationPhase(1, 30);
+        std::vector<Sample> s = midgameSamples();
+        for (Sample& sample : s) {
+            searchBoard = sample.position;
+            computeSquarePriorities(sample.colour, sample.priorities);
+        }
+        return s;
+    }();
+    return set;
+}
+
+void BM_computeSquarePriorities(benchmark::State& state)
+{
+    const std::vector<Sample>& set = samples();
+    SquarePriorities p{};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Sample& s = set[i++ % set.size()];
+        searchBoard = s.position;
+        computeSquarePriorities(s.colour, p);
+        benchmark::DoNotOptimize(p);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_buildPriorityMoveList(benchmark::State& state)
+{
+    const std::vector<Sample>& set = samples();
+    MoveList list{};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Sample& s = set[i++ % set.size()];
+        searchBoard = s.position;
+        benchmark::DoNotOptimize(buildPriorityMoveList(s.colour, s.priorities, list));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_replySummary(benchmark::State& state)
+{
+    const std::vector<Sample>& set = samples();
+    int good = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Sample& s = set[i++ % set.size()];
+        searchBoard = s.position;
+        benchmark::DoNotOptimize(replySummary(s.colour, good));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The board copy alone, to read the figures above net of it.
+void BM_boardCopy(benchmark::State& state)
+{
+    const std::vector<Sample>& set = samples();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        searchBoard = set[i++ % set.size()].position;
+        benchmark::DoNotOptimize(searchBoard);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_computeSquarePriorities);
+BENCHMARK(BM_buildPriorityMoveList);
+BENCHMARK(BM_replySummary);
+BENCHMARK(BM_boardCopy);
