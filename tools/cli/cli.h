@@ -45,5 +45,6 @@ std::string jsonString(std::string_view text);
 int runHelp(const Args& args);
 int runPerft(const Args& args);
 int runPlay(const Args& args);
+int runWthor(const Args& args);
 
 }  // namespace cli

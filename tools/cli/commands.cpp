@@ -15,6 +15,10 @@ constexpr std::array COMMANDS = {
             "play a whole game in the terminal, each side taking its first legal move; board rows as X black, "
             "O white, - empty",
             "", runPlay},
+    Command{"wthor", "wthor info DIR | wthor tree DIR [--moves f5d6c3] [--real|--theoretical] [--sort N] [--length L] [--json]",
+            "a WTHOR collection: its files, dates and counts (info), or the opening tree's statistics for a line "
+            "and its next moves (tree; sort 0 games, 1 wins, 2 mean, 3 value)",
+            "--moves --sort --length", runWthor},
 };
 
 }  // namespace
