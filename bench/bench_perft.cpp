@@ -23,6 +23,37 @@ void perftFast(benchmark::State& state)
 }
 BENCHMARK(perftFast)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// perft that also plays and takes back every move of the last ply.
+std::uint64_t leavesPlayingEveryMove(int colour, int depth, bool afterPass)
+{
+    if (depth == 0)
+        return 1;
+    Square s = nextLegalMove(colour, FIRST_SQUARE);
+    if (s == 0)
+        return afterPass ? 1 : leavesPlayingEveryMove(opponent(colour), depth - 1, true);
+    std::uint64_t leaves = 0;
+    FlipRecord record;
+    for (; s != 0; s = nextLegalMove(colour, s + 1)) {
+        makeMove(colour, record, s);
+        leaves += leavesPlayingEveryMove(opponent(colour), depth - 1, false);
+        undoMove(opponent(colour), record);
+    }
+    return leaves;
+}
+
+void perftPlayingEveryMove(benchmark::State& state)
+{
+    const int depth = static_cast<int>(state.range(0));
+    std::uint64_t leaves = 0;
+    for (auto _ : state) {
+        searchBoard = INITIAL_POSITION;
+        benchmark::DoNotOptimize(leaves = leavesPlayingEveryMove(BLACK, depth, false));
+    }
+    state.counters["leaves_per_second"] =
+        benchmark::Counter(static_cast<double>(leaves), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(perftPlayingEveryMove)->Arg(10)->Unit(benchmark::kMillisecond);
+
 void perftGeneralOperations(benchmark::State& state)
 {
     const int depth = static_cast<int>(state.range(0));
