@@ -29,8 +29,8 @@ struct Options {
     std::int32_t use_library = 1;
     std::int32_t analyse_to_end = 0;
     std::int32_t track = 0;             // "Track"
-    std::int32_t real = 0;              // "Real"
-    std::int32_t sync = 1;              // "Sync"
+    std::int32_t real = 1;              // "Real"
+    std::int32_t sync = 0;              // "Sync"
     std::int32_t format = 0;            // "Format"
 };
 

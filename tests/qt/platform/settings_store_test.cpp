@@ -1,0 +1,275 @@
+// The settings store: kinds and their strict checks, keys made on first write,
+// atomic replacement of the hive, and files it did not write itself.
+#include "platform/settings_store.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr SettingsRoot USER = SettingsRoot::USER;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+class SettingsStore : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        user = dir.filePath("config/Marzel/user.hive").toStdString();
+        setHivePath(SettingsRoot::USER, user);
+        setHivePath(SettingsRoot::MACHINE, dir.filePath("data/Marzel/machine.hive").toStdString());
+        setHivePath(SettingsRoot::CLASSES, dir.filePath("data/Marzel/classes.hive").toStdString());
+    }
+    void TearDown() override
+    {
+        for (SettingsRoot root : {SettingsRoot::USER, SettingsRoot::MACHINE, SettingsRoot::CLASSES})
+            setHivePath(root, "");
+        settings_before_replace = nullptr;
+    }
+    QTemporaryDir dir;
+    std::string user;
+};
+
+TEST_F(SettingsStore, EachKindReadsBackWhatWasWritten)
+{
+    EXPECT_FALSE(std::filesystem::exists(user));
+    std::int32_t level = 0;
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, -123456789));
+    ASSERT_TRUE(writeText(USER, KEY_LIBRARY, VALUE_PATH, "/home/me/wthor \"games\"\\\n/"));
+    ASSERT_TRUE(writeRectangle(USER, KEY_POSITION, VALUE_FO_RECT, {-8, 20, 1600, INT32_MIN}));
+    const std::vector<std::uint8_t> record(SCORE_RECORD_SIZE, 0xA5);
+    ASSERT_TRUE(writeBinary(USER, KEY_SCORE, "p1", record));
+    ASSERT_TRUE(writeBinary(USER, KEY_SCORE, "p2", {}));
+    EXPECT_TRUE(std::filesystem::exists(user));
+
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_EQ(level, -123456789);
+    std::string path;
+    ASSERT_TRUE(readText(USER, KEY_LIBRARY, VALUE_PATH, path));
+    EXPECT_EQ(path, "/home/me/wthor \"games\"\\\n/");
+    StoreRect rect;
+    ASSERT_TRUE(readRectangle(USER, KEY_POSITION, VALUE_FO_RECT, rect));
+    EXPECT_EQ(rect.left, -8);
+    EXPECT_EQ(rect.top, 20);
+    EXPECT_EQ(rect.right, 1600);
+    EXPECT_EQ(rect.bottom, INT32_MIN);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(readBinary(USER, KEY_SCORE, "p1", bytes));
+    EXPECT_EQ(bytes, record);
+    ASSERT_TRUE(readBinary(USER, KEY_SCORE, "p2", bytes));
+    EXPECT_TRUE(bytes.empty());
+
+    // Names are matched as the old store matched them, ignoring case.
+    EXPECT_TRUE(readInteger(USER, "software\\LUMACORP\\marzel\\options", "LEVEL", level));
+    // The other roots are other files.
+    EXPECT_FALSE(readInteger(SettingsRoot::MACHINE, KEY_OPTIONS, VALUE_LEVEL, level));
+    ASSERT_TRUE(writeText(SettingsRoot::CLASSES, ".rev", "", "Marzel"));
+    ASSERT_TRUE(readText(SettingsRoot::CLASSES, ".rev", "", path));
+    EXPECT_EQ(path, "Marzel");
+    EXPECT_FALSE(readText(USER, ".rev", "", path));
+}
+
+TEST_F(SettingsStore, AValueOfAnotherKindOrSizeReadsAsAbsent)
+{
+    ASSERT_TRUE(writeText(USER, KEY_OPTIONS, VALUE_LEVEL, "2"));
+    ASSERT_TRUE(writeBinary(USER, KEY_POSITION, VALUE_FO_RECT, std::vector<std::uint8_t>(8, 1)));
+    ASSERT_TRUE(writeBinary(USER, KEY_POSITION, VALUE_FP_RECT, std::vector<std::uint8_t>(17, 1)));
+    ASSERT_TRUE(writeInteger(USER, KEY_LIBRARY, VALUE_PATH, 7));
+    ASSERT_TRUE(writeRectangle(USER, KEY_OPTIONS, VALUE_HINTS, {}));
+
+    std::int32_t value = 99;
+    StoreRect rect{1, 2, 3, 4};
+    std::string text = "kept";
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value));
+    EXPECT_FALSE(readRectangle(USER, KEY_POSITION, VALUE_FO_RECT, rect));
+    EXPECT_FALSE(readRectangle(USER, KEY_POSITION, VALUE_FP_RECT, rect));
+    EXPECT_FALSE(readText(USER, KEY_LIBRARY, VALUE_PATH, text));
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_HINTS, value));
+    EXPECT_EQ(value, 99);
+    EXPECT_EQ(rect.left, 1);
+    EXPECT_EQ(text, "kept");
+
+    // Texts: 127 bytes and the terminator fit, one more does not.
+    EXPECT_TRUE(writeText(USER, KEY_LIBRARY, VALUE_PATH, std::string(127, 'a')));
+    EXPECT_TRUE(readText(USER, KEY_LIBRARY, VALUE_PATH, text));
+    EXPECT_FALSE(writeText(USER, KEY_LIBRARY, VALUE_PATH, std::string(128, 'a')));
+    EXPECT_EQ(text, std::string(127, 'a'));
+    writeFile(user, "[Software\\Lumacorp\\Marzel\\Library]\n\"Path\" text \"" + std::string(128, 'b') + "\"\n");
+    EXPECT_FALSE(readText(USER, KEY_LIBRARY, VALUE_PATH, text));
+}
+
+TEST_F(SettingsStore, TheHiveIsReadableTextWithTheKeyClass)
+{
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_TEMPO, 3));
+    ASSERT_TRUE(writeRectangle(USER, KEY_POSITION, VALUE_FO_RECT, {1, 2, 3, -1}));
+    const std::string content = readFile(user);
+    EXPECT_NE(content.find("[Software\\Lumacorp\\Marzel\\Options]\nclass \"Marzel\"\n\"Tempo\" integer 3\n"),
+              std::string::npos)
+        << content;
+    EXPECT_NE(content.find("\"FoRect\" binary 01 00 00 00 02 00 00 00 03 00 00 00 ff ff ff ff\n"), std::string::npos)
+        << content;
+    // A hand edit in the same form is read.
+    writeFile(user, "# edited\n[Software\\Lumacorp\\Marzel\\Options]\n  \"Tempo\"   integer   7  \r\n");
+    std::int32_t tempo = 0;
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_TEMPO, tempo));
+    EXPECT_EQ(tempo, 7);
+}
+
+TEST_F(SettingsStore, AWriteStoppedBeforeTheReplaceLeavesTheOldHive)
+{
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 3));
+    const std::string before = readFile(user);
+    settings_before_replace = [](const std::string&) { return false; };
+    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 4));
+    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, VALUE_HINTS, 1));
+    EXPECT_TRUE(std::filesystem::exists(user + ".tmp"));  // as a crash would leave it
+    EXPECT_EQ(readFile(user), before);
+    std::int32_t level = 0;
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_EQ(level, 3);
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_HINTS, level));
+
+    settings_before_replace = nullptr;
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 4));
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_EQ(level, 4);
+    EXPECT_FALSE(std::filesystem::exists(user + ".tmp"));
+}
+
+TEST_F(SettingsStore, AFailedWriteKeepsTheOldValues)
+{
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 3));
+    // The temporary file cannot be made: a folder is in its place.
+    std::filesystem::create_directory(user + ".tmp");
+    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 4));
+    std::int32_t level = 0;
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_EQ(level, 3);
+
+    // A hive that cannot be read is never overwritten.
+    std::filesystem::remove(user + ".tmp");
+    setHivePath(USER, dir.path().toStdString());
+    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 4));
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    // Nor is a bad key path or a missing name written.
+    setHivePath(USER, user);
+    for (const char* key : {"", "\\Software", "Software\\", "Soft\\\\ware", "Soft]ware", "Soft\nware"})
+        EXPECT_FALSE(writeInteger(USER, key, VALUE_LEVEL, 1)) << key;
+    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, nullptr, 1));
+    EXPECT_FALSE(readInteger(USER, nullptr, VALUE_LEVEL, level));
+}
+
+TEST_F(SettingsStore, DeletingAKeyTakesItsSubkeysOnly)
+{
+    ASSERT_TRUE(writeBinary(USER, KEY_SCORE, "p1", {1}));
+    ASSERT_TRUE(writeBinary(USER, "Software\\Lumacorp\\Marzel\\Score\\Old", "p1", {2}));
+    ASSERT_TRUE(writeBinary(USER, "Software\\Lumacorp\\Marzel\\ScoreBis", "p1", {3}));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 1));
+    ASSERT_TRUE(deleteKey(USER, KEY_SCORE));
+    std::vector<std::uint8_t> bytes;
+    EXPECT_FALSE(readBinary(USER, KEY_SCORE, "p1", bytes));
+    EXPECT_FALSE(readBinary(USER, "Software\\Lumacorp\\Marzel\\Score\\Old", "p1", bytes));
+    EXPECT_TRUE(readBinary(USER, "Software\\Lumacorp\\Marzel\\ScoreBis", "p1", bytes));
+    EXPECT_TRUE(deleteKey(USER, KEY_SCORE));  // already gone
+
+    ASSERT_TRUE(deleteValue(USER, KEY_OPTIONS, VALUE_LEVEL));
+    std::int32_t level = 0;
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_TRUE(deleteValue(USER, KEY_OPTIONS, VALUE_LEVEL));
+}
+
+TEST_F(SettingsStore, BadFilesNeverCrashAndTheirGoodLinesSurvive)
+{
+    const std::string good = "[Software\\Lumacorp\\Marzel\\Options]\n\"Level\" integer 4\n";
+    const std::string bad[] = {
+        "[\n",
+        "[]\n",
+        "[Software\\\\Lumacorp]\n\"Level\" integer 1\n[Software\\Lumacorp\\Marzel\\Options]\n",
+        "\"Junk\" integer 99999999999\n",
+        "\"Junk\" integer 12abc\n",
+        "\"Junk\" integer\n",
+        "\"Junk\" float 1.5\n",
+        "\"Junk\n",
+        "\"Junk\" text \"unterminated\n",
+        "\"Junk\" text \"bad \\q escape\"\n",
+        "\"Junk\" text \"nul \\x00\"\n",
+        "\"Junk\" binary 0 1 2\n",
+        "\"Junk\" binary zz\n",
+        "class \"Marzel\" extra\n",
+        std::string("\0\xff\xfe garbage \x01\x02\n", 20),
+        std::string(5000, '"'),
+    };
+    for (const std::string& junk : bad) {
+        SCOPED_TRACE(junk.substr(0, 40));
+        std::filesystem::create_directories(std::filesystem::path(user).parent_path());
+        writeFile(user, good + junk + "\"Hints\" integer 1\n");
+        std::int32_t value = 0;
+        ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value));
+        EXPECT_EQ(value, 4);
+        StoreRect rect;
+        std::string text;
+        EXPECT_FALSE(readRectangle(USER, KEY_OPTIONS, "Junk", rect));
+        EXPECT_FALSE(readText(USER, KEY_OPTIONS, "Junk", text));
+        EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, "Junk", value));
+        // Writing over it keeps a copy of what could not be read.
+        ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_TEMPO, 5));
+        EXPECT_EQ(readFile(user + ".bad"), good + junk + "\"Hints\" integer 1\n");
+        ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value));
+        EXPECT_EQ(value, 4);
+        ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_TEMPO, value));
+        EXPECT_EQ(value, 5);
+        std::filesystem::remove(user + ".bad");
+    }
+}
+
+TEST_F(SettingsStore, AValueOutsideAnyKeyBelongsToNone)
+{
+    std::filesystem::create_directories(std::filesystem::path(user).parent_path());
+    writeFile(user, "\"Level\" integer 1\n[Software\\Lumacorp\\Marzel\\Options]\n\"Hints\" integer 1\n");
+    std::int32_t value = 0;
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value));
+    EXPECT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_HINTS, value));
+}
+
+TEST_F(SettingsStore, AnOversizedHiveIsSetAsideRatherThanRead)
+{
+    std::filesystem::create_directories(std::filesystem::path(user).parent_path());
+    const std::string huge = "[Software\\Lumacorp\\Marzel\\Options]\n\"Level\" integer 4\n# " +
+                             std::string(2 << 20, 'x') + "\n";
+    writeFile(user, huge);
+    std::int32_t value = 0;
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_TEMPO, 5));
+    EXPECT_EQ(std::filesystem::file_size(user + ".bad"), huge.size());
+    EXPECT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_TEMPO, value));
+}
+
+TEST_F(SettingsStore, DefaultHivesLiveInTheUsersConfigAndDataFolders)
+{
+    setHivePath(SettingsRoot::USER, "");
+    setHivePath(SettingsRoot::MACHINE, "");
+    EXPECT_TRUE(hivePath(SettingsRoot::USER).ends_with("/Marzel/user.hive"));
+    EXPECT_TRUE(hivePath(SettingsRoot::MACHINE).ends_with("/Marzel/machine.hive"));
+    EXPECT_NE(hivePath(SettingsRoot::USER), hivePath(SettingsRoot::MACHINE));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// Loading and saving the options: only good stored values replace the
+// defaults, and the options of levels 5 and 6 never reach the store.
+#include "ui/settings.h"
+
+#include "engine/options.h"
+#include "game/session.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr SettingsRoot USER = SettingsRoot::USER;
+
+class StoredOptions : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        setHivePath(USER, dir.filePath("user.hive").toStdString());
+        options = Options{};
+        game.move_delay = 3;
+    }
+    void TearDown() override
+    {
+        setHivePath(USER, "");
+        options = Options{};
+        game.move_delay = 3;
+    }
+    static std::int32_t stored(const char* name)
+    {
+        std::int32_t value = -1;
+        return readInteger(USER, KEY_OPTIONS, name, value) ? value : -1;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(StoredOptions, AnEmptyStoreKeepsTheDefaults)
+{
+    StoreRect rect;
+    loadOptions(rect);
+    EXPECT_EQ(options.level, 2);
+    EXPECT_EQ(options.hints, 0);
+    EXPECT_EQ(options.clock, 0);
+    EXPECT_EQ(options.analysis, 0);
+    EXPECT_EQ(options.graph, 0);
+    EXPECT_EQ(options.animate, 1);
+    EXPECT_EQ(options.track, 0);
+    EXPECT_EQ(options.real, 1);
+    EXPECT_EQ(options.sync, 0);
+    EXPECT_EQ(options.format, 0);
+    EXPECT_EQ(game.move_delay, 3);
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.bottom, 0);
+}
+
+TEST_F(StoredOptions, StoredValuesReplaceTheDefaults)
+{
+    const std::pair<const char*, std::int32_t> values[] = {
+        {VALUE_LEVEL, 4}, {VALUE_HINTS, 1}, {VALUE_CLOCK, 1}, {VALUE_ANALYSIS, 1}, {VALUE_GRAPH, 1}, {VALUE_ANIMATE, 0},
+        {VALUE_TRACK, 1}, {VALUE_REAL, 0},  {VALUE_SYNC, 1},  {VALUE_FORMAT, 1},   {VALUE_TEMPO, 10},
+    };
+    for (const auto& [name, value] : values)
+        ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, name, value));
+    ASSERT_TRUE(writeRectangle(USER, KEY_POSITION, VALUE_FO_RECT, {10, 20, 400, 500}));
+    StoreRect rect;
+    loadOptions(rect);
+    EXPECT_EQ(options.level, 4);
+    EXPECT_EQ(options.hints, 1);
+    EXPECT_EQ(options.clock, 1);
+    EXPECT_EQ(options.analysis, 1);
+    EXPECT_EQ(options.graph, 1);
+    EXPECT_EQ(options.animate, 0);
+    EXPECT_EQ(options.track, 1);
+    EXPECT_EQ(options.real, 0);
+    EXPECT_EQ(options.sync, 1);
+    EXPECT_EQ(options.format, 1);
+    EXPECT_EQ(game.move_delay, 10);
+    EXPECT_EQ(rect.left, 10);
+    EXPECT_EQ(rect.top, 20);
+    EXPECT_EQ(rect.right, 400);
+    EXPECT_EQ(rect.bottom, 500);
+}
+
+TEST_F(StoredOptions, ALevelStoredAsTextAndAShortRectangleAreIgnored)
+{
+    ASSERT_TRUE(writeText(USER, KEY_OPTIONS, VALUE_LEVEL, "4"));
+    ASSERT_TRUE(writeBinary(USER, KEY_POSITION, VALUE_FO_RECT, std::vector<std::uint8_t>(8, 7)));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_HINTS, 1));
+    StoreRect rect{1, 2, 3, 4};
+    loadOptions(rect);
+    EXPECT_EQ(options.level, 2);
+    EXPECT_EQ(rect.left, 1);
+    EXPECT_EQ(rect.bottom, 4);
+    EXPECT_EQ(options.hints, 1);  // the good values still load
+}
+
+TEST_F(StoredOptions, ValuesOutsideTheirRangeAreIgnored)
+{
+    const std::pair<const char*, std::int32_t> values[] = {
+        {VALUE_LEVEL, 7}, {VALUE_LEVEL, -1}, {VALUE_HINTS, 2}, {VALUE_FORMAT, 2}, {VALUE_REAL, -1},
+        {VALUE_TEMPO, 11}, {VALUE_TEMPO, -3},
+    };
+    StoreRect rect;
+    for (const auto& [name, value] : values) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, name, value));
+        loadOptions(rect);
+        EXPECT_EQ(options.level, 2);
+        EXPECT_EQ(options.hints, 0);
+        EXPECT_EQ(options.format, 0);
+        EXPECT_EQ(options.real, 1);
+        EXPECT_EQ(game.move_delay, 3);
+    }
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 5));  // tournament, only from the store
+    loadOptions(rect);
+    EXPECT_EQ(options.level, 5);
+}
+
+TEST_F(StoredOptions, SavingBelowLevelFiveWritesEverythingInTheStoreForm)
+{
+    options.level = 3;
+    options.hints = 1;
+    options.graph = 1;
+    options.sync = 1;
+    game.move_delay = 0;
+    saveOptions({5, 6, 700, 800});
+    EXPECT_EQ(stored(VALUE_LEVEL), 3);
+    EXPECT_EQ(stored(VALUE_HINTS), 1);
+    EXPECT_EQ(stored(VALUE_CLOCK), 0);
+    EXPECT_EQ(stored(VALUE_GRAPH), 1);
+    EXPECT_EQ(stored(VALUE_ANIMATE), 1);
+    EXPECT_EQ(stored(VALUE_REAL), 1);
+    EXPECT_EQ(stored(VALUE_SYNC), 1);
+    EXPECT_EQ(stored(VALUE_TEMPO), 0);
+    options = Options{};
+    game.move_delay = 3;
+    StoreRect rect;
+    loadOptions(rect);
+    EXPECT_EQ(options.level, 3);
+    EXPECT_EQ(options.hints, 1);
+    EXPECT_EQ(game.move_delay, 0);
+    EXPECT_EQ(rect.right, 700);
+}
+
+TEST_F(StoredOptions, QuittingAtLevelFiveOrSixLeavesTheStoredOptionsUnchanged)
+{
+    for (int level : {5, 6}) {
+        SCOPED_TRACE(level);
+        options = Options{};
+        options.level = 1;
+        options.hints = 1;
+        saveOptions({});
+        // The level's overrides, as applyLevel makes them.
+        options.level = level;
+        options.hints = level == 6;
+        options.animate = 0;
+        options.clock = options.graph = 1;
+        options.track = level == 5;
+        game.move_delay = 0;
+        saveOptions({1, 1, 801, 601});
+        EXPECT_EQ(stored(VALUE_LEVEL), 1);
+        EXPECT_EQ(stored(VALUE_HINTS), 1);
+        EXPECT_EQ(stored(VALUE_ANIMATE), 1);
+        EXPECT_EQ(stored(VALUE_CLOCK), 0);
+        EXPECT_EQ(stored(VALUE_GRAPH), 0);
+        EXPECT_EQ(stored(VALUE_TRACK), 0);
+        EXPECT_EQ(stored(VALUE_TEMPO), 3);
+        StoreRect rect;
+        ASSERT_TRUE(readRectangle(USER, KEY_POSITION, VALUE_FO_RECT, rect));
+        EXPECT_EQ(rect.right, 801);  // the window's place is always kept
+        game.move_delay = 3;
+    }
+}
+
+}  // namespace
