@@ -43,6 +43,7 @@ const Command* findCommand(std::string_view name);
 std::string jsonString(std::string_view text);
 
 int runHelp(const Args& args);
+int runGame(const Args& args);
 int runPerft(const Args& args);
 int runPlay(const Args& args);
 int runWthor(const Args& args);

@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::array COMMANDS = {
     Command{"help", "help [COMMAND]", "show the commands or one command's usage", "", runHelp},
+    Command{"game", "game show FILE.rev [--json] | game listing FILE.rev [--candidates] [--strings TABLE]",
+            "a game file as the program loads it (show: header, settings, every entry with its analysis, the "
+            "position, whose turn), or its listing on standard output (texts from TABLE, by default the English "
+            "string table)",
+            "--strings", runGame},
     Command{"perft", "perft N [--general] [--json]",
             "count the positions N plies from the start and time it (--general: the general rules)", "", runPerft},
     Command{"play", "play [--json]",
