@@ -171,9 +171,11 @@ TEST_F(Evaluation, FrontierCost)
     };
     const Case cases[] = {
         // Column A black to the border: A2 turns nothing and counts +1; B1 and B2 count -1.
-        {{".bbwwwww", "bwwwwwww", "bwwwwwww", "bwwwwwww", "bwwwwwww", "bwwwwwww", "bwwwwwww", "bwwwwww."}, 2 - 1 + 1 - 1},
+        {{".bbwwwww", "bwwwwwww", "bwwwwwww", "bwwwwwww", "bwwwwwww", "bwwwwwww", "bwwwwwww", "bwwwwww."},
+         2 - 1 + 1 - 1},
         // C2 empty: C1 was a frontier disc too, and B1 and B2 keep an empty neighbour.
-        {{".bbwwwww", "ww.wwwww", "wwwwwwww", "wwwwwwww", "wwwwwwww", "wwwwwwww", "wwwwwwww", "wwwwwww."}, 2 + 2 - 1},
+        {{".bbwwwww", "ww.wwwww", "wwwwwwww", "wwwwwwww", "wwwwwwww", "wwwwwwww", "wwwwwwww", "wwwwwww."},
+         2 + 2 - 1},
     };
     for (const Case& c : cases) {
         searchBoard = boardFromRows(c.rows);
