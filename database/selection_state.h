@@ -29,6 +29,7 @@ int openCollection(const std::string& directory, SelectionState& state);
 // selected, when none is) in increasing order with the filter, keeping
 // `moves_kept` moves, then sorts the games. Stops at the first year that
 // fails and returns its code; the games loaded before it stay. `progress`,
-// when given, hears each year before it is read and the running count.
+// when given, hears each year before and after it is read, with the running
+// count of games.
 int loadSelectedYears(const std::string& directory, SelectionState& state, int moves_kept,
                       const std::function<void(int year, int games)>& progress = {});
