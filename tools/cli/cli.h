@@ -43,6 +43,9 @@ const Command* findCommand(std::string_view name);
 std::string jsonString(std::string_view text);
 
 int runHelp(const Args& args);
+int runAnalyse(const Args& args);
+int runSelfplay(const Args& args);
+int runBench(const Args& args);
 int runGame(const Args& args);
 int runPerft(const Args& args);
 int runPlay(const Args& args);

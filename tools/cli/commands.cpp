@@ -9,6 +9,17 @@ namespace {
 
 constexpr std::array COMMANDS = {
     Command{"help", "help [COMMAND]", "show the commands or one command's usage", "", runHelp},
+    Command{"analyse", "analyse --level L (--moves LIST | --board B --side X|O) [--json]",
+            "the engine's report for a position: a move list from the start (f5d6c3, empty for the start) or 64 "
+            "squares A1..H8 row by row (X black, O white, - empty) with the side to move",
+            "--level --moves --board --side", runAnalyse},
+    Command{"selfplay", "selfplay --black L --white L [--json]",
+            "a whole game between two levels: the moves, the final score and the time of each move",
+            "--black --white", runSelfplay},
+    Command{"bench", "bench [--json]",
+            "the level-4 search over the 20 fixed midgame positions: total node count (a signature of the "
+            "search's behaviour) and nodes per second",
+            "", runBench},
     Command{"game", "game show FILE.rev [--json] | game listing FILE.rev [--candidates] [--strings TABLE]",
             "a game file as the program loads it (show: header, settings, every entry with its analysis, the "
             "position, whose turn), or its listing on standard output (texts from TABLE, by default the English "

@@ -1,0 +1,58 @@
+// bench: the level-4 search over the fixed midgame positions; the total node
+// count changes only when the search's behaviour does.
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+
+#include "engine/midgame_search.h"
+#include "tools/cli/cli.h"
+#include "tools/cli/engine_position.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* POSITIONS[] = {
+#include "bench/positions_midgame.inc"
+};
+
+constexpr int BENCH_LEVEL = 4;
+
+}  // namespace
+
+int runBench(const Args& args)
+{
+    if (!args.positional(0).empty())
+        return usageError(args.commandName, "unexpected argument '" + args.positional(0) + "'");
+    if (!startEngine(BENCH_LEVEL)) {
+        std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
+        return 1;
+    }
+    std::uint64_t nodes = 0;
+    double seconds = 0;
+    for (const char* moves : POSITIONS) {
+        EnginePosition position{};
+        std::string error;
+        if (!positionFromMoves(moves, position, error)) {
+            std::fprintf(stderr, "marzel-cli: bench position %s: %s\n", moves, error.c_str());
+            return 1;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        engineMove(position);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        nodes += searchNodeCount;
+    }
+    const int count = static_cast<int>(std::size(POSITIONS));
+    const double rate = seconds > 0 ? static_cast<double>(nodes) / seconds : 0;
+    if (args.json)
+        std::printf("{\"positions\":%d,\"level\":%d,\"nodes\":%" PRIu64 ",\"seconds\":%.3f,\"seconds_per_move\":%.4f,"
+                    "\"nodes_per_second\":%.0f}\n",
+                    count, BENCH_LEVEL, nodes, seconds, seconds / count, rate);
+    else
+        std::printf("%d midgame positions at level %d: %" PRIu64 " nodes (signature), %.3f s, %.4f s per move, "
+                    "%.0f nodes per second\n",
+                    count, BENCH_LEVEL, nodes, seconds, seconds / count, rate);
+    return 0;
+}
+
+}  // namespace cli

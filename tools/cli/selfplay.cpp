@@ -1,0 +1,89 @@
+// selfplay --black L --white L: a whole game between two levels.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "board/rules.h"
+#include "engine/levels.h"
+#include "engine/options.h"
+#include "tools/cli/cli.h"
+#include "tools/cli/engine_position.h"
+
+namespace cli {
+
+namespace {
+
+struct Game {
+    std::string moves;
+    std::vector<double> seconds;
+    int black = 0;
+    int white = 0;
+};
+
+Game playGame(const int (&levels)[3])
+{
+    Game result;
+    EnginePosition position{INITIAL_POSITION, BLACK, 0};
+    for (;;) {
+        if (mustPass(position.board, position.colour)) {
+            position.colour = opponent(position.colour);
+            if (mustPass(position.board, position.colour))
+                break;
+        }
+        options.level = levels[position.colour];
+        applyLevel();
+        const auto start = std::chrono::steady_clock::now();
+        const Square move = engineMove(position);
+        result.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!isLegalMove(position.board, move, position.colour))
+            break;  // cannot happen with a sound engine; stop rather than play nonsense
+        playMove(position.board, move, position.colour);
+        result.moves += squareName(move);
+        ++position.moveNumber;
+        position.colour = opponent(position.colour);
+    }
+    result.black = countDiscs(position.board, BLACK);
+    result.white = countDiscs(position.board, WHITE);
+    return result;
+}
+
+}  // namespace
+
+int runSelfplay(const Args& args)
+{
+    int levels[3] = {};
+    const char* black = args.value("--black");
+    const char* white = args.value("--white");
+    if (!black || !white)
+        return usageError(args.commandName, "selfplay needs --black L and --white L (levels 0 to 6)");
+    if (!parseInt(black, 0, 6, levels[BLACK]) || !parseInt(white, 0, 6, levels[WHITE]))
+        return usageError(args.commandName, "the levels must be whole numbers from 0 to 6");
+    if (!args.positional(0).empty())
+        return usageError(args.commandName, "unexpected argument '" + args.positional(0) + "'");
+    if (!startEngine(levels[BLACK])) {
+        std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
+        return 1;
+    }
+
+    const Game game = playGame(levels);
+    if (args.json) {
+        std::printf("{\"moves\":%s,\"black\":%d,\"white\":%d,\"seconds\":[", jsonString(game.moves).c_str(), game.black,
+                    game.white);
+        for (std::size_t i = 0; i < game.seconds.size(); ++i)
+            std::printf("%s%.3f", i ? "," : "", game.seconds[i]);
+        std::printf("]}\n");
+        return 0;
+    }
+    std::printf("%s\nblack (level %d) %d, white (level %d) %d\n", game.moves.c_str(), levels[BLACK], game.black,
+                levels[WHITE], game.white);
+    double total = 0;
+    for (std::size_t i = 0; i < game.seconds.size(); ++i) {
+        std::printf("%2zu %s %.3f s\n", i + 1, game.moves.substr(2 * i, 2).c_str(), game.seconds[i]);
+        total += game.seconds[i];
+    }
+    std::printf("total %.3f s\n", total);
+    return 0;
+}
+
+}  // namespace cli
