@@ -215,7 +215,7 @@ TEST_F(SettingsStore, BadFilesNeverCrashAndTheirGoodLinesSurvive)
         "\"Junk\" binary 0 1 2\n",
         "\"Junk\" binary zz\n",
         "class \"Marzel\" extra\n",
-        std::string("\0\xff\xfe garbage \x01\x02\n", 20),
+        std::string("\0\xff\xfe garbage \x01\x02\n", sizeof "\0\xff\xfe garbage \x01\x02\n" - 1),
         std::string(5000, '"'),
     };
     for (const std::string& junk : bad) {
