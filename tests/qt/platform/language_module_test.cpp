@@ -353,11 +353,12 @@ TEST(LanguageIdentifiers, EveryNamedIdentifierIsInTheTablesTheModulesAreCheckedA
         EXPECT_TRUE(commands.count(id)) << id;
 
     const std::set<int> dialogs(std::begin(DIALOG_IDS), std::end(DIALOG_IDS));
-    for (int id : {
+    const int named_dialogs[] = {
         DLG_A_PROPOS, DLG_NOUVELLE_PARTIE, DLG_EDITER_TITRE, DLG_EDITER_SCORES, DLG_LIRE_OPTIONS,
         DLG_LIRE_OPT_TOURNOI, DLG_LIRE_OPT_ETUDE, DLG_SELECTION_OUTILS, DLG_LIRE_TRACE, DLG_EDITER_REP_BIBLIO,
-        DLG_CONTENU_BIBLIO, DLG_LIRE_OPTIONS_PARTIES, DLG_LISTER_PARTIES, DLG_GAME_ENTRY
-         })
+        DLG_CONTENU_BIBLIO, DLG_LIRE_OPTIONS_PARTIES, DLG_LISTER_PARTIES, DLG_GAME_ENTRY,
+    };
+    for (int id : named_dialogs)
         EXPECT_TRUE(dialogs.count(id)) << id;
 }
 
