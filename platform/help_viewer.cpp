@@ -1,0 +1,92 @@
+#include "platform/help_viewer.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QUrl>
+
+namespace {
+
+QMap<QString, QPointer<QTextBrowser>> viewers;
+
+bool readable(const QString& file) {
+    QFileInfo info(file);
+    return info.isFile() && info.isReadable();
+}
+
+QTextBrowser* viewerFor(const QString& file) {
+    QPointer<QTextBrowser>& viewer = viewers[QFileInfo(file).absoluteFilePath()];
+    if (viewer.isNull()) {
+        viewer = new QTextBrowser;
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        viewer->setOpenExternalLinks(true);
+        viewer->resize(560, 480);
+        viewer->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+        viewer->setWindowTitle(viewer->documentTitle().isEmpty() ? QFileInfo(file).fileName()
+                                                                 : viewer->documentTitle());
+    }
+    return viewer;
+}
+
+void present(QTextBrowser* viewer) {
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
+}  // namespace
+
+bool showHelpContents(const QString& file) {
+    if (!readable(file))
+        return false;
+    QTextBrowser* viewer = viewerFor(file);
+    viewer->home();
+    present(viewer);
+    return true;
+}
+
+bool showHelpTopic(const QString& file, int topic) {
+    if (!readable(file))
+        return false;
+    QTextBrowser* viewer = viewerFor(file);
+    viewer->scrollToAnchor(QString::number(topic));
+    present(viewer);
+    return true;
+}
+
+bool showHelpPopup(const QString& file, int topic) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = helpTopicText(QString::fromUtf8(f.readAll()), topic);
+    if (text.isEmpty())
+        return false;
+    QToolTip::showText(QCursor::pos(), text);
+    return true;
+}
+
+void quitHelp(const QString& file) {
+    auto it = viewers.find(QFileInfo(file).absoluteFilePath());
+    if (it == viewers.end())
+        return;
+    if (!it->isNull())
+        (*it)->close();
+    viewers.erase(it);
+}
+
+QString helpTopicText(const QString& html, int topic) {
+    QTextDocument document;
+    document.setHtml(html);
+    const QString anchor = QString::number(topic);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(anchor))
+                return block.text().trimmed();
+    return {};
+}

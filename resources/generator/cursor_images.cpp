@@ -1,0 +1,150 @@
+// Cursors (32 x 32, hot spots in resources/image_table.h) and icons.
+#include <QPainterPath>
+#include <cmath>
+
+#include "images.h"
+#include "paint_kit.h"
+#include "resources/image_table.h"
+
+namespace {
+
+void arrow(QPainter& p) {
+    QPainterPath a;
+    a.moveTo(1, 1);
+    a.lineTo(1, 18);
+    a.lineTo(5.2, 14.2);
+    a.lineTo(8.2, 21);
+    a.lineTo(11, 19.8);
+    a.lineTo(8.2, 13.2);
+    a.lineTo(13.8, 13.2);
+    a.closeSubpath();
+    p.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::white);
+    p.drawPath(a);
+}
+
+// A ring of four ticks around the hot spot, so the square aimed at is plain.
+void sight(QPainter& p, QColor colour) {
+    p.setPen(QPen(Qt::black, 3.0, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 4; ++i) {
+        double a = i * M_PI / 2;
+        QPointF d(std::cos(a), std::sin(a));
+        p.drawLine(QPointF(16, 16) + d * 11.5, QPointF(16, 16) + d * 15);
+    }
+    p.setPen(QPen(colour, 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 4; ++i) {
+        double a = i * M_PI / 2;
+        QPointF d(std::cos(a), std::sin(a));
+        p.drawLine(QPointF(16, 16) + d * 11.5, QPointF(16, 16) + d * 15);
+    }
+}
+
+void star(QPainter& p, QPointF c, double r) {
+    QPainterPath s;
+    for (int i = 0; i < 10; ++i) {
+        double rr = (i % 2 == 0) ? r : r * 0.42;
+        double a = i * M_PI / 5 - M_PI / 2;
+        QPointF pt = c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
+        if (i == 0) s.moveTo(pt); else s.lineTo(pt);
+    }
+    s.closeSubpath();
+    p.setPen(QPen(QColor(120, 70, 0), 1.0));
+    p.setBrush(QColor(255, 210, 30));
+    p.drawPath(s);
+}
+
+void badge(QPainter& p, QPointF c, QColor colour, bool plus) {
+    p.setPen(QPen(Qt::black, 1.0));
+    p.setBrush(colour);
+    p.drawEllipse(c, 5.5, 5.5);
+    p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::FlatCap));
+    if (plus) {
+        p.drawLine(c - QPointF(3, 0), c + QPointF(3, 0));
+        p.drawLine(c - QPointF(0, 3), c + QPointF(0, 3));
+    } else {
+        QPainterPath a;
+        a.moveTo(c + QPointF(-2.5, -2.5));
+        a.lineTo(c + QPointF(3, 0));
+        a.lineTo(c + QPointF(-2.5, 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(a);
+    }
+}
+
+}  // namespace
+
+void drawCursor(QPainter& p, int cursor) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const Face f = (cursor % 2 == 0) ? Face::White : Face::Black;
+    const QRectF disc(9, 9, 14, 14);  // centred on the hot spot (16, 16)
+    switch (cursor / 2) {
+    case 0:  // arrow with the colour to move: nothing can be played here
+        arrow(p);
+        drawDisc(p, QRectF(16, 17, 12, 12), f);
+        break;
+    case 1:  // a legal move
+        drawDisc(p, disc, f);
+        sight(p, QColor(60, 220, 90));
+        break;
+    case 2:  // the suggested move
+        drawDisc(p, disc, f);
+        sight(p, QColor(255, 210, 30));
+        star(p, QPointF(25, 7), 6.5);
+        break;
+    case 3:  // set-up: put a disc down
+        drawDisc(p, disc, f);
+        badge(p, QPointF(25, 7), QColor(20, 120, 40), true);
+        break;
+    case 4:  // set-up: play a move
+        drawDisc(p, disc, f);
+        badge(p, QPointF(25, 7), QColor(200, 120, 0), false);
+        break;
+    default:  // board control: a playable square, and one with games behind it
+        sight(p, QColor(60, 220, 90));
+        p.setPen(QPen(Qt::black, 1.0));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(16, 16), 2.5, 2.5);
+        if (cursor == 11)
+            star(p, QPointF(25, 7), 6.5);
+        break;
+    }
+}
+
+void drawAppIcon(QPainter& p, int size) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    QRectF board(1.5, 1.5, 29, 29);
+    QLinearGradient g(board.topLeft(), board.bottomRight());
+    g.setColorAt(0.0, QColor(40, 180, 80));
+    g.setColorAt(1.0, QColor(0, 100, 30));
+    p.setPen(QPen(QColor(0, 60, 10), 1.2));
+    p.setBrush(g);
+    p.drawRoundedRect(board, 4, 4);
+    p.setPen(QPen(QColor(0, 70, 20), 0.8));
+    p.drawLine(QPointF(16, 4), QPointF(16, 28));
+    p.drawLine(QPointF(4, 16), QPointF(28, 16));
+    drawDisc(p, QRectF(4.5, 4.5, 10.5, 10.5), Face::White);
+    drawDisc(p, QRectF(17, 4.5, 10.5, 10.5), Face::Black);
+    drawDisc(p, QRectF(4.5, 17, 10.5, 10.5), Face::Black);
+    drawDisc(p, QRectF(17, 17, 10.5, 10.5), Face::White);
+}
+
+void drawLibraryIcon(QPainter& p, int size) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    const QColor spines[] = {QColor(170, 40, 40), QColor(40, 90, 170), QColor(30, 130, 60),
+                             QColor(150, 110, 30)};
+    for (int i = 0; i < 4; ++i) {
+        QRectF book(3 + i * 6.5, 4 + (i % 2) * 2, 6, 25 - (i % 2) * 2);
+        QLinearGradient g(book.topLeft(), book.topRight());
+        g.setColorAt(0.0, spines[i].lighter(150));
+        g.setColorAt(1.0, spines[i]);
+        p.setPen(QPen(spines[i].darker(220), 0.9));
+        p.setBrush(g);
+        p.drawRoundedRect(book, 1, 1);
+        p.setPen(QPen(QColor(250, 236, 190), 1.0));
+        p.drawLine(QPointF(book.left() + 1.5, book.top() + 4), QPointF(book.right() - 1.5, book.top() + 4));
+        p.drawLine(QPointF(book.left() + 1.5, book.bottom() - 4), QPointF(book.right() - 1.5, book.bottom() - 4));
+    }
+    drawDisc(p, QRectF(18, 17, 12, 12), Face::White);
+}

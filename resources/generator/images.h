@@ -1,0 +1,24 @@
+// The program's own pictures, one drawing function per picture. Each draws
+// in logical pixels on a painter that is already scaled for its copy.
+#pragma once
+
+#include <QPainter>
+
+// The board family.
+void drawBoardPicture(QPainter& p);   // OTHELLIER 356 x 356
+void drawDiscFilm(QPainter& p);       // FILM_PION 480 x 32
+void drawSmallBoard(QPainter& p);     // OTHCONTROLE 242 x 211
+void drawPrintBoard(QPainter& p);     // OTHIMPRIM 240 x 240, one bit
+
+// Window pictures.
+void drawToolbarStrip(QPainter& p);   // toolbar strip 240 x 26
+void drawClockFace(QPainter& p);      // PENDULE 196 x 98
+void drawStatusPicture(QPainter& p);  // STATUS 226 x 24
+
+// Set-up tool buttons: `tool` indexes the nine buttons 1700..1708.
+void drawToolButton(QPainter& p, int tool, bool pressed);
+
+// Cursors (32 x 32) and icons.
+void drawCursor(QPainter& p, int cursor);  // index into CURSORS (resources/cursors.h)
+void drawAppIcon(QPainter& p, int size);
+void drawLibraryIcon(QPainter& p, int size);

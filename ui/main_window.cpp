@@ -1,0 +1,240 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolBar>
+
+#include "engine/options.h"
+#include "game/session.h"
+#include "lang/ids.h"
+#include "platform/language_module.h"
+#include "platform/message_box.h"
+#include "platform/window_class.h"
+#include "platform/window_messages.h"
+#include "ui/board_view.h"
+#include "ui/commands.h"
+#include "ui/main_toolbar.h"
+#include "ui/messages.h"
+#include "ui/own_images.h"
+#include "ui/settings.h"
+#include "ui/shutdown.h"
+#include "ui/turn_cycle.h"
+#include "ui/ui_resources.h"
+
+namespace {
+
+constexpr int STATUS_BAR_ID = 3;
+constexpr int PANEL_ID = 2;
+
+// Main menu pop-ups kept by position; position 2 (options) is not kept.
+constexpr int KEPT_POPUPS[] = {MENU_POS_GAME, MENU_POS_LEVELS, MENU_POS_EDIT, MENU_POS_LIBRARY,
+                               MENU_POS_WINDOWS, MENU_POS_HELP};
+
+void dispatchCommand(int command) {
+    sendMessage(windows.main, MSG_COMMAND, command);
+}
+
+void storeMainRect(const QWidget* window) {
+    if (window->isMinimized() || window->isMaximized() || !window->isVisible())
+        return;
+    const QRect r = window->geometry();
+    windows.main_rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+bool askToQuit(F_MARZEL* window) {
+    if (!options.confirm_quit || !game.in_progress)
+        return true;
+    const int answer = messageBox(window, loadText(TEXT_CONFIRM_QUIT), QString::fromLatin1(MAIN_WINDOW_TITLE),
+                                  MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                                  std::uint16_t(uiResources.locale & 0xFFFF));
+    return answer != ID_NO;
+}
+
+void closeRequest(F_MARZEL* window, QCloseEvent* event) {
+    if (!askToQuit(window)) {
+        event->ignore();
+        return;
+    }
+    saveOptions(windows.main_rect);
+    event->accept();
+    destroyMainWindow();
+}
+
+void paintClient(QWidget* client) {
+    QPainter painter(client);
+    uiResources.paint_context = &painter;
+    paintBoard(painter, client->rect(), windows.toolbar_height);
+    uiResources.paint_context = nullptr;
+}
+
+void clientResized(QWidget* client) {
+    placeStatusBar();
+    if (windows.toolbar)
+        windows.toolbar->resize(client->width(), windows.toolbar_height);
+}
+
+bool windowMessage(F_MARZEL* window, WindowMessage* m) {
+    switch (m->message) {
+    case MSG_TURN_TWO_PLAYERS:
+    case MSG_TURN_COMPUTER:
+    case MSG_TURN_HUMAN:
+    case MSG_TAKE_BACK:
+        runTurnMessage(m->message);
+        return true;
+    case MSG_COMMAND:
+        executeCommand(window, int(m->first & 0xFFFF));
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+F_MARZEL::F_MARZEL(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+    setWindowTitle(QString::fromLatin1(MAIN_WINDOW_TITLE));
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
+    setCentralWidget(client_);
+}
+
+bool F_MARZEL::event(QEvent* event) {
+    return TRAITER_MESSAGES(this, event) || QMainWindow::event(event);
+}
+
+bool F_MARZEL::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && TRAITER_MESSAGES(client_, event))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool F_MARZEL::TRAITER_MESSAGES(QObject* target, QEvent* event) {
+    if (target == client_) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            paintClient(client_);
+            return true;
+        case QEvent::Resize:
+            clientResized(client_);
+            return false;
+        default:
+            return false;
+        }
+    }
+    if (event->type() == windowMessageType())
+        return windowMessage(this, static_cast<WindowMessage*>(event));
+    switch (event->type()) {
+    case QEvent::Close:
+        closeRequest(this, static_cast<QCloseEvent*>(event));
+        return true;
+    case QEvent::Move:
+    case QEvent::Resize:
+        storeMainRect(this);
+        return false;
+    case QEvent::ThemeChange:
+    case QEvent::ApplicationFontChange:
+        readMetrics();
+        client_->update();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void placeStatusBar() {
+    if (windows.status_bar == nullptr || windows.main == nullptr)
+        return;
+    const QWidget* client = windows.main->client();
+    windows.status_bar->setGeometry(2, client->height() - 26, client->width() - 4, 24);
+}
+
+namespace {
+
+QMenuBar* loadMainMenu() {
+    auto* bar = new QMenuBar;
+    for (QMenu* popup : loadMenu(MENU_PRINCIPAL, bar, dispatchCommand))
+        bar->addMenu(popup);
+    return bar;
+}
+
+void keepSubMenus(QMenuBar* bar) {
+    const QList<QAction*> popups = bar->actions();
+    for (int position : KEPT_POPUPS)
+        uiResources.sub_menus[position] = position < popups.size() ? popups[position]->menu() : nullptr;
+}
+
+QIcon applicationIcon() {
+    QIcon icon;
+    for (const char* name : {"I_PETIT", "I_APPLI", "I_APPLI_64"})
+        icon.addPixmap(loadOwnImage(name));
+    return icon;
+}
+
+void createChildWindows(QWidget* client, int T) {
+    windows.status_bar = createWindow("F_STATUS", client);
+    windows.panel = createWindow("F_PANNEAU", client);
+    if (windows.status_bar) {
+        windows.status_bar->setProperty("childId", STATUS_BAR_ID);
+        placeStatusBar();
+        windows.status_bar->show();
+    }
+    if (windows.panel) {
+        windows.panel->setProperty("childId", PANEL_ID);
+        windows.panel->setGeometry(47, T + 331, 266, 18);
+        windows.panel->show();
+    }
+}
+
+// The stored rectangle, widened and heightened to at least the minimum.
+QRect startRect(const QSize& minimum) {
+    const StoreRect& r = windows.main_rect;
+    return QRect(r.left, r.top, std::max(r.right - r.left, minimum.width()),
+                 std::max(r.bottom - r.top, minimum.height()));
+}
+
+}  // namespace
+
+bool createMainWindow() {
+    QMenuBar* menu = loadMainMenu();
+    const auto& m = uiResources.metrics;
+    QSize outer(2 * m[METRIC_SIZING_FRAME_WIDTH] + CLIENT_WIDTH,
+                2 * m[METRIC_SIZING_FRAME_HEIGHT] + m[METRIC_CAPTION_HEIGHT] + m[METRIC_MENU_HEIGHT] +
+                    CLIENT_HEIGHT_BELOW_TOOLBAR);
+    auto* window = static_cast<F_MARZEL*>(createWindow("F_MARZEL", nullptr));
+    if (window == nullptr) {
+        delete menu;
+        return false;
+    }
+    windows.main = window;
+    window->setMenuBar(menu);
+    window->setWindowIcon(applicationIcon());
+    window->move(windows.main_rect.left, windows.main_rect.top);
+    window->resize(outer);
+    uiResources.main_menu = menu;
+    keepSubMenus(menu);
+    uiResources.context_menu = loadMenu(MENU_QUOI, window, dispatchCommand);
+
+    QWidget* client = window->client();
+    window->layout()->activate();
+    windows.toolbar = createToolbar(client, window);
+    windows.toolbar_height = windows.toolbar->height();
+    const int T = windows.toolbar_height;
+    createChildWindows(client, T);
+
+    // The menu bar may take more room than its metric said: make the client
+    // area at least T + 384 high.
+    window->layout()->activate();
+    const int shortfall = T + CLIENT_HEIGHT_BELOW_TOOLBAR - client->height();
+    if (shortfall > 0)
+        outer.setHeight(outer.height() + shortfall);
+    uiResources.minimum_track_size = outer;
+    window->setMinimumSize(outer);
+    window->setGeometry(startRect(outer));
+
+    uiResources.board_rect = QRect(QPoint(37, T + 37), QPoint(322, T + 322));
+    window->show();
+    return true;
+}

@@ -1,0 +1,51 @@
+#include "ui/shutdown.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/help_viewer.h"
+#include "platform/language_module.h"
+#include "platform/window_class.h"
+#include "ui/main_window.h"
+#include "ui/tool_windows.h"
+#include "ui/ui_resources.h"
+
+namespace {
+
+void destroyMenus() {
+    for (QMenu* popup : uiResources.context_menu)
+        delete popup;
+    uiResources.context_menu.clear();
+    uiResources.sub_menus = {};
+    delete uiResources.main_menu;
+    uiResources.main_menu = nullptr;
+}
+
+}  // namespace
+
+void destroyMainWindow() {
+    closeClockWindow();
+    closeAnalysisWindow();
+    closeGraphWindow();
+    closeSetupToolsWindow();
+    closeDatabaseWindow();
+    quitHelp(QString::fromLatin1(HELP_MAIN));
+    quitHelp(QString::fromLatin1(HELP_REVERSI));
+    quitHelp(windows.help_file);
+    windows.help_file.clear();
+    delete windows.status_bar;
+    windows.status_bar = nullptr;
+    releaseUiResources();
+    destroyMenus();
+    unloadLanguageModule();
+    uiResources.language_module.clear();
+    unregisterWindowClasses();
+
+    if (windows.main) {
+        windows.main->hide();
+        windows.main->deleteLater();
+    }
+    windows = InterfaceWindows();
+    QCoreApplication::exit(0);
+}

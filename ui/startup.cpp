@@ -1,0 +1,148 @@
+#include "ui/startup.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstring>
+#include <memory>
+
+#include "engine/options.h"
+#include "game/session.h"
+#include "lang/ids.h"
+#include "platform/error_report.h"
+#include "platform/language_module.h"
+#include "platform/platform_check.h"
+#include "platform/window_class.h"
+#include "platform/window_messages.h"
+#include "ui/main_window.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
+#include "ui/shutdown.h"
+#include "ui/tool_windows.h"
+#include "ui/ui_resources.h"
+
+namespace {
+
+constexpr int LEVEL_TOURNAMENT = 5;
+constexpr int LEVEL_STUDY = 6;
+
+// The game file reader is not part of the program yet: a file named on the
+// command line cannot be read (code 2) and the game starts empty.
+int readGameFile(const char*) {
+    return ERROR_FILE;
+}
+
+// Undoes a start-up that stopped half-way, so that nothing of it stays behind.
+void abandonStart() {
+    if (windows.main)
+        destroyMainWindow();
+    else {
+        releaseUiResources();
+        unregisterWindowClasses();
+        unloadLanguageModule();
+        windows = InterfaceWindows();
+    }
+    release();
+}
+
+bool fatal(int code) {
+    reportError(code, true);
+    abandonStart();
+    return false;
+}
+
+// Step 8: the game file named on the command line.
+bool loadCommandLineGame(const QString& tail) {
+    const QByteArray path = tail.toLocal8Bit();
+    const int code = readGameFile(path.constData());
+    if (code != 0) {
+        reportError(code, false);
+        return false;
+    }
+    if (path.size() < int(sizeof game.rev_path))
+        std::memcpy(game.rev_path, path.constData(), size_t(path.size()) + 1);
+    if (options.level == LEVEL_TOURNAMENT || options.level == LEVEL_STUDY)
+        windows.main->showMaximized();
+    windows.main->client()->update();
+    return true;
+}
+
+void reopenToolWindows() {
+    if (options.clock)
+        openClockWindow();
+    if (options.analysis)
+        openAnalysisWindow();
+    if (options.graph)
+        openGraphWindow();
+}
+
+// The toolkit's part of start-up: the program ends by its own quit request,
+// not when its last window closes, and its controls use the sans serif with
+// the metrics of the font its layouts were drawn for.
+void initialiseToolkit() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Liberation Sans"), font.family()});
+    QApplication::setFont(font);
+}
+
+}  // namespace
+
+QString commandTailOf(const QStringList& arguments) {
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+bool startInterface(const QString& commandTail, bool platformAvailable, const QString& modulePath) {
+    if (!loadLanguageModule(modulePath)) {
+        reportMissingLanguageModule();
+        return false;
+    }
+    uiResources.language_module = modulePath;
+    if (!platformAvailable) {
+        reportError(ERROR_PLATFORM, true);
+        unloadLanguageModule();
+        return false;
+    }
+    initialiseToolkit();
+    if (!buildUiResources())
+        return fatal(ERROR_INTERFACE);
+    loadOptions(windows.main_rect);
+    if (!createMainWindow())
+        return fatal(ERROR_INTERFACE);
+
+    if (const int code = newGame(); code != 0)
+        return fatal(code);
+    // applyLevel() for the stored level goes here, once the engine offers it.
+    stampNewGame();
+    const bool loaded = !commandTail.isEmpty() && loadCommandLineGame(commandTail);
+    reopenToolWindows();
+    if (!loaded)
+        game.side_to_move = game.first_to_move;
+    if (!game.game_over)
+        postMessage(windows.main, game.two_players ? MSG_TURN_TWO_PLAYERS : MSG_TURN_HUMAN);
+    return true;
+}
+
+int runInterface(const QString& commandTail, bool platformAvailable, const QString& modulePath) {
+    if (!startInterface(commandTail, platformAvailable, modulePath))
+        return 0;
+    const int code = QCoreApplication::exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    release();
+    return code;
+}
+
+int runMarzel(int argc, char** argv) {
+    const bool platform = graphicalPlatformAvailable(argc, argv);
+    std::unique_ptr<QApplication> app;
+    QStringList arguments;
+    if (platform) {
+        app = std::make_unique<QApplication>(argc, argv);
+        arguments = QCoreApplication::arguments();
+    } else {
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Marzel"));
+    return runInterface(commandTailOf(arguments), platform, defaultLanguageModulePath());
+}
