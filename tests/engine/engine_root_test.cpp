@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "board/search_board.h"
@@ -378,3 +379,52 @@ TEST_F(EngineRootTest, TheFinalPassGoesOnePlyDeeperInNarrowLatePositions)
 }
 
 }  // namespace
+
+// ---- Hooks -------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> calls;
+bool background = false;
+
+EngineHooks recordingHooks()
+{
+    EngineHooks hooks = defaultEngineHooks();
+    hooks.thinkingIndicator = [](bool on) { calls.push_back(on ? "lamp on" : "lamp off"); };
+    hooks.foregroundStart = [](int colour) { calls.push_back("start " + std::to_string(colour)); };
+    hooks.searchDone = [] { calls.push_back("done"); };
+    hooks.backgroundSearch = [] { return background; };
+    hooks.trackSquare = [](Square s) { calls.push_back("track " + squareName(s)); };
+    return hooks;
+}
+
+}  // namespace
+
+TEST_F(EngineRootTest, HooksAreCalledInOrder)
+{
+    const TestPosition p = randomGamePositions(4u, 1, {18})[0];
+    engineHooks = recordingHooks();
+    options.track = 1;
+    for (bool inBackground : {false, true}) {
+        calls.clear();
+        background = inBackground;
+        options.level = 3;
+        applyLevel();
+        options.track = 1;
+        chooseMove(p.board, p.colour, p.moveNumber);
+        std::vector<std::string> expected = {"lamp on"};
+        if (!inBackground)
+            expected.push_back("start " + std::to_string(p.colour));
+        // The second pass shows each root move it examines, in the first pass's order; not in the background.
+        if (!inBackground)
+            for (int i = 0; i < engineReport.candidate_count; ++i)
+                expected.push_back("track");
+        expected.push_back("done");
+        expected.push_back("lamp off");
+        for (std::string& call : calls)
+            if (call.rfind("track ", 0) == 0)
+                call = "track";
+        EXPECT_EQ(calls, expected) << inBackground;
+    }
+    background = false;
+}
