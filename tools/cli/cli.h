@@ -49,6 +49,7 @@ int runBench(const Args& args);
 int runGame(const Args& args);
 int runPerft(const Args& args);
 int runPlay(const Args& args);
+int runSolve(const Args& args);
 int runWthor(const Args& args);
 
 }  // namespace cli

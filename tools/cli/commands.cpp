@@ -31,6 +31,11 @@ constexpr std::array COMMANDS = {
             "play a whole game in the terminal, each side taking its first legal move; board rows as X black, "
             "O white, - empty",
             "", runPlay},
+    Command{"solve", "solve FILE [--json]",
+            "solve every position of an endgame file exactly (one a line: 64 cells A1..H8 of X, O and -, the side "
+            "to move, optionally the expected best difference), with move, value, time and nodes; a mismatch with "
+            "the expected value or a malformed line makes the exit status 1",
+            "", runSolve},
     Command{"wthor", "wthor info DIR | wthor tree DIR [--moves f5d6c3] [--real|--theoretical] [--sort N] [--length L] [--json]",
             "a WTHOR collection: its files, dates and counts (info), or the opening tree's statistics for a line "
             "and its next moves (tree; sort 0 games, 1 wins, 2 mean, 3 value)",

@@ -1,0 +1,239 @@
+#include "engine/endgame_search.h"
+
+#include <cstring>
+
+#include "board/search_board.h"
+#include "board/stable_edges.h"
+#include "engine/endgame_order.h"
+#include "engine/engine_hooks.h"
+#include "engine/midgame_search.h"
+#include "engine/tree_arena.h"
+
+int endgameThreshold = 0;
+
+namespace {
+
+// Up to this many empty squares the tests leave the tree for the fast test.
+constexpr int FAST_LIMIT = 10;
+// From this threshold on the stable edge discs may settle a child unsearched.
+constexpr int SHORTCUT_THRESHOLD = 48;
+
+bool isRootSide(int x) { return x == engineReport.me; }
+
+// x's goal, given the root side's final difference.
+bool reaches(int x, int rootDifference)
+{
+    return isRootSide(x) ? rootDifference >= endgameThreshold : rootDifference < endgameThreshold;
+}
+
+bool reachesWithOwn(int x, int ownDifference) { return reaches(x, isRootSide(x) ? ownDifference : -ownDifference); }
+
+bool finishedReaches(int x, int d, int n) { return reachesWithOwn(x, finishedDifference(d, n)); }
+
+bool canMove(int colour) { return nextLegalMove(colour, FIRST_SQUARE) != 0; }
+
+int otherDiscs(int d, int n) { return 64 - n - d; }
+
+// The discs of the side that replies to a move of f flips.
+int replyDiscs(int d, int n, int f) { return 64 - n - d - f; }
+
+// A refutation by pair i > 0 drops the pairs before it: they failed at this
+// threshold, and every later threshold of the root move lies on the side
+// where they fail again or where pair i still succeeds.
+void dropBefore(TreeNode* node, int i)
+{
+    if (i == 0)
+        return;
+    TreePair* pairs = pairsOf(node);
+    std::memmove(pairs, pairs + i, sizeof(TreePair) * static_cast<std::size_t>(node->count - i));
+    node->count -= i;
+}
+
+bool lastSquareTest(int x, int d)
+{
+    ++searchNodeCount;
+    return reachesWithOwn(x, 2 * lastSquareDiscs(x, d) - 64);
+}
+
+// EmptiesList holds the n >= 2 empty squares; passed: the other side has
+// just passed.
+bool fastTest(int x, int d, int n, bool passed)
+{
+    ++searchNodeCount;
+    const int y = opponent(x);
+    bool moved = false;
+    FlipRecord record;
+    for (int e = 0; (e = playFirstFromList(x, record, e)) >= 0; ++e) {
+        moved = true;
+        const int square = EmptiesList[e];
+        EmptiesList[e] = 0;
+        const int child = replyDiscs(d, n, record.count);
+        const bool held = n > 2 ? fastTest(y, child, n - 1, false) : lastSquareTest(y, child);
+        undoMove(y, record);
+        EmptiesList[e] = square;
+        if (!held)
+            return true;
+    }
+    if (moved)
+        return false;
+    if (passed)
+        return finishedReaches(x, d, n);
+    return !fastTest(y, otherDiscs(d, n), n, true);
+}
+
+// A child with at most 10 empties: settled by the stable edge discs near the
+// extreme thresholds, else by the fast test.
+bool shortcutOrFast(int x, int d, int n)
+{
+    if (n == 0)
+        return finishedReaches(x, d, 0);
+    const int t = endgameThreshold;
+    if (t >= SHORTCUT_THRESHOLD && 64 - 2 * countStableEdgeDiscs(engineReport.opponent) < t)
+        return !isRootSide(x);
+    if (t <= -SHORTCUT_THRESHOLD && 2 * countStableEdgeDiscs(engineReport.me) - 64 >= t)
+        return isRootSide(x);
+    orderEmpties();
+    return n == 1 ? lastSquareTest(x, d) : fastTest(x, d, n, false);
+}
+
+bool plainTest(int x, int d, int n);
+bool newNodeTest(int x, int d, int n, NodeRef& slot);
+bool storedTest(int x, int d, int n, TreeNode* node);
+
+bool plainWithOrder(int x, int d, int n, const EndgameOrder& order)
+{
+    engineHooks.pollDuringSearch();
+    const int y = opponent(x);
+    for (int k = 0; k < order.count; ++k) {
+        FlipRecord record;
+        makeMove(x, record, order.squares[k]);
+        const int child = replyDiscs(d, n, record.count);
+        const bool held = n - 1 > FAST_LIMIT ? plainTest(y, child, n - 1) : shortcutOrFast(y, child, n - 1);
+        undoMove(y, record);
+        if (!held)
+            return true;
+    }
+    return false;
+}
+
+// The child of a stored pair (or the pass child): its stored node, a new one
+// while the tree grows, the plain test otherwise; at 10 empties and below,
+// the shortcut or the fast test.
+bool childTest(int x, int d, int n, NodeRef& child)
+{
+    if (child)
+        return storedTest(x, d, n, treeNode(child));
+    if (n > FAST_LIMIT)
+        return engineReport.grow_tree ? newNodeTest(x, d, n, child) : plainTest(x, d, n);
+    return shortcutOrFast(x, d, n);
+}
+
+bool newNodeTest(int x, int d, int n, NodeRef& slot)
+{
+    ++searchNodeCount;
+    const int y = opponent(x);
+    EndgameOrder order;
+    buildEndgameOrder(x, order);
+    if (order.count == 0) {
+        if (!canMove(y))
+            return finishedReaches(x, d, n);
+        const NodeRef ref = allocateNode(0);
+        if (!ref)
+            return !plainTest(y, otherDiscs(d, n), n);
+        slot = ref;
+        return !newNodeTest(y, otherDiscs(d, n), n, pairsOf(treeNode(ref))[0].child);
+    }
+    const NodeRef ref = allocateNode(order.count);
+    if (!ref)
+        return plainWithOrder(x, d, n, order);
+    engineHooks.pollDuringSearch();
+    slot = ref;
+    TreeNode* node = treeNode(ref);
+    node->count = order.count;
+    TreePair* pairs = pairsOf(node);
+    for (int k = 0; k < order.count; ++k)
+        pairs[k].square = order.squares[k];
+    for (int k = 0; k < order.count; ++k) {
+        FlipRecord record;
+        makeMove(x, record, pairs[k].square);
+        const int child = replyDiscs(d, n, record.count);
+        const bool held = n - 1 > FAST_LIMIT ? newNodeTest(y, child, n - 1, pairs[k].child)
+                                             : shortcutOrFast(y, child, n - 1);
+        undoMove(y, record);
+        if (!held) {
+            dropBefore(node, k);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Walks the pairs of a stored node for x (the root move's child included).
+bool storedPairs(int x, int d, int n, TreeNode* node)
+{
+    const int y = opponent(x);
+    TreePair* pairs = pairsOf(node);
+    for (int k = 0; k < node->count; ++k) {
+        FlipRecord record;
+        makeMove(x, record, pairs[k].square);
+        const bool held = childTest(y, replyDiscs(d, n, record.count), n - 1, pairs[k].child);
+        undoMove(y, record);
+        if (!held) {
+            dropBefore(node, k);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool storedTest(int x, int d, int n, TreeNode* node)
+{
+    ++searchNodeCount;
+    if (node->count > 0)
+        return storedPairs(x, d, n, node);
+    const int y = opponent(x);
+    if (!canMove(y))
+        return finishedReaches(x, d, n);
+    const NodeRef after = pairsOf(node)[0].child;
+    return after ? !storedTest(y, otherDiscs(d, n), n, treeNode(after)) : !plainTest(y, otherDiscs(d, n), n);
+}
+
+bool plainTest(int x, int d, int n)
+{
+    ++searchNodeCount;
+    EndgameOrder order;
+    buildEndgameOrder(x, order);
+    if (order.count > 0)
+        return plainWithOrder(x, d, n, order);
+    const int y = opponent(x);
+    if (!canMove(y))
+        return finishedReaches(x, d, n);
+    return !plainTest(y, otherDiscs(d, n), n);
+}
+
+}  // namespace
+
+int lastSquareDiscs(int x, int d)
+{
+    const Square q = lastEmptySquare();
+    if (const int f = countFlips(x, q); f > 0)
+        return d + f + 1;
+    if (const int g = countFlips(opponent(x), q); g > 0)
+        return d - g;
+    return d >= 32 ? d + 1 : d;
+}
+
+bool endgameOpponentTest(CandidateMove& candidate, int d, int n)
+{
+    const int y = engineReport.opponent;
+    TreeNode* node = candidate.line;
+    if (!node)
+        return plainTest(y, d, n);
+    ++searchNodeCount;
+    if (node->count > 0)
+        return storedPairs(y, d, n, node);
+    const int x = engineReport.me;
+    if (!canMove(x))
+        return finishedReaches(y, d, n);
+    return !childTest(x, otherDiscs(d, n), n, pairsOf(node)[0].child);
+}

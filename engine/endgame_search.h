@@ -1,0 +1,28 @@
+// The endgame solver's yes/no tests on final disc differences. The root side
+// (engineReport.me) reaches its goal when its final difference is
+// >= endgameThreshold; its opponent when that difference is below it.
+//
+// A position is (side to move x, x's discs d, empty squares n); the other
+// side holds 64 - n - d. Above 10 empties the tests follow the tree of move
+// lists of the root move; at 10 and below a fast test walks EmptiesList.
+#pragma once
+
+#include "engine/report.h"
+
+extern int endgameThreshold;
+
+// The final difference for x when the game is over with x holding d discs and
+// n squares empty: the empties go to the side with more discs.
+inline int finishedDifference(int d, int n)
+{
+    const int other = 64 - n - d;
+    return d > other ? 2 * (d + n) - 64 : d < other ? 2 * d - 64 : 0;
+}
+
+// x's final disc count when one square is left and x is to move with d discs.
+int lastSquareDiscs(int x, int d);
+
+// The root move's child: the opponent to move with d discs and n empties, the
+// move's tree in candidate.line. True when the opponent holds the root side
+// below endgameThreshold.
+bool endgameOpponentTest(CandidateMove& candidate, int d, int n);
