@@ -36,11 +36,18 @@ void dispatchCommand(int command) {
     sendMessage(windows.main, MSG_COMMAND, command);
 }
 
+// The window's place is that of its frame's corner, as move() takes it; its
+// size is the one Qt gives it, the frame drawn by the window manager aside.
+StoreRect outerRect(const QWidget* window) {
+    const QPoint corner = window->frameGeometry().topLeft();
+    const QSize size = window->size();
+    return {corner.x(), corner.y(), corner.x() + size.width(), corner.y() + size.height()};
+}
+
 void storeMainRect(const QWidget* window) {
     if (window->isMinimized() || window->isMaximized() || !window->isVisible())
         return;
-    const QRect r = window->geometry();
-    windows.main_rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    windows.main_rect = outerRect(window);
 }
 
 bool askToQuit(F_MARZEL* window) {
@@ -57,6 +64,7 @@ void closeRequest(F_MARZEL* window, QCloseEvent* event) {
         event->ignore();
         return;
     }
+    storeMainRect(window);  // the window manager may have placed the frame since the last move
     saveOptions(windows.main_rect);
     event->accept();
     destroyMainWindow();
@@ -130,6 +138,7 @@ bool F_MARZEL::TRAITER_MESSAGES(QObject* target, QEvent* event) {
     case QEvent::Close:
         closeRequest(this, static_cast<QCloseEvent*>(event));
         return true;
+    case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
         storeMainRect(this);
@@ -189,10 +198,10 @@ void createChildWindows(QWidget* client, int T) {
 }
 
 // The stored rectangle, widened and heightened to at least the minimum.
-QRect startRect(const QSize& minimum) {
+void moveToStoredRect(QWidget* window, const QSize& minimum) {
     const StoreRect& r = windows.main_rect;
-    return QRect(r.left, r.top, std::max(r.right - r.left, minimum.width()),
-                 std::max(r.bottom - r.top, minimum.height()));
+    window->resize(std::max(r.right - r.left, minimum.width()), std::max(r.bottom - r.top, minimum.height()));
+    window->move(r.left, r.top);
 }
 
 }  // namespace
@@ -232,7 +241,7 @@ bool createMainWindow() {
         outer.setHeight(outer.height() + shortfall);
     uiResources.minimum_track_size = outer;
     window->setMinimumSize(outer);
-    window->setGeometry(startRect(outer));
+    moveToStoredRect(window, outer);
 
     uiResources.board_rect = QRect(QPoint(37, T + 37), QPoint(322, T + 322));
     window->show();

@@ -1,12 +1,12 @@
-// The interface tests need a QApplication (widgets, resources, the UI loader);
-// they run headless on the offscreen platform.
+// The interface tests start the real program object, headless on the
+// offscreen platform; they need a QApplication.
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+int main(int argc, char** argv) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

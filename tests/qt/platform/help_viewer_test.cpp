@@ -1,0 +1,56 @@
+// The help viewer: topics are anchors, a pop-up shows the topic's paragraph.
+#include <QApplication>
+#include <QFile>
+#include <QWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "platform/help_viewer.h"
+
+namespace {
+
+const char* const HELP =
+    "<html><head><title>Marzel help</title></head><body>"
+    "<h1>Contents</h1>"
+    "<p><a name=\"100\"></a>The clock shows the time of both players.</p>"
+    "<p><a name=\"101\">The analysis</a> lists the moves the engine examined.</p>"
+    "</body></html>";
+
+}  // namespace
+
+TEST(HelpViewer, TopicTextIsTheParagraphOfItsAnchor) {
+    EXPECT_EQ(helpTopicText(HELP, 100), QStringLiteral("The clock shows the time of both players."));
+    EXPECT_EQ(helpTopicText(HELP, 101), QStringLiteral("The analysis lists the moves the engine examined."));
+    EXPECT_TRUE(helpTopicText(HELP, 102).isEmpty());
+    EXPECT_TRUE(helpTopicText(QString(), 100).isEmpty());
+}
+
+TEST(HelpViewer, MissingFileOpensNothing) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("Marzel.html");
+    EXPECT_FALSE(showHelpContents(missing));
+    EXPECT_FALSE(showHelpTopic(missing, 100));
+    EXPECT_FALSE(showHelpPopup(missing, 100));
+    quitHelp(missing);
+}
+
+TEST(HelpViewer, ContentsOpenAWindowThatQuitClosesAgain) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Marzel.html");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(HELP);
+    f.close();
+    ASSERT_TRUE(showHelpContents(file));
+    ASSERT_TRUE(showHelpTopic(file, 101));
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Marzel help"))
+            ++shown;
+    EXPECT_EQ(shown, 1);  // one window per file
+    quitHelp(file);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->windowTitle() == QStringLiteral("Marzel help"));
+}
