@@ -205,7 +205,7 @@ void encodeEntry(std::uint8_t* e, const MoveRecord& entry, std::endian order)
         e[KIND_AT] = lowByte(played->kind);
         e[REPLY_AT] = lowByte(played->reply);
         e[REPLY_INFO_AT] = lowByte(played->reply_info);
-    } else if (lowByte(entry.search_depth) != 0) {
+    } else if (signedByte(lowByte(entry.search_depth)) > 0) {
         // Analysed, but the move played was not among the candidates: the
         // reader's one-element list must not show an evaluation of 0.
         store16(e + VALUE_AT, static_cast<std::uint16_t>(FILE_NO_VALUE), order);

@@ -29,15 +29,35 @@ const char* text(int id)
     return t ? t : "";
 }
 
+void appendv(std::string& out, const char* format, va_list args)
+{
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    if (n > 0) {
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(out.data() + at, static_cast<std::size_t>(n) + 1, format, again);
+        out.resize(at + static_cast<std::size_t>(n));
+    }
+    va_end(again);
+}
+
 [[gnu::format(printf, 2, 3)]] void appendf(std::string& out, const char* format, ...)
 {
-    char buffer[256];
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    appendv(out, format, args);
     va_end(args);
-    if (n > 0)
-        out.append(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1);
+}
+
+// For a conversion taken from a language text, checked by formatOne.
+void appendConversion(std::string& out, const char* conversion, ...)
+{
+    va_list args;
+    va_start(args, conversion);
+    appendv(out, conversion, args);
+    va_end(args);
 }
 
 // The length of a printf conversion at the start of `s` ("%-3d") whose
@@ -75,11 +95,7 @@ std::string formatOne(std::string_view format, std::string_view letters, int val
             out += '%';
             continue;
         }
-        const std::string spec(format.substr(i, length));
-        char buffer[32];
-        const int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
-        if (n > 0)
-            out.append(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1);
+        appendConversion(out, std::string(format.substr(i, length)).c_str(), value);
         used = true;
         i += length - 1;
     }

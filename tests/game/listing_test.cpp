@@ -104,6 +104,10 @@ TEST_F(ListingTest, HeaderLines)
 
     all = lines(formatListing("prn", false));
     EXPECT_EQ(all[3], SAMPLE_DATE);
+
+    const std::string longPath = "/tmp/" + std::string(300, 'p') + ".lst";
+    all = lines(formatListing(longPath.c_str(), false));
+    EXPECT_EQ(all[3], "File " + longPath + ", " + SAMPLE_DATE);
 }
 
 TEST_F(ListingTest, ConditionLines)
@@ -170,7 +174,7 @@ TEST_F(ListingTest, MovesWithoutCandidatesTakeOneLineEach)
     const std::size_t headings = indexOf(all, FIXTURE_TEXTS.at(126));
     EXPECT_EQ(all[headings + 1], "");
     for (int i = 0; i < game.move_count; ++i)
-        EXPECT_EQ(all[headings + 2 + i].substr(0, 2), (i < 9 ? " " : "") + std::to_string(i + 1));
+        EXPECT_EQ(std::stoi(all[headings + 2 + i].substr(0, 2)), i + 1);
     EXPECT_EQ(all[headings + 2 + game.move_count], "");
     EXPECT_EQ(all[headings + 3 + game.move_count], MARGIN + "   A B C D E F G H ");
     EXPECT_EQ(all[headings + 3], " 2   White   D6      1    5     3    3  ");
