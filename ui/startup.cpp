@@ -6,7 +6,9 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/levels.h"
 #include "engine/options.h"
+#include "game/game_file.h"
 #include "game/session.h"
 #include "lang/ids.h"
 #include "platform/error_report.h"
@@ -25,12 +27,6 @@ namespace {
 
 constexpr int LEVEL_TOURNAMENT = 5;
 constexpr int LEVEL_STUDY = 6;
-
-// The game file reader is not part of the program yet: a file named on the
-// command line cannot be read (code 2) and the game starts empty.
-int readGameFile(const char*) {
-    return ERROR_FILE;
-}
 
 // Undoes a start-up that stopped half-way, so that nothing of it stays behind.
 void abandonStart() {
@@ -54,13 +50,15 @@ bool fatal(int code) {
 // Step 8: the game file named on the command line.
 bool loadCommandLineGame(const QString& tail) {
     const QByteArray path = tail.toLocal8Bit();
-    const int code = readGameFile(path.constData());
+    const int code = readGame(path.constData());
     if (code != 0) {
         reportError(code, false);
         return false;
     }
     if (path.size() < int(sizeof game.rev_path))
         std::memcpy(game.rev_path, path.constData(), size_t(path.size()) + 1);
+    else
+        game.saved = 0;  // a cut name would be another file: saving asks for one
     if (options.level == LEVEL_TOURNAMENT || options.level == LEVEL_STUDY)
         windows.main->showMaximized();
     windows.main->client()->update();
@@ -112,7 +110,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
 
     if (const int code = newGame(); code != 0)
         return fatal(code);
-    // applyLevel() for the stored level goes here, once the engine offers it.
+    applyLevel();
     stampNewGame();
     const bool loaded = !commandTail.isEmpty() && loadCommandLineGame(commandTail);
     reopenToolWindows();

@@ -21,6 +21,7 @@
 #include "ui/startup.h"
 #include "ui/ui_resources.h"
 #include "engine/options.h"
+#include "game/game_file.h"
 #include "game/session.h"
 
 namespace {
@@ -211,4 +212,47 @@ TEST_F(ProgramTest, BoardPictureShowsLightGreyEmptySquaresAndTheStartDiscs) {
             ASSERT_EQ(image.pixelColor(36 * 2 + 2 + x, T + 36 * 7 + 2 + y), QColor(192, 192, 192)) << x << "," << y;
     // Around the picture the window's dark green shows.
     EXPECT_EQ(image.pixelColor(200, T + 345), QColor(0, 128, 0));
+}
+
+namespace {
+
+// Writes the game of `moves` (pairs like "f5d6") to `file` at `level`, then
+// leaves the session as a fresh process would find it.
+void writeGameFile(const QString& file, const char* moves, int level) {
+    ASSERT_EQ(newGame(), 0);
+    options.level = level;
+    game.side_to_move = BLACK;
+    ASSERT_EQ(loadMoveList(parsePastedMoves(moves)), 0);
+    ASSERT_EQ(writeGame(file.toLocal8Bit().constData()), 0);
+    release();
+    game = GameSession();
+    options = Options();
+}
+
+}  // namespace
+
+TEST_F(ProgramTest, GameFileOnTheCommandLineIsLoadedAndPlayGoesOn) {
+    writeGameFile(path("three.rev"), "f5d6c3", 2);
+    ASSERT_TRUE(start(path("three.rev")));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(game.move_count, 3);
+    EXPECT_EQ(game.side_to_move, WHITE);  // kept from the file, not first_to_move
+    EXPECT_EQ(QString::fromLocal8Bit(game.rev_path), path("three.rev"));
+    EXPECT_FALSE(windows.main->isMaximized());
+    EXPECT_EQ(pendingMessages(windows.main, MSG_TURN_HUMAN), 1);
+}
+
+TEST_F(ProgramTest, FinishedGameOnTheCommandLineLeavesTheProgramIdle) {
+    writeGameFile(path("over.rev"), "e6f4e3f6g5d6e7f5c5", 2);
+    ASSERT_TRUE(start(path("over.rev")));
+    EXPECT_TRUE(game.game_over);
+    EXPECT_EQ(pendingMessages(windows.main), 0);
+}
+
+TEST_F(ProgramTest, GameFileAtTheStudyLevelMaximisesTheWindow) {
+    ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, 6));
+    writeGameFile(path("study.rev"), "f5d6", 6);
+    ASSERT_TRUE(start(path("study.rev")));
+    EXPECT_EQ(options.level, 6);
+    EXPECT_TRUE(windows.main->isMaximized());
 }
