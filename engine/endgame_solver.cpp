@@ -178,7 +178,7 @@ int solveExact(int moveNumber)
         makeMove(me, record, candidate.square);
         const int discs = theirs - record.count;
         if (small) {
-            candidate.value = -smallSolveAfterRootMove(candidate, discs, empties - 1);
+            candidate.value = smallSolveAfterRootMove(candidate, discs, empties - 1);
             candidate.mobility = goodMoves;
         } else {
             candidate.value = provenValue(candidate, discs, empties - 1, best);
