@@ -279,6 +279,9 @@ TEST_F(GameFileTest, CraftedFieldsWithAMatchingChecksumAreRefused)
     newGame();
     ASSERT_EQ(decodeGame(image), 0);
     const std::string loaded = dumpSession();
+    // All zero bytes: a checksum of 0 matches, so only the field checks refuse it.
+    EXPECT_EQ(decodeGame(Bytes(GAME_FILE_SIZE, 0)), 8);
+    EXPECT_EQ(dumpSession(), loaded);
     for (const Craft& craft : crafts) {
         Bytes crafted = image;
         for (const auto& [offset, bytes] : craft.patches)
