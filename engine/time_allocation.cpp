@@ -1,12 +1,61 @@
 #include "engine/time_allocation.h"
 
+#include <algorithm>
+
+#include "engine/options.h"
 #include "game/session.h"
 
 std::int32_t allotment[3] = {-1, -1, -1};
 
-// Until the tournament clock is budgeted, the computer thinks without limit.
+namespace {
+
+constexpr int TOURNAMENT_LEVEL = 5;
+// One minute, the rest assumed for a player who has overrun the total.
+constexpr int OVERRUN_REST = 600;
+// 30 seconds: the reserve when the rest is below a sixth of the total.
+constexpr int SMALL_RESERVE = 300;
+// With less than the small reserve left, a quarter of the rest is spread
+// over the moves to come, never less than a tenth of a second in all.
+constexpr int STARVED_SHARE = 4;
+
+bool isColour(int c) { return c == WHITE || c == BLACK; }
+
+int rest(int colour)
+{
+    const int r = game.time_allowed - game.clock[colour];
+    return r < 0 ? OVERRUN_REST : r;
+}
+
+// The share of r for the moves of both sides still to come, k of them.
+int share(int r, int k) { return k <= 1 ? r : r / (k / 2); }
+
+}  // namespace
+
 void computerAllotment()
 {
-    if (game.computer_colour == WHITE || game.computer_colour == BLACK)
-        allotment[game.computer_colour] = -1;
+    const int c = game.computer_colour;
+    if (!isColour(c))
+        return;
+    const int r = rest(c);
+    const int k = 60 - options.wld_depth - game.move_count;
+    if (game.move_count >= 60 - options.wld_depth) {
+        allotment[c] = 2 * r / 3;
+        return;
+    }
+    const int reserve = r > game.time_allowed / 6 ? game.time_allowed / 6 : SMALL_RESERVE;
+    if (r - reserve > 0)
+        allotment[c] = share(r - reserve, k);
+    else
+        allotment[c] = std::max(1, share(r / STARVED_SHARE, k));
+}
+
+void turnAllotment(int colour)
+{
+    if (!isColour(colour))
+        return;
+    if (options.level != TOURNAMENT_LEVEL) {
+        allotment[colour] = -1;
+        return;
+    }
+    allotment[colour] = share(rest(colour), 60 - game.move_count);
 }

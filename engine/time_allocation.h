@@ -1,10 +1,16 @@
-// The per-colour time budget of the current move, in tenths of a second;
-// negative means no limit.
+// The per-colour time budget of the current move at the tournament level, in
+// tenths of a second; negative means no limit. The searches read it between
+// root moves against game.turn_start.
 #pragma once
 
 #include <cstdint>
 
 extern std::int32_t allotment[3];  // [WHITE], [BLACK]
 
-// Sets the budget of the computer's colour for its current move.
+// The computer's budget from the rest of its total time: an even share of
+// what is left before the win/draw/loss solver's range, with a reserve kept
+// for the end, or two thirds of the rest once the solvers play.
 void computerAllotment();
+// The budget the clock shows for colour's turn: an even share of its rest
+// over the moves left (level 5 only; -1 at any other level).
+void turnAllotment(int colour);
