@@ -69,6 +69,9 @@ QToolBar* createToolbar(QWidget* client, QWidget* mainWindow) {
     toolbar->setPalette(applicationColours());
     toolbar->setAutoFillBackground(true);
     toolbar->setContentsMargins(2, 1, 2, 1);
+    // A pair of separators makes one plain gap between two groups of buttons.
+    toolbar->setStyleSheet(QStringLiteral("QToolBar { background: palette(window); border: none; }"
+                                          "QToolBar::separator { width: 4px; background: transparent; }"));
     const std::vector<QPixmap> images =
         splitStrip(loadOwnImage(TOOLBAR_STRIP), TOOLBAR_IMAGE_WIDTH, TOOLBAR_IMAGE_COUNT);
     for (const ToolbarEntry& e : TOOLBAR_ENTRIES) {
