@@ -10,10 +10,12 @@
 #include "engine/options.h"
 #include "game/game_file.h"
 #include "game/session.h"
+#include "game/session_hooks.h"
 #include "lang/ids.h"
 #include "platform/error_report.h"
 #include "platform/language_module.h"
 #include "platform/platform_check.h"
+#include "platform/ticks.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
 #include "ui/main_window.h"
@@ -28,6 +30,18 @@ namespace {
 constexpr int LEVEL_TOURNAMENT = 5;
 constexpr int LEVEL_STUDY = 6;
 
+// What the game session tells the interface: its error reports and the tick
+// counter. The defaults stay for everything the views do not take yet.
+void installSessionHooks() {
+    sessionHooks.reportError = [](int code) { reportError(code, false); };
+    sessionHooks.nowMs = tickCount;
+}
+
+void releaseGame() {
+    release();
+    sessionHooks = DEFAULT_SESSION_HOOKS;
+}
+
 // Undoes a start-up that stopped half-way, so that nothing of it stays behind.
 void abandonStart() {
     if (windows.main)
@@ -38,7 +52,7 @@ void abandonStart() {
         unloadLanguageModule();
         windows = InterfaceWindows();
     }
-    release();
+    releaseGame();
 }
 
 bool fatal(int code) {
@@ -108,6 +122,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
     if (!createMainWindow())
         return fatal(ERROR_INTERFACE);
 
+    installSessionHooks();
     if (const int code = newGame(); code != 0)
         return fatal(code);
     applyLevel();
@@ -126,7 +141,7 @@ int runInterface(const QString& commandTail, bool platformAvailable, const QStri
         return 0;
     const int code = QCoreApplication::exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    release();
+    releaseGame();
     return code;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/options.h"
 #include "game/session.h"
+#include "game/session_hooks.h"
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "ui/main_window.h"
@@ -42,5 +43,6 @@ void ProgramTest::end() {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     release();
+    sessionHooks = DEFAULT_SESSION_HOOKS;
     game = GameSession();
 }
