@@ -146,16 +146,15 @@ int runInterface(const QString& commandTail, bool platformAvailable, const QStri
 }
 
 int runMarzel(int argc, char** argv) {
+    // Without a display there is still an application object, one without
+    // windows, so that the module beside the program is found and the
+    // reports can be written out.
     const bool platform = graphicalPlatformAvailable(argc, argv);
-    std::unique_ptr<QApplication> app;
-    QStringList arguments;
-    if (platform) {
+    std::unique_ptr<QCoreApplication> app;
+    if (platform)
         app = std::make_unique<QApplication>(argc, argv);
-        arguments = QCoreApplication::arguments();
-    } else {
-        for (int i = 0; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
-    }
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Marzel"));
-    return runInterface(commandTailOf(arguments), platform, defaultLanguageModulePath());
+    return runInterface(commandTailOf(QCoreApplication::arguments()), platform, defaultLanguageModulePath());
 }
