@@ -1,6 +1,7 @@
 #include "engine/engine_init.h"
 
 #include "board/edge_knowledge.h"
+#include "engine/library.h"
 #include "engine/tree_arena.h"
 
 int buildBoardTables() { return edgeKnowledgeLoaded ? 0 : loadEdgeKnowledge(); }
@@ -9,6 +10,7 @@ int ensureEngineBuffers() { return initialiseArena(); }
 
 void releaseEngine()
 {
+    releaseLibrarySection();
     releaseArena();
     releaseEdgeKnowledge();
 }

@@ -1,5 +1,33 @@
-// The opening library file.
+// The opening library chooser: walks the game through the tree of the
+// computer's side in Marzel.lib (current directory) and plays its answer.
 #pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/position.h"
+
+// The one loaded section, kept between calls; a call for the other parity
+// replaces it.
+struct LibrarySection {
+    std::vector<std::uint8_t> bytes;
+    bool loaded = false;
+};
+
+extern LibrarySection librarySection;
+
+// Loads the section of the computer playing colour (the first-player one
+// when colour is first_to_move). On any failure (no file, short header,
+// unknown byte order, section outside the file) the section is released
+// and false returned.
+bool loadLibrarySection(int colour);
+void releaseLibrarySection();
+
+// Scans forward from the record after the cursor for (depth, key),
+// following redirects (which change key and orientation). The value found,
+// with the cursor on its record, or 0 when a record of smaller depth or the
+// end of the section comes first.
+int findRecord(Square& key, int depth);
 
 // 0 with the report filled by a library move, or -1 when the library has
 // nothing to say about this position.
