@@ -166,6 +166,13 @@ QMenuBar* loadMainMenu() {
     auto* bar = new QMenuBar;
     for (QMenu* popup : loadMenu(MENU_PRINCIPAL, bar, dispatchCommand))
         bar->addMenu(popup);
+    // The menu bar does not wrap onto a second line: when the titles of this
+    // language do not fit the narrow window, their items are drawn tighter.
+    if (bar->sizeHint().width() > CLIENT_WIDTH)
+        bar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; }"
+                                          "QMenuBar::item { padding: 3px 4px; background: transparent; }"
+                                          "QMenuBar::item:selected { background: palette(highlight);"
+                                          " color: palette(highlighted-text); }"));
     return bar;
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QToolBar>
@@ -255,4 +256,16 @@ TEST_F(ProgramTest, GameFileAtTheStudyLevelMaximisesTheWindow) {
     ASSERT_TRUE(start(path("study.rev")));
     EXPECT_EQ(options.level, 6);
     EXPECT_TRUE(windows.main->isMaximized());
+}
+
+TEST_F(ProgramTest, EveryMenuTitleFitsTheWindowInBothLanguages) {
+    const QString folder = QFileInfo(defaultLanguageModulePath()).absolutePath();
+    for (const char* module : {"Marzel_E.rcc", "Marzel_F.rcc"}) {
+        SCOPED_TRACE(module);
+        ASSERT_TRUE(startInterface(QString(), true, folder + QLatin1Char('/') + QLatin1String(module)));
+        EXPECT_LE(uiResources.main_menu->sizeHint().width(), windows.main->width());
+        EXPECT_EQ(windows.toolbar->actions().at(0)->toolTip(), loadText(TEXT_TIP_NEW_GAME, 80));
+        EXPECT_EQ(windows.main->windowTitle(), QStringLiteral("Marzel 3.5a"));
+        end();
+    }
 }
