@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -226,7 +227,7 @@ bool createMainWindow() {
     }
     windows.main = window;
     window->setMenuBar(menu);
-    window->setWindowIcon(applicationIcon());
+    QApplication::setWindowIcon(applicationIcon());  // every window of the program
     window->move(windows.main_rect.left, windows.main_rect.top);
     window->resize(outer);
     uiResources.main_menu = menu;

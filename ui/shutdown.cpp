@@ -13,12 +13,14 @@
 
 namespace {
 
+// Later, not at once: the quit command itself comes from one of these menus.
 void destroyMenus() {
     for (QMenu* popup : uiResources.context_menu)
-        delete popup;
+        popup->deleteLater();
     uiResources.context_menu.clear();
     uiResources.sub_menus = {};
-    delete uiResources.main_menu;
+    if (uiResources.main_menu)
+        uiResources.main_menu->deleteLater();
     uiResources.main_menu = nullptr;
 }
 

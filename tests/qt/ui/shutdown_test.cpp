@@ -1,6 +1,8 @@
 // The close request, the question it may ask, the saving of the settings
 // and the shutdown that follows; the tool windows that were open.
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -117,4 +119,15 @@ TEST_F(ProgramTest, SettingsAreSavedBeforeTheToolWindowsClose) {
     EXPECT_EQ(graph, 1);  // open at the end, so open at the next start
     StoreRect stored;
     EXPECT_TRUE(readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FG_RECT, stored));
+}
+
+TEST_F(ProgramTest, QuitCommandFromTheMenuClosesTheProgram) {
+    QTimer::singleShot(0, [] {
+        QAction* quit = findMenuCommand(uiResources.sub_menus[0], CMD_QUIT);
+        ASSERT_NE(quit, nullptr);
+        quit->trigger();
+    });
+    EXPECT_EQ(runInterface(QString(), true, defaultLanguageModulePath()), 0);
+    EXPECT_EQ(windows.main, nullptr);
+    EXPECT_TRUE(boxes.empty());
 }
