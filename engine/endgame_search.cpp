@@ -4,6 +4,7 @@
 
 #include "board/search_board.h"
 #include "board/stable_edges.h"
+#include "engine/endgame_fast.h"
 #include "engine/endgame_order.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
@@ -49,38 +50,6 @@ void dropBefore(TreeNode* node, int i)
     node->count -= i;
 }
 
-bool lastSquareTest(int x, int d)
-{
-    ++searchNodeCount;
-    return reachesWithOwn(x, 2 * lastSquareDiscs(x, d) - 64);
-}
-
-// EmptiesList holds the n >= 2 empty squares; passed: the other side has
-// just passed.
-bool fastTest(int x, int d, int n, bool passed)
-{
-    ++searchNodeCount;
-    const int y = opponent(x);
-    bool moved = false;
-    FlipRecord record;
-    for (int e = 0; (e = playFirstFromList(x, record, e)) >= 0; ++e) {
-        moved = true;
-        const int square = EmptiesList[e];
-        EmptiesList[e] = 0;
-        const int child = replyDiscs(d, n, record.count);
-        const bool held = n > 2 ? fastTest(y, child, n - 1, false) : lastSquareTest(y, child);
-        undoMove(y, record);
-        EmptiesList[e] = square;
-        if (!held)
-            return true;
-    }
-    if (moved)
-        return false;
-    if (passed)
-        return finishedReaches(x, d, n);
-    return !fastTest(y, otherDiscs(d, n), n, true);
-}
-
 // A child with at most 10 empties: settled by the stable edge discs near the
 // extreme thresholds, else by the fast test.
 bool shortcutOrFast(int x, int d, int n)
@@ -93,7 +62,7 @@ bool shortcutOrFast(int x, int d, int n)
     if (t <= -SHORTCUT_THRESHOLD && 2 * countStableEdgeDiscs(engineReport.me) - 64 >= t)
         return isRootSide(x);
     orderEmpties();
-    return n == 1 ? lastSquareTest(x, d) : fastTest(x, d, n, false);
+    return n == 1 ? endgameLastSquareTest(x, d) : endgameFastTest(x, d, n);
 }
 
 bool plainTest(int x, int d, int n);
@@ -212,16 +181,6 @@ bool plainTest(int x, int d, int n)
 }
 
 }  // namespace
-
-int lastSquareDiscs(int x, int d)
-{
-    const Square q = lastEmptySquare();
-    if (const int f = countFlips(x, q); f > 0)
-        return d + f + 1;
-    if (const int g = countFlips(opponent(x), q); g > 0)
-        return d - g;
-    return d >= 32 ? d + 1 : d;
-}
 
 bool endgameOpponentTest(CandidateMove& candidate, int d, int n)
 {

@@ -19,9 +19,6 @@ inline int finishedDifference(int d, int n)
     return d > other ? 2 * (d + n) - 64 : d < other ? 2 * d - 64 : 0;
 }
 
-// x's final disc count when one square is left and x is to move with d discs.
-int lastSquareDiscs(int x, int d);
-
 // The root move's child: the opponent to move with d discs and n empties, the
 // move's tree in candidate.line. True when the opponent holds the root side
 // below endgameThreshold.

@@ -1,6 +1,7 @@
 #include "engine/endgame_small.h"
 
 #include "board/search_board.h"
+#include "engine/endgame_fast.h"
 #include "engine/endgame_search.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
