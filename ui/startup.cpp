@@ -113,6 +113,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
     if (!platformAvailable) {
         reportError(ERROR_PLATFORM, true);
         unloadLanguageModule();
+        uiResources.language_module.clear();
         return false;
     }
     initialiseToolkit();
