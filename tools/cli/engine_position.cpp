@@ -28,7 +28,7 @@ bool canMove(const Position& board, int colour) { return !mustPass(board, colour
 
 bool positionFromMoves(std::string_view moves, EnginePosition& out, std::string& error)
 {
-    out = {INITIAL_POSITION, BLACK, 0};
+    out = {INITIAL_POSITION, BLACK, 0, {}};
     if (moves.size() % 2 != 0) {
         error = "the move list '" + std::string(moves) + "' must be pairs of a column a-h and a row 1-8";
         return false;
@@ -47,6 +47,7 @@ bool positionFromMoves(std::string_view moves, EnginePosition& out, std::string&
             return false;
         }
         playMove(out.board, square, out.colour);
+        out.played.emplace_back(square, out.colour);
         out.colour = opponent(out.colour);
         ++out.moveNumber;
     }
@@ -112,6 +113,10 @@ bool startEngine(int level)
 Square engineMove(const EnginePosition& position)
 {
     game.move_count = position.moveNumber;
+    for (std::size_t i = 0; i < position.played.size() && game.record; ++i) {
+        game.record[i].square = position.played[i].first;
+        game.record[i].colour = position.played[i].second;
+    }
     return chooseMove(position.board, position.colour, position.moveNumber);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #include "board/position.h"
@@ -13,6 +15,9 @@ struct EnginePosition {
     Position board;
     int colour;      // to move; it has a legal move
     int moveNumber;  // 60 - empty squares
+    // The moves from the start (square, colour) when the position came from a
+    // move list: the book and the library walk them.
+    std::vector<std::pair<Square, int>> played;
 };
 
 // "f5d6c3" (either case, passes implied, empty = the start). False with a

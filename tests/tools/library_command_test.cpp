@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/library_source.h"
+#include "tools/cli/cli.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome runLibraryWith(std::vector<std::string> words)
+{
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    cli::Args args;
+    args.commandName = "library";
+    args.words = argv;
+    args.json = args.has("--json");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = cli::runLibrary(args);
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    return {status, out, err};
+}
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class LibraryCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() / ("marzel-library-cli-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string write(const char* name, const std::string& text)
+    {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(LibraryCommand, BuildDumpAndBuildAgainGiveTheSameFile)
+{
+    const std::string source = write("source.txt", "date 20 26 12 18\n: f5~7\nf5 d6 : c3 c5\nd3 > 3\nf5 : d6\n");
+    const std::string lib = (dir / "Marzel.lib").string();
+    const Outcome built = runLibraryWith({"build", source, "-o", lib});
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(built.out, lib + ": 60 bytes, 3 positions answered, 1 redirects, 9 records\n");
+
+    const Outcome dumped = runLibraryWith({"dump", lib});
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    EXPECT_EQ(dumped.err, "");
+    EXPECT_NE(dumped.out.find("\nentry_count 3\n"), std::string::npos) << dumped.out;
+    EXPECT_NE(dumped.out.find("\n: f5~7\nf5 d6 : c3 c5\n"), std::string::npos) << dumped.out;
+    const std::string again = (dir / "again.lib").string();
+    ASSERT_EQ(runLibraryWith({"build", write("dump.txt", dumped.out), "-o", again}).status, 0);
+    EXPECT_EQ(readFile(lib), readFile(again));
+
+    const Outcome json = runLibraryWith({"build", source, "-o", lib, "--json"});
+    EXPECT_EQ(json.out, "{\"file\":\"" + lib + "\",\"bytes\":60,\"answered\":3,\"redirects\":1,\"records\":9}\n");
+}
+
+TEST_F(LibraryCommand, RefusalsLeaveTheOldFileAlone)
+{
+    const std::string lib = write("Marzel.lib", "old");
+    const Outcome bad = runLibraryWith({"build", write("bad.txt", ": f5\nf5 d6 : d3\n"), "-o", lib});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("line 2: 'd3' is not a legal move there"), std::string::npos) << bad.err;
+    EXPECT_EQ(readFile(lib), "old");
+
+    const Outcome dump = runLibraryWith({"dump", lib});
+    EXPECT_EQ(dump.status, 1);
+    EXPECT_NE(dump.err.find("shorter than the 33-byte header"), std::string::npos);
+    EXPECT_EQ(runLibraryWith({"dump", (dir / "missing.lib").string()}).status, 1);
+
+    const std::vector<std::vector<std::string>> usage = {
+        {}, {"make"}, {"build", "x.txt"}, {"build", "-o", lib}, {"dump"}, {"build", "a", "b", "-o", lib},
+        {"generate", "--plies", "1"}, {"generate", "--level", "5"}, {"generate", "--date", "2026-13-01"},
+    };
+    for (const auto& words : usage)
+        EXPECT_EQ(runLibraryWith(words).status, cli::EXIT_USAGE) << (words.empty() ? "" : words[0]);
+}
+
+TEST_F(LibraryCommand, GenerateWritesASourceTheBuilderAccepts)
+{
+    const Outcome generated = runLibraryWith({"generate", "--plies", "2", "--jobs", "2", "--date", "2026-12-18"});
+    ASSERT_EQ(generated.status, 0) << generated.err;
+    const std::string& text = generated.out;
+    EXPECT_NE(text.find("date 20 26 12 18\n"), std::string::npos);
+    EXPECT_NE(text.find("\n: f5~7 "), std::string::npos) << text;  // the four first moves score the same
+    EXPECT_NE(text.find("\nd3 > 3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nf5 d6 c3 d3 c4 f4 "), std::string::npos) << text;  // named lines followed
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(buildLibrary(text, true, bytes, error)) << error;
+}
+
+}  // namespace

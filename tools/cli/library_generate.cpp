@@ -1,0 +1,544 @@
+// library generate: walks the named opening lines and the opponent's
+// reasonable deviations, asks the engine for each answer and writes the
+// library's text source. The searches are independent of one another, so
+// each ply's positions may be shared among forked worker processes; the
+// output is the same for any number of them.
+#include "tools/cli/library_generate.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "board/position.h"
+#include "board/rules.h"
+#include "engine/engine.h"
+#include "engine/levels.h"
+#include "engine/library_format.h"
+#include "engine/opening_book.h"
+#include "engine/options.h"
+#include "engine/report.h"
+#include "game/session.h"
+#include "tools/cli/engine_position.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* COMMAND = "library";
+constexpr int MAX_ALTERNATIVES = 4;
+
+struct Settings {
+    int level = 4;
+    int depth = 0;  // 0: the level's midgame depth
+    int plies = 10;
+    int width = 3;
+    int margin = 4;
+    int jobs = 1;
+    int date[4] = {};
+};
+
+using Path = std::vector<Square>;
+
+struct Reply {
+    Square square;
+    int value;
+};
+
+struct Choice {
+    Square square;
+    int bits;  // symmetric-choice bits, -1 for none
+    int value;
+    bool ranked = false;  // replies holds the opponent's moves, best first
+    std::vector<Reply> replies;
+};
+
+struct NodeResult {
+    std::vector<Choice> choices;
+};
+
+// One line of a parent's children: a position the computer answers, or a
+// redirect to one.
+struct Entry {
+    Square key;
+    int redirect;  // -1 for the position itself
+    int child;     // the node answered (the redirect's target for a redirect)
+};
+
+struct Node {
+    Path path;
+    NodeResult result;
+    std::vector<std::vector<Entry>> children;  // per choice
+};
+
+struct ChoiceBit {
+    int bit;
+    Symmetry symmetry;
+};
+constexpr ChoiceBit CHOICE_BITS[] = {
+    {LIBRARY_BIT_DIAGONAL, DIAGONAL},
+    {LIBRARY_BIT_ANTI_DIAGONAL, ANTI_DIAGONAL},
+    {LIBRARY_BIT_ROTATE_180, ROTATE_180},
+};
+
+int colourAt(int ply) { return ply % 2 == 0 ? BLACK : WHITE; }
+
+bool contains(const std::vector<Square>& list, Square s) { return std::find(list.begin(), list.end(), s) != list.end(); }
+
+bool replay(const Path& path, Position& board)
+{
+    board = INITIAL_POSITION;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (!isLegalMove(board, path[i], colourAt(static_cast<int>(i))))
+            return false;
+        playMove(board, path[i], colourAt(static_cast<int>(i)));
+    }
+    return true;
+}
+
+int lineLength(int line)
+{
+    int n = 0;
+    while (OPENING_LINES[line].moves[n])
+        ++n;
+    return n;
+}
+
+// The named lines' next moves after the path, in line order, without repeats.
+std::vector<Square> lineMovesAfter(const Path& path)
+{
+    std::vector<Square> moves;
+    for (int line = 1; line < OPENING_COUNT; ++line) {
+        const int n = lineLength(line);
+        if (n <= static_cast<int>(path.size()))
+            continue;
+        if (std::equal(path.begin(), path.end(), OPENING_LINES[line].moves.begin())
+            && !contains(moves, OPENING_LINES[line].moves[path.size()]))
+            moves.push_back(OPENING_LINES[line].moves[path.size()]);
+    }
+    return moves;
+}
+
+std::string pathText(const Path& path)
+{
+    std::string text;
+    for (Square s : path) {
+        std::string name = squareName(s);
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+        text += name + " ";
+    }
+    return text;
+}
+
+std::string moveText(Square s) { return pathText({s}).substr(0, 2); }
+
+// ---- The engine's view of one position ------------------------------------------
+
+void configureEngine(const Settings& s)
+{
+    options.level = s.level;
+    applyLevel();
+    options.use_library = 0;
+    options.variety = 0;
+    options.best_move_only = 1;
+    if (s.depth)
+        options.midgame_depth = s.depth;
+    game.opening = 0;
+    game.first_to_move = BLACK;
+}
+
+// The engine's moves for colour, best first; with allValues every move is
+// scored, otherwise only those that reach the best.
+std::vector<Reply> rankedMoves(const Position& board, int colour, int ply, bool allValues)
+{
+    options.best_move_only = allValues ? 0 : 1;
+    game.move_count = ply;
+    chooseMove(board, colour, ply);
+    options.best_move_only = 1;
+    std::vector<Reply> moves;
+    for (int i = 0; i < engineReport.candidate_count; ++i) {
+        const CandidateMove& c = engineReport.candidates[engineReport.order[i]];
+        moves.push_back({c.square, c.value});
+    }
+    return moves;
+}
+
+// The equally scored best moves, grouped by the position's symmetries into
+// one stored answer each, a named line's move preferred as the one stored.
+std::vector<Choice> answers(const Path& path, const Position& board, int colour, int ply)
+{
+    const std::vector<Reply> ranked = rankedMoves(board, colour, ply, false);
+    std::vector<Square> tied;
+    for (const Reply& r : ranked)
+        if (r.value != NO_VALUE && r.value == ranked[0].value)
+            tied.push_back(r.square);
+    const std::vector<Square> preferred = lineMovesAfter(path);
+    std::vector<Choice> choices;
+    std::vector<Square> used;
+    for (Square t : tied) {
+        if (contains(used, t))
+            continue;
+        std::vector<Square> images = {t};
+        for (const ChoiceBit& b : CHOICE_BITS)
+            if (isSymmetric(board, b.symmetry) && contains(tied, transformSquare(t, b.symmetry)))
+                images.push_back(transformSquare(t, b.symmetry));
+        Square stored = t;
+        for (Square image : images)
+            if (contains(preferred, image)) {
+                stored = image;
+                break;
+            }
+        int bits = 0;
+        for (const ChoiceBit& b : CHOICE_BITS) {
+            const Square image = transformSquare(stored, b.symmetry);
+            if (isSymmetric(board, b.symmetry) && image != stored && contains(tied, image))
+                bits |= b.bit;
+        }
+        used.insert(used.end(), images.begin(), images.end());
+        choices.push_back({stored, bits ? bits : -1, ranked[0].value, false, {}});
+        if (choices.size() == MAX_ALTERNATIVES)
+            break;
+    }
+    return choices;
+}
+
+NodeResult evaluateNode(const Path& path, const Settings& s)
+{
+    const int ply = static_cast<int>(path.size());
+    const int colour = colourAt(ply);
+    Position board;
+    NodeResult result;
+    if (!replay(path, board) || mustPass(board, colour))
+        return result;
+    result.choices = answers(path, board, colour, ply);
+    for (Choice& choice : result.choices) {
+        Position after = board;
+        playMove(after, choice.square, colour);
+        if (ply + 2 <= s.plies - 1 && !mustPass(after, opponent(colour))) {
+            choice.replies = rankedMoves(after, opponent(colour), ply + 1, true);
+            choice.ranked = true;
+        }
+    }
+    return result;
+}
+
+// ---- Worker processes --------------------------------------------------------
+
+void writeResult(std::FILE* out, std::size_t index, const NodeResult& r)
+{
+    std::fprintf(out, "%zu %zu", index, r.choices.size());
+    for (const Choice& c : r.choices) {
+        std::fprintf(out, " %d %d %d %d %zu", c.square, c.bits, c.value, c.ranked ? 1 : 0, c.replies.size());
+        for (const Reply& reply : c.replies)
+            std::fprintf(out, " %d %d", reply.square, reply.value);
+    }
+    std::fputc('\n', out);
+}
+
+bool readResult(std::FILE* in, std::vector<NodeResult>& results)
+{
+    std::size_t index = 0, count = 0;
+    if (std::fscanf(in, "%zu %zu", &index, &count) != 2 || index >= results.size())
+        return false;
+    NodeResult& r = results[index];
+    r.choices.resize(count);
+    for (Choice& c : r.choices) {
+        int ranked = 0;
+        std::size_t replies = 0;
+        if (std::fscanf(in, "%d %d %d %d %zu", &c.square, &c.bits, &c.value, &ranked, &replies) != 5)
+            return false;
+        c.ranked = ranked != 0;
+        c.replies.resize(replies);
+        for (Reply& reply : c.replies)
+            if (std::fscanf(in, "%d %d", &reply.square, &reply.value) != 2)
+                return false;
+    }
+    return true;
+}
+
+bool evaluateAll(const std::vector<Path>& paths, const Settings& s, std::vector<NodeResult>& results)
+{
+    results.assign(paths.size(), {});
+    const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(s.jobs), paths.size());
+    if (workers <= 1) {
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            results[i] = evaluateNode(paths[i], s);
+        return true;
+    }
+    std::vector<std::FILE*> files;
+    std::vector<pid_t> pids;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    bool ok = true;
+    for (std::size_t w = 0; w < workers && ok; ++w) {
+        std::FILE* file = std::tmpfile();
+        const pid_t pid = file ? fork() : -1;
+        if (pid == 0) {
+            for (std::size_t i = w; i < paths.size(); i += workers)
+                writeResult(file, i, evaluateNode(paths[i], s));
+            _exit(std::fflush(file) == 0 ? 0 : 1);
+        }
+        if (pid < 0) {
+            if (file)
+                std::fclose(file);
+            ok = false;
+            break;
+        }
+        files.push_back(file);
+        pids.push_back(pid);
+    }
+    for (pid_t pid : pids) {
+        int status = 0;
+        ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
+    }
+    for (std::size_t w = 0; w < files.size(); ++w) {
+        std::rewind(files[w]);
+        for (std::size_t i = w; i < paths.size() && ok; i += workers)
+            ok = readResult(files[w], results);
+        std::fclose(files[w]);
+    }
+    return ok;
+}
+
+// ---- The tree ----------------------------------------------------------------
+
+struct Generator {
+    Settings settings;
+    std::vector<Node> nodes;
+    std::vector<Entry> secondRoot;
+    std::vector<std::string> notes;
+
+    int addNode(const Path& path)
+    {
+        nodes.push_back({path, {}, {}});
+        return static_cast<int>(nodes.size()) - 1;
+    }
+
+    // The replies the tree answers after path (the computer's move last):
+    // the best few within the margin, and the named lines' moves.
+    std::vector<Square> pickReplies(const Path& path, const Choice& choice) const
+    {
+        std::vector<Square> picked;
+        if (choice.ranked) {
+            const bool firstReply = path.size() == 1;
+            const int best = choice.replies.empty() ? 0 : choice.replies[0].value;
+            for (const Reply& r : choice.replies) {
+                const bool near = r.value != NO_VALUE && r.value >= best - settings.margin;
+                if (firstReply || (near && static_cast<int>(picked.size()) < settings.width))
+                    picked.push_back(r.square);
+            }
+        }
+        for (Square s : lineMovesAfter(path))
+            if (!contains(picked, s))
+                picked.push_back(s);
+        return picked;
+    }
+
+    // Children entries for the replies: each class of symmetric replies is
+    // answered once, the others redirected to it just before it.
+    std::vector<Entry> entriesFor(const Path& path, const std::vector<Square>& picked)
+    {
+        Position board;
+        replay(path, board);
+        const std::vector<Square> preferred = lineMovesAfter(path);
+        std::vector<Entry> entries;
+        std::vector<Square> used;
+        for (Square r : picked) {
+            if (contains(used, r))
+                continue;
+            std::vector<Square> images = {r};
+            for (Symmetry y = ROTATE_180; y <= ROTATE_RIGHT; ++y)
+                if (isSymmetric(board, y) && !contains(images, transformSquare(r, y)))
+                    images.push_back(transformSquare(r, y));
+            Square target = r;
+            for (Square image : images)
+                if (contains(preferred, image)) {
+                    target = image;
+                    break;
+                }
+            Path childPath = path;
+            childPath.push_back(target);
+            const int child = addNode(childPath);
+            for (Square image : images) {
+                if (image == target)
+                    continue;
+                for (Symmetry y = ROTATE_180; y <= LIBRARY_LAST_REDIRECT; ++y)
+                    if (isSymmetric(board, y) && transformSquare(image, y) == target) {
+                        entries.push_back({image, y, child});
+                        break;
+                    }
+            }
+            entries.push_back({target, -1, child});
+            used.insert(used.end(), images.begin(), images.end());
+        }
+        return entries;
+    }
+
+    void expand(int index)
+    {
+        Node& node = nodes[index];
+        const std::vector<Square> lineMoves = lineMovesAfter(node.path);
+        for (Square s : lineMoves) {
+            bool answered = false;
+            for (const Choice& c : node.result.choices)
+                answered = answered || c.square == s;
+            if (!answered && !node.result.choices.empty())
+                notes.push_back("after '" + pathText(node.path) + "' the engine answers "
+                                + moveText(node.result.choices[0].square) + ", a named line plays " + moveText(s));
+        }
+        std::vector<std::vector<Entry>> children;
+        for (const Choice& choice : node.result.choices) {
+            Path path = node.path;
+            path.push_back(choice.square);
+            children.push_back(entriesFor(path, pickReplies(path, choice)));
+        }
+        nodes[index].children = std::move(children);
+    }
+
+    bool run()
+    {
+        addNode({});
+        secondRoot = entriesFor({}, {OPENING_LINES[1].moves[0]});
+        std::size_t done = 0;
+        while (done < nodes.size()) {
+            const std::size_t end = nodes.size();
+            std::vector<Path> paths;
+            for (std::size_t i = done; i < end; ++i)
+                paths.push_back(nodes[i].path);
+            std::vector<NodeResult> results;
+            if (!evaluateAll(paths, settings, results))
+                return false;
+            for (std::size_t i = done; i < end; ++i) {
+                nodes[i].result = std::move(results[i - done]);
+                expand(static_cast<int>(i));
+            }
+            std::fprintf(stderr, "marzel-cli: %zu positions searched\n", end);
+            done = end;
+        }
+        return true;
+    }
+
+    bool answered(int child) const { return !nodes[static_cast<std::size_t>(child)].result.choices.empty(); }
+
+    void printEntries(const std::vector<Entry>& entries, const Path& parent) const
+    {
+        for (const Entry& e : entries) {
+            if (!answered(e.child))
+                continue;
+            if (e.redirect >= 0)
+                std::printf("%s%s > %d\n", pathText(parent).c_str(), moveText(e.key).c_str(), e.redirect);
+            else
+                printNode(e.child);
+        }
+    }
+
+    void printNode(int index) const
+    {
+        const Node& node = nodes[static_cast<std::size_t>(index)];
+        std::string line = pathText(node.path) + ":";
+        for (const Choice& c : node.result.choices) {
+            line += " " + moveText(c.square);
+            if (c.bits >= 0)
+                line += "~" + std::to_string(c.bits);
+        }
+        std::printf("%-40s # %d\n", line.c_str(), node.result.choices[0].value);
+        for (std::size_t i = 0; i < node.result.choices.size(); ++i) {
+            Path path = node.path;
+            path.push_back(node.result.choices[i].square);
+            printEntries(node.children[i], path);
+        }
+    }
+
+    void print(const std::string& command) const
+    {
+        std::printf("# Marzel opening library, written by\n#   %s\n", command.c_str());
+        std::printf("# Each answer is the engine's choice; the number after '#' is its value.\n");
+        for (const std::string& note : notes)
+            std::printf("# note: %s\n", note.c_str());
+        std::printf("date %d %d %d %d\n", settings.date[0], settings.date[1], settings.date[2], settings.date[3]);
+        std::printf("\n# computer moves first\n");
+        if (answered(0))
+            printNode(0);
+        std::printf("\n# computer moves second\n");
+        printEntries(secondRoot, {});
+    }
+};
+
+bool parseDate(const char* text, int date[4])
+{
+    int year = 0, month = 0, day = 0;
+    char extra = 0;
+    if (std::sscanf(text, "%4d-%2d-%2d%c", &year, &month, &day, &extra) != 3 || year < 1900 || year > 2555
+        || month < 1 || month > 12 || day < 1 || day > 31)
+        return false;
+    date[0] = year / 100;
+    date[1] = year % 100;
+    date[2] = month;
+    date[3] = day;
+    return true;
+}
+
+void today(int date[4])
+{
+    const std::time_t now = std::time(nullptr);
+    const std::tm* t = std::localtime(&now);
+    const int year = t ? t->tm_year + 1900 : 2000;
+    date[0] = year / 100;
+    date[1] = year % 100;
+    date[2] = t ? t->tm_mon + 1 : 1;
+    date[3] = t ? t->tm_mday : 1;
+}
+
+}  // namespace
+
+int runLibraryGenerate(const Args& args)
+{
+    Settings s;
+    const struct {
+        const char* flag;
+        int low, high;
+        int* out;
+    } numbers[] = {
+        {"--level", 4, 6, &s.level},   {"--depth", 10, 19, &s.depth}, {"--plies", 2, 20, &s.plies},
+        {"--width", 1, 10, &s.width},  {"--margin", 0, 100, &s.margin}, {"--jobs", 1, 64, &s.jobs},
+    };
+    std::string command = "marzel-cli library generate";
+    for (const auto& n : numbers)
+        if (const char* text = args.value(n.flag)) {
+            if (!parseInt(text, n.low, n.high, *n.out))
+                return usageError(COMMAND, std::string(n.flag) + " takes a whole number from " + std::to_string(n.low)
+                                               + " to " + std::to_string(n.high));
+            if (std::string_view(n.flag) != "--jobs")
+                command += std::string(" ") + n.flag + " " + text;
+        }
+    if (s.level == 5)
+        return usageError(COMMAND, "level 5 plays against the clock; use 4 or 6");
+    if (const char* date = args.value("--date")) {
+        if (!parseDate(date, s.date))
+            return usageError(COMMAND, "--date takes YYYY-MM-DD");
+        command += std::string(" --date ") + date;
+    } else {
+        today(s.date);
+    }
+    if (!args.positional(1).empty())
+        return usageError(COMMAND, "unexpected argument '" + args.positional(1) + "'");
+
+    if (!startEngine(s.level)) {
+        std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
+        return 1;
+    }
+    configureEngine(s);
+    Generator generator{s, {}, {}, {}};
+    if (!generator.run()) {
+        std::fprintf(stderr, "marzel-cli: a worker process failed\n");
+        return 1;
+    }
+    generator.print(command);
+    return 0;
+}
+
+}  // namespace cli
