@@ -51,5 +51,6 @@ int runPerft(const Args& args);
 int runPlay(const Args& args);
 int runSolve(const Args& args);
 int runWthor(const Args& args);
+int runLibrary(const Args& args);
 
 }  // namespace cli

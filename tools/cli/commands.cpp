@@ -40,6 +40,13 @@ constexpr std::array COMMANDS = {
             "a WTHOR collection: its files, dates and counts (info), or the opening tree's statistics for a line "
             "and its next moves (tree; sort 0 games, 1 wins, 2 mean, 3 value)",
             "--moves --sort --length", runWthor},
+    Command{"library",
+            "library build SOURCE -o FILE [--unchecked] [--json] | library dump FILE | library generate [--level 4|6] "
+            "[--depth D] [--plies P] [--width K] [--margin M] [--jobs J] [--date YYYY-MM-DD]",
+            "the opening library Marzel.lib: build it from its text source (checked: legal moves, true "
+            "symmetries), print a library file as that source, or write the source with every answer chosen by "
+            "the engine along the named lines and the opponent's best replies",
+            "-o --level --depth --plies --width --margin --jobs --date", runLibrary},
 };
 
 }  // namespace
