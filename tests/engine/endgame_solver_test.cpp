@@ -13,7 +13,9 @@
 
 #include "board/rules.h"
 #include "board/search_board.h"
+#include "engine/engine.h"
 #include "engine/engine_hooks.h"
+#include "engine/levels.h"
 #include "engine/engine_test_support.h"
 #include "engine/options.h"
 #include "engine/report.h"
@@ -524,6 +526,36 @@ TEST_F(EndgameSolverTest, ThePollHookRunsDuringTheProof)
             EXPECT_GT(polls, 0) << p.moveNumber;
         }
     }
+}
+
+TEST_F(EndgameSolverTest, TheEngineRootDispatchesToBothSolvers)
+{
+    ASSERT_EQ(newGame(), 0);
+    options.level = 2;  // exact up to 12 empties, win/draw/loss up to 14
+    applyLevel();
+    int exactRoots = 0, wldRoots = 0;
+    std::vector<TestPosition> positions = mixedSample().positions;
+    positions.insert(positions.end(), deeperSample().positions.begin(), deeperSample().positions.end());
+    for (const TestPosition& p : positions) {
+        const int empties = 60 - p.moveNumber;
+        if (empties <= 1)
+            continue;
+        game.move_count = p.moveNumber;
+        const Square move = chooseMove(p.board, p.colour, p.moveNumber);
+        const CandidateMove& chosen = engineReport.candidates[engineReport.chosen];
+        EXPECT_EQ(move, chosen.square);
+        EXPECT_EQ(engineReport.search_depth, empties);
+        if (empties <= 12) {
+            ++exactRoots;
+            EXPECT_EQ(chosen.kind, KIND_EXACT);
+            EXPECT_EQ(chosen.value, referenceBest(p));
+        } else {
+            ++wldRoots;
+            EXPECT_TRUE(chosen.kind == KIND_WIN || chosen.kind == KIND_DRAW || chosen.kind == KIND_LOSS);
+        }
+    }
+    EXPECT_GT(exactRoots, 0);
+    EXPECT_GT(wldRoots, 0);
 }
 
 }  // namespace
