@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "board/search_board.h"
 #include "engine/endgame_search.h"
@@ -56,24 +57,54 @@ constexpr std::array<std::int8_t, 92> buildBitOfSquare()
 
 constexpr std::array<std::int8_t, 92> BIT_OF_SQUARE = buildBitOfSquare();
 
-// The discs a move at bit b turns: along each ray, the opponent run up to
-// the first cell that is not the opponent's, when that cell is the mover's.
-inline Bits flipsAt(Bits own, Bits other, int b)
+constexpr int bitsIn(Bits b)
 {
-    const SquareMasks& m = MASKS[b];
-    Bits flips = 0;
-    for (int d = 0; d < 4; ++d) {
-        const Bits blockers = m.ray[d] & ~other;
-        const Bits first = blockers & (0 - blockers);
-        flips |= (first & own) ? m.ray[d] & (first - 1) : 0;
-    }
-    for (int d = 4; d < 8; ++d) {
-        const Bits blockers = m.ray[d] & ~other;
-        const Bits first = (bitAt(63) >> std::countl_zero(blockers | 1)) & blockers;
-        flips |= (first & own) ? m.ray[d] & ~((first << 1) - 1) : 0;
-    }
-    return flips;
+    int count = 0;
+    for (; b; b &= b - 1)
+        ++count;
+    return count;
 }
+
+// The discs turned along one ray from bit B: the opponent run up to the
+// first cell that is not the opponent's, when that cell is the mover's. A
+// ray shorter than two cells turns nothing and costs nothing.
+template <int B, int D>
+inline Bits flipsAlong(Bits own, Bits other)
+{
+    constexpr Bits ray = MASKS[B].ray[D];
+    if constexpr (bitsIn(ray) < 2) {
+        return 0;
+    } else if constexpr (D < 4) {
+        const Bits blockers = ray & ~other;
+        const Bits first = blockers & (0 - blockers);
+        return (first & own) ? ray & (first - 1) : 0;
+    } else {
+        const Bits blockers = ray & ~other;
+        const Bits first = (bitAt(63) >> std::countl_zero(blockers | 1)) & blockers;
+        return (first & own) ? ray & ~((first << 1) - 1) : 0;
+    }
+}
+
+template <int B>
+Bits flipsFrom(Bits own, Bits other)
+{
+    return flipsAlong<B, 0>(own, other) | flipsAlong<B, 1>(own, other) | flipsAlong<B, 2>(own, other) |
+           flipsAlong<B, 3>(own, other) | flipsAlong<B, 4>(own, other) | flipsAlong<B, 5>(own, other) |
+           flipsAlong<B, 6>(own, other) | flipsAlong<B, 7>(own, other);
+}
+
+using FlipsFunction = Bits (*)(Bits, Bits);
+
+template <int... B>
+constexpr std::array<FlipsFunction, 64> flipsTable(std::integer_sequence<int, B...>)
+{
+    return {flipsFrom<B>...};
+}
+
+// Per square, code that looks only along the rays where a run fits.
+constexpr std::array<FlipsFunction, 64> FLIPS = flipsTable(std::make_integer_sequence<int, 64>{});
+
+inline Bits flipsAt(Bits own, Bits other, int b) { return FLIPS[b](own, other); }
 
 // Without a population-count instruction in the baseline target, the
 // library call would dominate the last square.
