@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -556,6 +557,29 @@ TEST_F(EndgameSolverTest, TheEngineRootDispatchesToBothSolvers)
     }
     EXPECT_GT(exactRoots, 0);
     EXPECT_GT(wldRoots, 0);
+}
+
+TEST_F(EndgameSolverTest, AnAbandonedProofLeavesNothingBehind)
+{
+    static int pollsLeft = 0;
+    engineHooks.pollDuringSearch = [] {
+        if (--pollsLeft == 0)
+            throw std::runtime_error("abandoned");
+    };
+    options.best_move_only = 0;
+    for (const TestPosition& p : deeperSample().positions) {
+        pollsLeft = -1;
+        exact(p);
+        const EngineReport clean = engineReport;
+        pollsLeft = 5;
+        EXPECT_THROW(exact(p), std::runtime_error);
+        pollsLeft = -1;
+        exact(p);
+        for (int i = 0; i < clean.candidate_count; ++i) {
+            EXPECT_EQ(engineReport.candidates[engineReport.order[i]].square, clean.candidates[clean.order[i]].square);
+            EXPECT_EQ(engineReport.candidates[engineReport.order[i]].value, clean.candidates[clean.order[i]].value);
+        }
+    }
 }
 
 }  // namespace
