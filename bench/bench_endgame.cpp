@@ -2,7 +2,8 @@
 // (#40 to #46, 20 to 24 empties), as level 4 runs it (best move only), with
 // time and nodes per second; beside it a plain alpha-beta with fastest-first
 // ordering on the same fast operations, the yardstick the solver is held to.
-// Every position runs once: --benchmark_filter picks a few.
+// Every position runs once; the whole run takes several minutes, and
+// --benchmark_filter picks a few (solverExact/0 is FFO #40).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -153,6 +154,7 @@ void plainAlphaBeta(benchmark::State& state)
     state.counters["nodes_per_second"] =
         benchmark::Counter(static_cast<double>(plainNodes), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(plainAlphaBeta)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMillisecond);
+// #40 to #44 only: it needs minutes per position beyond #40.
+BENCHMARK(plainAlphaBeta)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
