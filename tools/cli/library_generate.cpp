@@ -203,6 +203,14 @@ std::vector<Choice> answers(const Path& path, const Position& board, int colour,
         if (choices.size() == MAX_ALTERNATIVES)
             break;
     }
+    // A named line's move stays in the tree after the engine's own answers,
+    // so that a game along the line (the imposed opening, say) is still
+    // answered once it has been played.
+    for (Square s : preferred)
+        if (!contains(used, s)) {
+            choices.push_back({s, -1, NO_VALUE, false, {}});
+            used.push_back(s);
+        }
     return choices;
 }
 
@@ -380,23 +388,20 @@ struct Generator {
 
     void expand(int index)
     {
-        Node& node = nodes[index];
-        const std::vector<Square> lineMoves = lineMovesAfter(node.path);
-        for (Square s : lineMoves) {
-            bool answered = false;
-            for (const Choice& c : node.result.choices)
-                answered = answered || c.square == s;
-            if (!answered && !node.result.choices.empty())
+        // A copy: entriesFor adds nodes, which may move the vector's contents.
+        const Node node = nodes[static_cast<std::size_t>(index)];
+        for (const Choice& c : node.result.choices)
+            if (c.value == NO_VALUE)
                 notes.push_back("after '" + pathText(node.path) + "' the engine answers "
-                                + moveText(node.result.choices[0].square) + ", a named line plays " + moveText(s));
-        }
+                                + moveText(node.result.choices[0].square) + "; the named line's " + moveText(c.square)
+                                + " follows as an alternative");
         std::vector<std::vector<Entry>> children;
         for (const Choice& choice : node.result.choices) {
             Path path = node.path;
             path.push_back(choice.square);
             children.push_back(entriesFor(path, pickReplies(path, choice)));
         }
-        nodes[index].children = std::move(children);
+        nodes[static_cast<std::size_t>(index)].children = std::move(children);
     }
 
     bool run()
@@ -445,7 +450,8 @@ struct Generator {
             if (c.bits >= 0)
                 line += "~" + std::to_string(c.bits);
         }
-        std::printf("%-40s # %d\n", line.c_str(), node.result.choices[0].value);
+        std::printf("%-40s # %d%s\n", line.c_str(), node.result.choices[0].value,
+                    node.result.choices.back().value == NO_VALUE ? ", then named lines" : "");
         for (std::size_t i = 0; i < node.result.choices.size(); ++i) {
             Path path = node.path;
             path.push_back(node.result.choices[i].square);
@@ -456,7 +462,8 @@ struct Generator {
     void print(const std::string& command) const
     {
         std::printf("# Marzel opening library, written by\n#   %s\n", command.c_str());
-        std::printf("# Each answer is the engine's choice; the number after '#' is its value.\n");
+        std::printf("# The first answer of each line is the engine's choice, with its value after '#';\n"
+                    "# equally scored answers follow it, then the named lines' moves there.\n");
         for (const std::string& note : notes)
             std::printf("# note: %s\n", note.c_str());
         std::printf("date %d %d %d %d\n", settings.date[0], settings.date[1], settings.date[2], settings.date[3]);
