@@ -3,33 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/cli/cli.h"
+#include "command_runner.h"
 #include "tools/cli/engine_position.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const char* name, int (*command)(const cli::Args&), std::vector<std::string> words)
-{
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    cli::Args args;
-    args.commandName = name;
-    args.words = argv;
-    args.json = args.has("--json");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = command(args);
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
-    return {status, out, err};
-}
+Outcome run(const char* name, std::vector<std::string> words) { return runCommand(name, std::move(words)); }
 
 const std::string START_BOARD = "---------------------------OX------XO---------------------------";
 
@@ -59,7 +38,7 @@ TEST(EngineCommands, AnalyseRefusesBadInputWithUsageErrors)
         {{"--level", "2", "--moves", "f5", "extra"}, "unexpected"},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = run("analyse", cli::runAnalyse, c.words);
+        const Outcome outcome = run("analyse", c.words);
         EXPECT_EQ(outcome.status, cli::EXIT_USAGE) << c.message;
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
         EXPECT_TRUE(outcome.out.empty());
@@ -68,7 +47,7 @@ TEST(EngineCommands, AnalyseRefusesBadInputWithUsageErrors)
 
 TEST(EngineCommands, AnalysePrintsTheReportInOrder)
 {
-    const Outcome json = run("analyse", cli::runAnalyse, {"--level", "2", "--moves", "f5d6", "--json"});
+    const Outcome json = run("analyse", {"--level", "2", "--moves", "f5d6", "--json"});
     ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(json.out.rfind("{\"move\":\"", 0), 0u) << json.out;
     for (const char* key : {"\"search_depth\":4", "\"nodes\":", "\"candidates\":[{\"square\":", "\"reply_info\":",
@@ -76,7 +55,7 @@ TEST(EngineCommands, AnalysePrintsTheReportInOrder)
         EXPECT_NE(json.out.find(key), std::string::npos) << key;
 
     // The same position typed as a board gives the same analysis.
-    const Outcome fromMoves = run("analyse", cli::runAnalyse, {"--level", "3", "--moves", "f5d6c3d3c4"});
+    const Outcome fromMoves = run("analyse", {"--level", "3", "--moves", "f5d6c3d3c4"});
     cli::EnginePosition position{};
     std::string error;
     ASSERT_TRUE(cli::positionFromMoves("f5d6c3d3c4", position, error));
@@ -86,7 +65,7 @@ TEST(EngineCommands, AnalysePrintsTheReportInOrder)
             const int cell = position.board[makeSquare(column, row)];
             board += cell == BLACK ? 'X' : cell == WHITE ? 'O' : '-';
         }
-    const Outcome fromBoard = run("analyse", cli::runAnalyse, {"--level", "3", "--board", board, "--side", "O"});
+    const Outcome fromBoard = run("analyse", {"--level", "3", "--board", board, "--side", "O"});
     ASSERT_EQ(fromBoard.status, 0) << fromBoard.err;
     const auto withoutTime = [](const std::string& text) { return text.substr(text.find('\n')); };
     EXPECT_EQ(withoutTime(fromMoves.out), withoutTime(fromBoard.out));
@@ -107,11 +86,11 @@ TEST(EngineCommands, MoveListsStartFromTheInitialPosition)
 
 TEST(EngineCommands, SelfplayAndBenchCheckTheirArguments)
 {
-    EXPECT_EQ(run("selfplay", cli::runSelfplay, {"--black", "1"}).status, cli::EXIT_USAGE);
-    EXPECT_EQ(run("selfplay", cli::runSelfplay, {"--black", "1", "--white", "8"}).status, cli::EXIT_USAGE);
-    EXPECT_EQ(run("bench", cli::runBench, {"more"}).status, cli::EXIT_USAGE);
+    EXPECT_EQ(run("selfplay", {"--black", "1"}).status, cli::EXIT_USAGE);
+    EXPECT_EQ(run("selfplay", {"--black", "1", "--white", "8"}).status, cli::EXIT_USAGE);
+    EXPECT_EQ(run("bench", {"more"}).status, cli::EXIT_USAGE);
 
-    const Outcome game = run("selfplay", cli::runSelfplay, {"--black", "0", "--white", "1", "--json"});
+    const Outcome game = run("selfplay", {"--black", "0", "--white", "1", "--json"});
     ASSERT_EQ(game.status, 0) << game.err;
     EXPECT_EQ(game.out.rfind("{\"moves\":\"", 0), 0u);
     EXPECT_NE(game.out.find("\"black\":"), std::string::npos);

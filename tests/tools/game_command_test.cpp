@@ -6,31 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tools/cli/cli.h"
+#include "command_runner.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
-
-Outcome runGameWith(std::vector<std::string> words)
-{
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    cli::Args args;
-    args.commandName = "game";
-    args.words = argv;
-    args.json = args.has("--json");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = cli::runGame(args);
-    std::string out = testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
-    return {status, out};
-}
+Outcome runGameWith(std::vector<std::string> words) { return runCommand("game", std::move(words)); }
 
 const std::string SAMPLE = (std::filesystem::path(__FILE__).parent_path().parent_path() / "game" / "fixtures" / "sample.rev").string();
 

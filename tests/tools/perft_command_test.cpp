@@ -3,31 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "tools/cli/cli.h"
+#include "command_runner.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
-
-Outcome runPerftWith(std::vector<std::string> words)
-{
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    cli::Args args;
-    args.commandName = "perft";
-    args.words = argv;
-    args.json = args.has("--json");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = cli::runPerft(args);
-    std::string out = testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
-    return {status, out};
-}
+Outcome runPerftWith(std::vector<std::string> words) { return runCommand("perft", std::move(words)); }
 
 }  // namespace
 

@@ -6,32 +6,11 @@
 #include <vector>
 
 #include "board/rules.h"
-#include "tools/cli/cli.h"
+#include "command_runner.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome runPlayWith(std::vector<std::string> words)
-{
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    cli::Args args;
-    args.commandName = "play";
-    args.words = argv;
-    args.json = args.has("--json");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = cli::runPlay(args);
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
-    return {status, out, err};
-}
+Outcome runPlayWith(std::vector<std::string> words) { return runCommand("play", std::move(words)); }
 
 std::string boardText(const Position& p)
 {

@@ -5,31 +5,11 @@
 
 #include "database/wthor_fixture.h"
 #include "database/wthor_years.h"
-#include "tools/cli/cli.h"
+#include "command_runner.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
-
-Outcome runWthorWith(std::vector<std::string> words)
-{
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    cli::Args args;
-    args.commandName = "wthor";
-    args.words = argv;
-    args.json = args.has("--json");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = cli::runWthor(args);
-    std::string out = testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
-    return {status, out};
-}
+Outcome runWthorWith(std::vector<std::string> words) { return runCommand("wthor", std::move(words)); }
 
 struct Collection {
     TempDir dir;
