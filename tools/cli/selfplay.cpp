@@ -24,7 +24,7 @@ struct Game {
 Game playGame(const int (&levels)[3])
 {
     Game result;
-    EnginePosition position{INITIAL_POSITION, BLACK, 0};
+    EnginePosition position{INITIAL_POSITION, BLACK, 0, {}};
     for (;;) {
         if (mustPass(position.board, position.colour)) {
             position.colour = opponent(position.colour);
@@ -40,6 +40,7 @@ Game playGame(const int (&levels)[3])
             break;  // cannot happen with a sound engine; stop rather than play nonsense
         playMove(position.board, move, position.colour);
         result.moves += squareName(move);
+        position.played.emplace_back(move, position.colour);
         ++position.moveNumber;
         position.colour = opponent(position.colour);
     }
