@@ -1,35 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tools/cli/cli.h"
+#include "tools/command_runner.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
-
-Outcome runSolveWith(std::vector<std::string> words)
-{
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    cli::Args args;
-    args.commandName = "solve";
-    args.words = argv;
-    args.json = args.has("--json");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = cli::runSolve(args);
-    std::string out = testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
-    return {status, out};
-}
+Outcome runSolveWith(std::vector<std::string> words) { return runCommand("solve", std::move(words)); }
 
 std::string writeFile(const std::string& name, const std::string& text)
 {
