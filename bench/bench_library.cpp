@@ -29,17 +29,21 @@ constexpr std::string_view AT_A_LEAF = "F5D6C3D3C4F4F6G5";
 
 struct Scratch {
     std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("marzel-bench-library-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("marzel-bench-library-" + std::to_string(::getpid()));
     bool ok = false;
 
     Scratch()
     {
-        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / LIBRARY_FILE_NAME;
+        const std::filesystem::path source =
+            std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / LIBRARY_FILE_NAME;
         std::error_code error;
         std::filesystem::create_directories(dir, error);
-        std::filesystem::copy_file(source, dir / LIBRARY_FILE_NAME, std::filesystem::copy_options::overwrite_existing, error);
+        std::filesystem::copy_file(source, dir / LIBRARY_FILE_NAME, std::filesystem::copy_options::overwrite_existing,
+                                   error);
+        if (!error)
+            std::filesystem::current_path(dir, error);
         ok = !error;
-        std::filesystem::current_path(dir);
     }
     ~Scratch()
     {

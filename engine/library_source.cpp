@@ -493,7 +493,8 @@ bool buildLibrary(std::string_view source, bool checked, std::vector<std::uint8_
         return false;
     }
     Checker checker{checked, {}};
-    if (!checker.list(parser.tree.first, 0, INITIAL_POSITION) || !checker.list(parser.tree.second, 1, INITIAL_POSITION)) {
+    if (!checker.list(parser.tree.first, 0, INITIAL_POSITION)
+        || !checker.list(parser.tree.second, 1, INITIAL_POSITION)) {
         error = checker.error;
         return false;
     }

@@ -126,7 +126,8 @@ TEST(LibrarySource, DumpRefusesWhatIsNotATree)
     EXPECT_EQ(dumpError(skip), "the first-player section, record 1: depth 4 follows no answer at depth 2");
     std::vector<std::uint8_t> noRoot = bytes;
     noRoot[h.first_offset + 1] = sq("D3");
-    EXPECT_EQ(dumpError(noRoot), "the first-player section, record 0: the first-player section holds one root record, key E5");
+    EXPECT_EQ(dumpError(noRoot),
+              "the first-player section, record 0: the first-player section holds one root record, key E5");
     std::vector<std::uint8_t> alternatives = bytes;
     alternatives[h.first_offset + 2] = LIBRARY_ALTERNATIVES + 2;
     EXPECT_EQ(dumpError(alternatives), "the first-player section, record 1: an answer for this position is missing");

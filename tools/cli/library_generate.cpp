@@ -87,7 +87,10 @@ constexpr ChoiceBit CHOICE_BITS[] = {
 
 int colourAt(int ply) { return ply % 2 == 0 ? BLACK : WHITE; }
 
-bool contains(const std::vector<Square>& list, Square s) { return std::find(list.begin(), list.end(), s) != list.end(); }
+bool contains(const std::vector<Square>& list, Square s)
+{
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
 
 bool replay(const Path& path, Position& board)
 {
