@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <QToolBar>
 
 #include "engine/options.h"
@@ -14,11 +16,14 @@
 #include "platform/message_box.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
+#include "ui/board_pointer.h"
 #include "ui/board_view.h"
 #include "ui/commands.h"
 #include "ui/main_toolbar.h"
 #include "ui/messages.h"
 #include "ui/own_images.h"
+#include "ui/search_input.h"
+#include "ui/setup_tools_hooks.h"
 #include "ui/settings.h"
 #include "ui/shutdown.h"
 #include "ui/turn_cycle.h"
@@ -71,17 +76,23 @@ void closeRequest(F_MARZEL* window, QCloseEvent* event) {
     destroyMainWindow();
 }
 
-void paintClient(QWidget* client) {
-    QPainter painter(client);
-    uiResources.paint_context = &painter;
-    paintBoard(painter, client->rect(), windows.toolbar_height);
-    uiResources.paint_context = nullptr;
-}
-
 void clientResized(QWidget* client) {
     placeStatusBar();
     if (windows.toolbar)
         windows.toolbar->resize(client->width(), windows.toolbar_height);
+    invalidateBoard();
+}
+
+// Filter 3: a command during a background search runs once the search has
+// been abandoned.
+void command(F_MARZEL* window, WindowMessage* m) {
+    const int id = int(m->first & 0xFFFF);
+    if (turn.busy || setupToolsClaim(window, m))
+        return;
+    if (turn.thinking)
+        holdCommand(id);
+    else
+        executeCommand(window, id);
 }
 
 bool windowMessage(F_MARZEL* window, WindowMessage* m) {
@@ -89,12 +100,66 @@ bool windowMessage(F_MARZEL* window, WindowMessage* m) {
     case MSG_TURN_TWO_PLAYERS:
     case MSG_TURN_COMPUTER:
     case MSG_TURN_HUMAN:
-    case MSG_TAKE_BACK:
         runTurnMessage(m->message);
         return true;
-    case MSG_COMMAND:
-        executeCommand(window, int(m->first & 0xFFFF));
+    case MSG_TAKE_BACK:
+        if (options.takeback_allowed)
+            takeBack();
         return true;
+    case MSG_COMMAND:
+        command(window, m);
+        return true;
+    case MSG_TIMER:
+        if (m->first != ANIMATION_TIMER)
+            return false;
+        animationTick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Filter 1: during the computer's own search the pointer is the hourglass
+// and clicks do nothing.
+bool swallowedWhileBusy(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        showHourglass();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool clientEvent(QWidget* client, QEvent* event) {
+    if (turn.busy && swallowedWhileBusy(event))
+        return true;
+    switch (event->type()) {
+    case QEvent::Paint:
+        paintClient(client, static_cast<QPaintEvent*>(event));
+        return true;
+    case QEvent::Resize:
+        clientResized(client);
+        return false;
+    case QEvent::MouseMove:
+        if (!setupToolsClaim(client, event))
+            boardCursorAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    case QEvent::MouseButtonPress: {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() != Qt::LeftButton || setupToolsClaim(client, event))
+            return false;
+        const QPoint at = press->position().toPoint();
+        clickBoard(at.x(), at.y());
+        return true;
+    }
+    case QEvent::KeyPress:
+        return boardKey(static_cast<QKeyEvent*>(event)->key());
     default:
         return false;
     }
@@ -106,6 +171,7 @@ F_MARZEL::F_MARZEL(QWidget* parent) : QMainWindow(parent), client_(new QWidget(t
     setWindowTitle(QString::fromLatin1(MAIN_WINDOW_TITLE));
     client_->setObjectName(QStringLiteral("client"));
     client_->setMouseTracking(true);
+    client_->setFocusPolicy(Qt::StrongFocus);
     client_->installEventFilter(this);
     setCentralWidget(client_);
 }
@@ -121,24 +187,19 @@ bool F_MARZEL::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool F_MARZEL::TRAITER_MESSAGES(QObject* target, QEvent* event) {
-    if (target == client_) {
-        switch (event->type()) {
-        case QEvent::Paint:
-            paintClient(client_);
-            return true;
-        case QEvent::Resize:
-            clientResized(client_);
-            return false;
-        default:
-            return false;
-        }
-    }
+    if (target == client_)
+        return clientEvent(client_, event);
     if (event->type() == windowMessageType())
         return windowMessage(this, static_cast<WindowMessage*>(event));
     switch (event->type()) {
     case QEvent::Close:
-        closeRequest(this, static_cast<QCloseEvent*>(event));
+        if (turn.busy)
+            event->ignore();
+        else
+            closeRequest(this, static_cast<QCloseEvent*>(event));
         return true;
+    case QEvent::KeyPress:
+        return boardKey(static_cast<QKeyEvent*>(event)->key());
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
@@ -252,6 +313,8 @@ bool createMainWindow() {
     moveToStoredRect(window, outer);
 
     uiResources.board_rect = QRect(QPoint(37, T + 37), QPoint(322, T + 322));
+    resetBoardView();
     window->show();
+    client->setFocus();
     return true;
 }

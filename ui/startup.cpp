@@ -10,14 +10,13 @@
 #include "engine/options.h"
 #include "game/game_file.h"
 #include "game/session.h"
-#include "game/session_hooks.h"
 #include "lang/ids.h"
 #include "platform/error_report.h"
 #include "platform/language_module.h"
 #include "platform/platform_check.h"
-#include "platform/ticks.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
+#include "ui/interface_hooks.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
 #include "ui/settings.h"
@@ -30,16 +29,9 @@ namespace {
 constexpr int LEVEL_TOURNAMENT = 5;
 constexpr int LEVEL_STUDY = 6;
 
-// What the game session tells the interface: its error reports and the tick
-// counter. The defaults stay for everything the views do not take yet.
-void installSessionHooks() {
-    sessionHooks.reportError = [](int code) { reportError(code, false); };
-    sessionHooks.nowMs = tickCount;
-}
-
 void releaseGame() {
     release();
-    sessionHooks = DEFAULT_SESSION_HOOKS;
+    restoreDefaultHooks();
 }
 
 // Undoes a start-up that stopped half-way, so that nothing of it stays behind.
@@ -123,7 +115,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
     if (!createMainWindow())
         return fatal(ERROR_INTERFACE);
 
-    installSessionHooks();
+    installInterfaceHooks();
     if (const int code = newGame(); code != 0)
         return fatal(code);
     applyLevel();

@@ -1,4 +1,371 @@
 #include "ui/turn_cycle.h"
 
-// The turn is taken and nothing moves yet: the game waits on the board.
-void runTurnMessage(int) {}
+#include <new>
+
+#include "board/rules.h"
+#include "engine/engine.h"
+#include "engine/options.h"
+#include "engine/report.h"
+#include "engine/time_allocation.h"
+#include "engine/turn_start.h"
+#include "game/session.h"
+#include "game/session_hooks.h"
+#include "platform/error_report.h"
+#include "platform/ticks.h"
+#include "platform/window_messages.h"
+#include "ui/announcements.h"
+#include "ui/board_pointer.h"
+#include "ui/main_window.h"
+#include "ui/messages.h"
+#include "ui/search_input.h"
+#include "ui/setup_tools_hooks.h"
+#include "ui/ui_resources.h"
+
+TurnState turn;
+
+namespace {
+
+constexpr int LEVEL_TOURNAMENT = 5;
+constexpr int OUT_OF_MEMORY = 4;
+
+bool toolsOpen() {
+    return windows.setup_tools != nullptr;
+}
+
+void updateSetupSides() {
+    if (toolsOpen())
+        setupToolsHooks.updateSideButtons();
+}
+
+void toggleSide() {
+    game.side_to_move = opponent(game.side_to_move);
+}
+
+void post(int message) {
+    postMessage(windows.main, message);
+}
+
+// busy and thinking are clear however a handler ends.
+struct TurnFlagsGuard {
+    TurnFlagsGuard() = default;
+    ~TurnFlagsGuard() {
+        turn.busy = false;
+        turn.thinking = false;
+    }
+    TurnFlagsGuard(const TurnFlagsGuard&) = delete;
+    TurnFlagsGuard& operator=(const TurnFlagsGuard&) = delete;
+};
+
+// The record entry the pondering writes the predicted move into, kept whole
+// and put back on every way out of the pondering.
+struct BorrowedEntry {
+    bool held = false;
+    int index = 0;
+    MoveRecord saved{};
+};
+BorrowedEntry borrowed;
+
+void borrowEntry(Square predicted, int colour) {
+    MoveRecord& entry = game.record[game.move_count];
+    borrowed = {true, game.move_count, entry};
+    entry.square = predicted;
+    entry.colour = colour;
+}
+
+void returnEntry() {
+    if (borrowed.held && game.record)
+        game.record[borrowed.index] = borrowed.saved;
+    borrowed.held = false;
+}
+
+// The computer never answers faster than the move delay below the
+// tournament level: waits what is left of it after `elapsed` tenths.
+void waitMoveDelay(std::int32_t elapsed) {
+    if (options.level >= LEVEL_TOURNAMENT || game.move_count <= 0 || game.move_delay <= 0 || elapsed < 0)
+        return;
+    const std::int32_t rest = 10 * game.move_delay - elapsed;
+    if (rest <= 0)
+        return;
+    turn.busy = true;
+    waitPumping(rest * 100);
+    turn.busy = false;
+}
+
+std::int32_t tenthsSinceTurnStart() {
+    return std::int32_t((tickCount() - game.turn_start) / 100);
+}
+
+// After the computer's move: the end of the game or the human's turn.
+void afterComputerMove() {
+    refreshBoardCursor();
+    if (game.game_over)
+        endOfGame();
+    else
+        post(MSG_TURN_HUMAN);
+}
+
+void abandoned() {
+    releaseHeldInput();
+    sendMessage(windows.status_bar, MSG_STATUS_THINKING, 0, 0);
+    turn.thinking = false;
+    turn.busy = false;
+    engineReport.candidate_count = 0;
+}
+
+// search_abort_point: chooseMove on the human's time. 0 when the search
+// ran to its end (its move in `move`), else the code it was abandoned with.
+int backgroundSearch(const Position& position, int colour, int moveNumber, Square& move) {
+    turn.thinking = true;
+    turn.ponder_hit = false;
+    try {
+        move = chooseMove(position, colour, moveNumber);
+    } catch (const SearchAbandoned& a) {
+        abandoned();
+        return a.code;
+    }
+    releaseHeldInput();
+    return 0;
+}
+
+// Plays the human's move `s`; true when the game goes on.
+bool playHuman(Square s) {
+    play(game.side_to_move, s);
+    if (game.game_over) {
+        endOfGame();
+        return false;
+    }
+    return true;
+}
+
+// Pass for the side to move, which has no move; true when the game goes on.
+bool passTurn() {
+    if (play(game.side_to_move, 0) != 0) {
+        endOfGame();
+        return false;
+    }
+    toggleSide();
+    return true;
+}
+
+void turnTwoPlayers() {
+    updateSetupSides();
+    if (mustPass(game.position, game.side_to_move)) {
+        if (passTurn())
+            post(MSG_TURN_TWO_PLAYERS);
+        return;
+    }
+    onTurnStart(game.side_to_move);
+    if (!options.ponder || toolsOpen() || game.move_count < 1 || game.move_count > 58)
+        return;
+    Square move = 0;
+    const int code = backgroundSearch(game.position, game.side_to_move, game.move_count, move);
+    turn.thinking = false;
+    if (code == 0) {
+        turn.ponder_reply = move;
+        if (options.hints) {
+            game.hint_square = move;
+            placePointer(move);
+        }
+        if (options.analysis)
+            sendMessage(windows.analysis, MSG_ANALYSIS_REFRESH);
+        return;
+    }
+    if (code != ABANDON && playHuman(code)) {
+        toggleSide();
+        post(MSG_TURN_TWO_PLAYERS);
+    }
+}
+
+void turnComputer() {
+    updateSetupSides();
+    Square move = 0;
+    if (mustPass(game.position, game.side_to_move)) {
+        engineReport.candidate_count = 0;
+    } else {
+        showHourglass();
+        move = chooseMove(game.position, game.side_to_move, game.move_count);
+        if (!isLegalMove(game.position, move, game.side_to_move))  // an engine that had nothing to say
+            move = firstLegalMove(game.position, FIRST_SQUARE, game.side_to_move);
+        waitMoveDelay(engineReport.elapsed);
+    }
+    play(game.side_to_move, move);
+    toggleSide();
+    afterComputerMove();
+}
+
+// The reply the engine expected to the computer's last move, when the human
+// can play it.
+Square expectedHumanMove() {
+    const MoveRecord& last = game.record[game.move_count - 1];
+    if (last.candidate_count < 1 || !last.candidates || last.played_index < 0
+        || last.played_index >= last.candidate_count)
+        return 0;
+    const Square reply = last.candidates[last.played_index].reply;
+    return isPlayableSquare(reply) && isLegalMove(game.position, reply, game.side_to_move) ? reply : 0;
+}
+
+// Step 4 of the human's turn; false when the computer does not ponder.
+bool ponderOnPrediction() {
+    if (!options.ponder || toolsOpen() || game.move_count < 1 || game.move_count > 57 || !game.record)
+        return false;
+    const Square predicted = expectedHumanMove();
+    if (predicted == 0)
+        return false;
+    const int human = game.side_to_move;
+    const int computer = opponent(human);
+    turn.predicted_move = predicted;
+    Position copy = game.position;
+    playMove(copy, predicted, human);
+    borrowEntry(predicted, human);
+    if (mustPass(copy, computer)) {
+        turn.predicted_move = 0;
+        returnEntry();
+        return true;
+    }
+
+    Square reply = 0;
+    const int code = backgroundSearch(copy, computer, game.move_count + 1, reply);
+    returnEntry();
+    if (code == 0 && !turn.ponder_hit) {
+        turn.thinking = false;
+        turn.ponder_reply = reply;  // ready for a click on the predicted move
+        return true;
+    }
+    if (code == 0) {  // the human played the predicted move: the search was the answer
+        turn.predicted_move = 0;
+        waitMoveDelay(tenthsSinceTurnStart());
+        play(game.side_to_move, reply);
+        toggleSide();
+        afterComputerMove();
+        return true;
+    }
+    turn.predicted_move = 0;
+    if (code != ABANDON && playHuman(code)) {
+        toggleSide();
+        post(MSG_TURN_COMPUTER);
+    }
+    return true;
+}
+
+void turnHuman() {
+    updateSetupSides();
+    if (mustPass(game.position, game.side_to_move)) {
+        if (passTurn())
+            post(MSG_TURN_COMPUTER);
+        return;
+    }
+    onTurnStart(game.side_to_move);
+    if (!ponderOnPrediction())
+        turn.predicted_move = 0;
+}
+
+bool humanToMove() {
+    return game.two_players || game.side_to_move != game.computer_colour;
+}
+
+// The click on the predicted move once the pondering had finished: its
+// reply is ready.
+bool replyReady(Square s) {
+    if (!options.ponder || s != turn.predicted_move || s == 0)
+        return false;
+    turn.predicted_move = 0;
+    return isLegalMove(game.position, turn.ponder_reply, opponent(game.side_to_move));
+}
+
+}  // namespace
+
+void runTurnMessage(int message) {
+    TurnFlagsGuard flags;
+    try {
+        switch (message) {
+        case MSG_TURN_TWO_PLAYERS:
+            turnTwoPlayers();
+            break;
+        case MSG_TURN_COMPUTER:
+            turnComputer();
+            break;
+        case MSG_TURN_HUMAN:
+            turnHuman();
+            break;
+        default:
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        returnEntry();
+        reportError(OUT_OF_MEMORY, false);
+    }
+}
+
+void clickBoard(int x, int y) {
+    const Square s = squareAtPoint(x, y);
+    if (s == 0 || game.game_over || !humanToMove() || !isLegalMove(game.position, s, game.side_to_move))
+        return;
+    if (turn.thinking) {
+        answerSearch(s);
+        return;
+    }
+    TurnFlagsGuard flags;
+    const bool ready = replyReady(s);
+    if (!playHuman(s))
+        return;
+    if (game.two_players) {
+        toggleSide();
+        post(MSG_TURN_TWO_PLAYERS);
+        return;
+    }
+    if (!ready) {
+        toggleSide();
+        post(MSG_TURN_COMPUTER);
+        return;
+    }
+    game.turn_start = tickCount();
+    if (options.level < LEVEL_TOURNAMENT && game.move_count > 0 && game.move_delay > 0) {
+        turn.busy = true;
+        waitPumping(game.move_delay * 1000);
+    }
+    play(opponent(game.side_to_move), turn.ponder_reply);  // the human is to move again
+    afterComputerMove();
+}
+
+void answerDuringSearch(int code) {
+    if (code == ABANDON || game.two_players || code != turn.predicted_move)
+        throw SearchAbandoned{code};
+    returnEntry();
+    play(game.side_to_move, code);
+    turn.thinking = false;
+    turn.ponder_hit = true;
+    toggleSide();
+    showHourglass();
+    if (options.level == LEVEL_TOURNAMENT)
+        computerAllotment();
+    game.turn_start = tickCount();
+    turn.busy = true;
+}
+
+void takeBack() {
+    turn.predicted_move = 0;
+    if (!game.two_players) {
+        if (game.move_count > 1) {
+            takeBackTurn();
+            post(MSG_TURN_HUMAN);
+        }
+    } else if (game.move_count > 0) {
+        sendMessage(windows.status_bar, MSG_STATUS_SIDE, game.side_to_move, 0);
+        takeBackOne();
+        post(MSG_TURN_TWO_PLAYERS);
+    }
+    sendMessage(windows.status_bar, MSG_STATUS_COUNTS);
+    sessionHooks.refreshViews(false);
+    if (windows.database && options.sync)
+        sessionHooks.databaseRefresh();
+}
+
+void endOfGame() {
+    game.in_progress = 0;
+    announceEndOfGame();
+}
+
+void resetTurnState() {
+    turn = TurnState();
+    borrowed = BorrowedEntry();
+}

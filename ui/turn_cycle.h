@@ -1,6 +1,41 @@
-// The turn cycle of the main window: one of the four turn messages
-// (MSG_TURN_TWO_PLAYERS, MSG_TURN_COMPUTER, MSG_TURN_HUMAN, MSG_TAKE_BACK)
-// is pending while a game runs.
+// The turn cycle of the main window: one of the three turn messages
+// (MSG_TURN_TWO_PLAYERS, MSG_TURN_COMPUTER, MSG_TURN_HUMAN) is pending while
+// a game runs; MSG_TAKE_BACK is sent by the take-back command. The engine
+// searches inside these handlers: for the computer's move (`busy`), or on
+// the human's time (`thinking`): pondering on the reply the computer
+// expects, or analysis in a two-players game.
 #pragma once
 
+#include <cstdint>
+
+#include "board/position.h"
+
+struct TurnState {
+    bool thinking = false;     // a background search runs
+    bool busy = false;         // the computer's own turn runs: its search and its move delay
+    bool ponder_hit = false;   // the human played the predicted move during the pondering
+    Square predicted_move = 0; // the human's move the computer expects; 0 when none
+    Square ponder_reply = 0;   // the result of the last background search
+};
+
+extern TurnState turn;
+
 void runTurnMessage(int message);
+
+// Left button press on the board at client point (x, y). During a
+// background search a legal square is only handed to the search.
+void clickBoard(int x, int y);
+
+// The square the human played during a background search (pollDuringSearch):
+// abandons the search by throwing SearchAbandoned, or, for the predicted
+// move, plays it and lets the running search become the computer's answer.
+void answerDuringSearch(int code);
+
+// Runs when the take-back command is allowed.
+void takeBack();
+
+// The move or pass just played ended the game.
+void endOfGame();
+
+// Back to no search and no prediction (a new main window).
+void resetTurnState();

@@ -21,7 +21,6 @@
 
 class QMenu;
 class QMenuBar;
-class QPainter;
 class QToolBar;
 class QWidget;
 class F_MARZEL;
@@ -49,7 +48,6 @@ inline constexpr int MAIN_MENU_POPUPS = 7;
 struct UiResources {
     QString instance;                 // where the program's own images live
     QString language_module;          // path of the registered Marzel.rcc
-    QPainter* paint_context = nullptr;  // the main window's painter during its paint
     QMenuBar* main_menu = nullptr;    // PRINCIPAL
     std::array<QMenu*, MAIN_MENU_POPUPS> sub_menus{};  // positions 0, 1, 3, 4, 5, 6 (2 is not kept)
     std::vector<QMenu*> context_menu; // MENU_QUOI
