@@ -102,6 +102,29 @@ TEST_F(LibraryCommand, RefusalsLeaveTheOldFileAlone)
         EXPECT_EQ(runLibraryWith(words).status, cli::EXIT_USAGE) << (words.empty() ? "" : words[0]);
 }
 
+TEST_F(LibraryCommand, AnalyseAnswersFromTheLibraryInTheCurrentDirectory)
+{
+    const std::string source = write("source.txt", ": f5\nf5 d6 : c3\nf5 : d6\nf5 d6 c3 : d3\n");
+    ASSERT_EQ(runLibraryWith({"build", source, "-o", (dir / "Marzel.lib").string()}).status, 0);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    std::vector<std::string> words = {"--level", "4", "--moves", "f5d6c3", "--json"};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    cli::Args args;
+    args.commandName = "analyse";
+    args.words = argv;
+    args.json = true;
+    testing::internal::CaptureStdout();
+    const int status = cli::runAnalyse(args);
+    const std::string out = testing::internal::GetCapturedStdout();
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out.rfind("{\"move\":\"D3\",\"search_depth\":1,", 0), 0u) << out;
+    EXPECT_NE(out.find("\"kind\":5"), std::string::npos) << out;
+}
+
 TEST_F(LibraryCommand, GenerateWritesASourceTheBuilderAccepts)
 {
     const Outcome generated = runLibraryWith({"generate", "--plies", "2", "--jobs", "2", "--date", "2026-12-18"});
