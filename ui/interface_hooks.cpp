@@ -62,6 +62,8 @@ void installEngineHooks() {
     engineHooks.tickCount = tickCount;
     engineHooks.backgroundSearch = [] { return turn.thinking; };
     engineHooks.thinkingIndicator = [](bool on) {
+        if (on)
+            searchStarting();
         sendMessage(windows.status_bar, MSG_STATUS_THINKING, 0, on ? 1 : 0);
     };
     engineHooks.foregroundStart = [](int colour) {

@@ -124,6 +124,10 @@ void pollDuringSearch() {
     releaseHeldInput();
 }
 
+void searchStarting() {
+    lastDispatch = tickCount() - std::uint32_t(SEARCH_DISPATCH_INTERVAL_MS);
+}
+
 void answerSearch(int code) {
     if (searchAnswer == 0)
         searchAnswer = code;

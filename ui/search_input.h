@@ -30,6 +30,8 @@ void installSearchInputFilter();
 void removeSearchInputFilter();
 
 void pollDuringSearch();
+// A search begins: its first poll dispatches whatever waits.
+void searchStarting();
 // The answer of the input dispatched during a background search: the first
 // one given counts, later input is held back.
 void answerSearch(int code);
