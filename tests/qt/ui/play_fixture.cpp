@@ -21,7 +21,7 @@ void PlayTest::SetUp() {
 }
 
 bool PlayTest::startGame(int level, bool ponder, bool animate) {
-    if (!start())
+    if (!start() || !QTest::qWaitForWindowExposed(windows.main))
         return false;
     options.level = level;
     options.use_library = 0;

@@ -1,0 +1,138 @@
+// The status bar's fields and lamps and the panel's three-second messages.
+#include <QHelpEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWidget>
+
+#include "engine/options.h"
+#include "game/session.h"
+#include "lang/ids.h"
+#include "platform/language_module.h"
+#include "platform/window_messages.h"
+#include "play_fixture.h"
+#include "ui/messages.h"
+#include "ui/board_view.h"
+#include "ui/status_window.h"
+#include "ui/ui_resources.h"
+
+namespace {
+
+constexpr Square F5 = 51;
+
+F_STATUS* bar() {
+    return static_cast<F_STATUS*>(windows.status_bar);
+}
+
+F_PANNEAU* panel() {
+    return static_cast<F_PANNEAU*>(windows.panel);
+}
+
+QColor lampColour(int tool) {
+    const QImage picture = bar()->grab().toImage();
+    const QPoint centre = bar()->toolRect(tool).center();
+    return QColor(picture.pixel(centre * picture.devicePixelRatio()));
+}
+
+const QTimer* timerOf(const QWidget* window, int id) {
+    return window->findChild<QTimer*>(QStringLiteral("window-timer-%1").arg(id));
+}
+
+class StatusWindowTest : public PlayTest {};
+
+TEST_F(StatusWindowTest, FieldsShowMoveNumberCountsAndLastMove) {
+    ASSERT_TRUE(startGame(0));
+    EXPECT_EQ(F_STATUS::fieldText(TOOL_MOVE_NUMBER), "1");
+    EXPECT_EQ(F_STATUS::fieldText(TOOL_BLACK_DISCS), "2");
+    EXPECT_EQ(F_STATUS::fieldText(TOOL_WHITE_DISCS), "2");
+    EXPECT_EQ(F_STATUS::fieldText(TOOL_LAST_MOVE), "");
+    click(F5);
+    ASSERT_EQ(game.move_count, 2);
+    EXPECT_EQ(F_STATUS::fieldText(TOOL_MOVE_NUMBER), "3");
+    EXPECT_EQ(F_STATUS::fieldText(TOOL_BLACK_DISCS), QString::number(countDiscs(game.position, BLACK)));
+    EXPECT_EQ(F_STATUS::fieldText(TOOL_WHITE_DISCS), QString::number(countDiscs(game.position, WHITE)));
+    EXPECT_EQ(F_STATUS::fieldText(TOOL_LAST_MOVE), QString::fromStdString(squareName(game.record[1].square)));
+    game.game_over = 1;
+    EXPECT_EQ(F_STATUS::fieldText(TOOL_MOVE_NUMBER), "");
+}
+
+TEST_F(StatusWindowTest, SideLampBlinksForTheHumanAndGoesGreyWithTheMove) {
+    ASSERT_TRUE(startGame(0));
+    EXPECT_EQ(bar()->sideColour(), BLACK);
+    EXPECT_EQ(bar()->blinkPhase(), 1);
+    ASSERT_NE(timerOf(bar(), STATUS_BLINK_TIMER), nullptr);
+    EXPECT_TRUE(timerOf(bar(), STATUS_BLINK_TIMER)->isActive());
+    EXPECT_EQ(timerOf(bar(), STATUS_BLINK_TIMER)->interval(), STATUS_BLINK_PERIOD_MS);
+    EXPECT_EQ(lampColour(TOOL_SIDE_LAMP), QColor(Qt::black));
+    sendMessage(bar(), MSG_TIMER, STATUS_BLINK_TIMER);
+    EXPECT_EQ(lampColour(TOOL_SIDE_LAMP), uiResources.light_grey);
+
+    sendMessage(bar(), MSG_STATUS_SIDE, BLACK, 0);
+    EXPECT_EQ(bar()->sideColour(), 0);
+    EXPECT_FALSE(timerOf(bar(), STATUS_BLINK_TIMER)->isActive());
+    EXPECT_EQ(lampColour(TOOL_SIDE_LAMP), uiResources.light_grey);
+}
+
+TEST_F(StatusWindowTest, ThinkingLampIsGreenWhileLit) {
+    ASSERT_TRUE(startGame(0));
+    sendMessage(bar(), MSG_STATUS_THINKING, 0, 1);
+    EXPECT_EQ(lampColour(TOOL_THINKING_LAMP), uiResources.brushes[BRUSH_GREEN].color());
+    sendMessage(bar(), MSG_STATUS_THINKING, 0, 0);
+    EXPECT_EQ(lampColour(TOOL_THINKING_LAMP), uiResources.light_grey);
+}
+
+TEST_F(StatusWindowTest, LampsFollowTheBarsWidth) {
+    ASSERT_TRUE(startGame(0));
+    const int w = bar()->width();
+    EXPECT_EQ(bar()->toolRect(TOOL_SIDE_LAMP), QRect(QPoint(w - 44, 4), QPoint(w - 29, 19)));
+    EXPECT_EQ(bar()->toolRect(TOOL_THINKING_LAMP), QRect(QPoint(w - 20, 4), QPoint(w - 5, 19)));
+}
+
+TEST_F(StatusWindowTest, TooltipsByToolId) {
+    ASSERT_TRUE(startGame(0));
+    struct Case {
+        int tool;
+        int text;
+    };
+    const Case cases[] = {{TOOL_MOVE_NUMBER, TEXT_TIP_MOVE_NUMBER},   {TOOL_BLACK_DISCS, TEXT_TIP_BLACK_DISCS},
+                          {TOOL_WHITE_DISCS, TEXT_TIP_WHITE_DISCS},   {TOOL_LAST_MOVE, TEXT_TIP_LAST_MOVE},
+                          {TOOL_SIDE_LAMP, TEXT_TIP_SIDE_LAMP},       {TOOL_THINKING_LAMP, TEXT_TIP_THINKING_LAMP}};
+    for (const Case& c : cases) {
+        const QPoint at = bar()->toolRect(c.tool).center();
+        QHelpEvent help(QEvent::ToolTip, at, bar()->mapToGlobal(at));
+        QCoreApplication::sendEvent(bar(), &help);
+        EXPECT_EQ(QToolTip::text(), loadText(c.text)) << c.tool;
+    }
+}
+
+TEST_F(StatusWindowTest, SecondPanelMessageReplacesTheFirstForAFullThreeSeconds) {
+    ASSERT_TRUE(startGame(0));
+    showPanelText(QStringLiteral("first"));
+    EXPECT_EQ(panel()->text(), "first");
+    const QTimer* timer = timerOf(panel(), PANEL_TIMER);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), PANEL_PERIOD_MS);
+    QTest::qWait(30);
+    showPanelText(QStringLiteral("second"));
+    EXPECT_EQ(panel()->text(), "second");
+    EXPECT_GT(timer->remainingTime(), PANEL_PERIOD_MS - 20);
+    sendMessage(panel(), MSG_TIMER, PANEL_TIMER);
+    EXPECT_FALSE(panel()->showing());
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(StatusWindowTest, PanelTextIsCutAtSeventyNineBytesOnACharacterBoundary) {
+    ASSERT_TRUE(startGame(0));
+    showPanelText(QString(78, QLatin1Char('a')) + QString::fromUtf8("\xc3\xa9\xc3\xa9"));
+    EXPECT_EQ(panel()->text(), QString(78, QLatin1Char('a')));
+}
+
+TEST_F(StatusWindowTest, GameOverPaintShowsItsTextInThePanel) {
+    ASSERT_TRUE(startGame(0));
+    game.game_over = 1;
+    invalidateBoard();
+    client()->repaint();
+    EXPECT_EQ(panel()->text(), loadText(TEXT_GAME_OVER));
+}
+
+}  // namespace
