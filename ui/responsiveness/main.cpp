@@ -1,0 +1,135 @@
+// Measures how long the window goes without dispatching events while the
+// computer searches: the real program on the offscreen platform (unless
+// QT_QPA_PLATFORM says otherwise), the computer playing both sides at the
+// given level, a 1 ms timer whose ticks are the dispatches; the longest gap
+// between two ticks inside one search is the figure.
+//   usage: marzel-responsiveness [LEVEL [MOVES]]     (default 4 60)
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/engine_hooks.h"
+#include "engine/levels.h"
+#include "engine/options.h"
+#include "game/session.h"
+#include "platform/language_module.h"
+#include "platform/message_box.h"
+#include "platform/settings_store.h"
+#include "platform/ticks.h"
+#include "platform/window_messages.h"
+#include "ui/main_window.h"
+#include "ui/messages.h"
+#include "ui/startup.h"
+#include "ui/turn_cycle.h"
+#include "ui/ui_resources.h"
+
+namespace {
+
+struct Measure {
+    bool searching = false;
+    bool ticked = false;       // a tick since the search began
+    std::uint32_t started = 0;
+    std::uint32_t last_tick = 0;
+    std::uint32_t max_gap = 0;
+    int max_gap_move = 0;
+    int searches = 0;
+    std::uint32_t search_time = 0;
+    std::vector<std::uint32_t> gaps;
+};
+
+Measure m;
+void (*engineStart)(int);
+void (*engineDone)();
+
+void onTick() {
+    if (!m.searching)
+        return;
+    const std::uint32_t now = tickCount();
+    const std::uint32_t gap = now - (m.ticked ? m.last_tick : m.started);
+    m.gaps.push_back(gap);
+    if (gap > m.max_gap) {
+        m.max_gap = gap;
+        m.max_gap_move = game.move_count;
+    }
+    m.ticked = true;
+    m.last_tick = now;
+}
+
+void searchStarts(int colour) {
+    m.searching = true;
+    m.ticked = false;
+    m.started = tickCount();
+    engineStart(colour);
+}
+
+void searchEnds() {
+    onTick();  // the stretch from the last dispatch to the end of the search
+    m.searching = false;
+    ++m.searches;
+    m.search_time += tickCount() - m.started;
+    engineDone();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int level = argc > 1 ? std::atoi(argv[1]) : 4;
+    const int moves = argc > 2 ? std::atoi(argv[2]) : 60;
+
+    QTemporaryDir store;
+    for (auto [root, name] : {std::pair{SettingsRoot::USER, "user"}, {SettingsRoot::MACHINE, "machine"},
+                              {SettingsRoot::CLASSES, "classes"}})
+        setHivePath(root, store.filePath(QString::fromLatin1(name) + ".hive").toStdString());
+    messageBoxHook = [](const MessageBoxRequest&) { return int(ID_OK); };
+    if (!startInterface({}, true, defaultLanguageModulePath())) {
+        std::fprintf(stderr, "marzel-responsiveness: the program did not start\n");
+        return 1;
+    }
+    options.level = level;
+    applyLevel();
+    options.ponder = 0;
+    options.confirm_quit = 0;
+    game.move_delay = 0;
+    engineStart = engineHooks.foregroundStart;
+    engineDone = engineHooks.searchDone;
+    engineHooks.foregroundStart = searchStarts;
+    engineHooks.searchDone = searchEnds;
+
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, onTick);
+    ticker.start(1);
+
+    // The computer takes whichever side is to move once the human's turn began.
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (game.game_over || game.move_count >= moves) {
+            windows.main->close();
+            return;
+        }
+        if (turn.busy || pendingMessages(windows.main) > 0)
+            return;
+        game.computer_colour = game.side_to_move;
+        postMessage(windows.main, MSG_TURN_COMPUTER);
+    });
+    driver.start(10);
+    QCoreApplication::exec();
+
+    std::sort(m.gaps.begin(), m.gaps.end());
+    const auto percentile = [](double p) {
+        return m.gaps.empty() ? 0u : m.gaps[std::size_t(p * double(m.gaps.size() - 1))];
+    };
+    std::printf("level %d, %d moves, %d searches, %.1f s searching\n", level, game.move_count, m.searches,
+                m.search_time / 1000.0);
+    std::printf("dispatch gaps during searches: median %u ms, 99th percentile %u ms, longest %u ms (at move %d)\n",
+                percentile(0.5), percentile(0.99), m.max_gap, m.max_gap_move + 1);
+    release();
+    return 0;
+}
