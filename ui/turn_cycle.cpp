@@ -259,8 +259,10 @@ void turnHuman() {
         turn.predicted_move = 0;
 }
 
-bool humanToMove() {
-    return game.two_players || game.side_to_move != game.computer_colour;
+// A click queued behind the computer's turn message would play the
+// computer's move for it.
+bool computerTurnPending() {
+    return pendingMessages(windows.main, MSG_TURN_COMPUTER) > 0;
 }
 
 // The click on the predicted move once the pondering had finished: its
@@ -298,7 +300,7 @@ void runTurnMessage(int message) {
 
 void clickBoard(int x, int y) {
     const Square s = squareAtPoint(x, y);
-    if (s == 0 || game.game_over || !humanToMove() || !isLegalMove(game.position, s, game.side_to_move))
+    if (s == 0 || game.game_over || computerTurnPending() || !isLegalMove(game.position, s, game.side_to_move))
         return;
     if (turn.thinking) {
         answerSearch(s);

@@ -69,6 +69,16 @@ TEST_F(TurnCycleTest, HumanClickPlaysAndTheComputerAnswersAtLevelZero) {
     EXPECT_FALSE(turn.thinking);
 }
 
+TEST_F(TurnCycleTest, ClickQueuedBehindTheComputersTurnIsIgnored) {
+    ASSERT_TRUE(startGame(0));
+    QTest::mouseClick(client(), Qt::LeftButton, Qt::NoModifier, centre(F5));
+    QTest::mouseClick(client(), Qt::LeftButton, Qt::NoModifier, centre(D3 + 27));  // D6, legal for white
+    EXPECT_EQ(game.move_count, 1);
+    settle();
+    EXPECT_EQ(game.move_count, 2);
+    EXPECT_EQ(game.side_to_move, BLACK);
+}
+
 TEST_F(TurnCycleTest, IllegalSquaresAndTheBoardEdgeDoNothing) {
     ASSERT_TRUE(startGame(0));
     click(A1);
