@@ -12,6 +12,13 @@
 #include "program_fixture.h"
 
 class PlayTest : public ProgramTest {
+public:
+    // The client point at the centre of square s.
+    static QPoint centre(Square s);
+    // Posts a left press and release on s, delivered at the next dispatch.
+    static void postClick(Square s);
+    static QWidget* client();
+
 protected:
     void SetUp() override;
 
@@ -20,12 +27,7 @@ protected:
     bool startGame(int level, bool ponder = false, bool animate = false);
     // Delivers posted events until no turn message is pending.
     void settle();
-    // The client point at the centre of square s.
-    static QPoint centre(Square s);
     void click(Square s);
-    // Posts a left press and release on s, delivered at the next dispatch.
-    static void postClick(Square s);
-    static QWidget* client();
     // The texts of the message boxes shown so far.
     std::vector<QString> boxTexts() const;
 };

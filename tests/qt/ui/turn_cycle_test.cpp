@@ -13,6 +13,7 @@
 #include "board/rules.h"
 #include "engine/engine_hooks.h"
 #include "engine/options.h"
+#include "game/session_hooks.h"
 #include "game/session.h"
 #include "lang/ids.h"
 #include "platform/language_module.h"
@@ -88,35 +89,99 @@ TEST_F(TurnCycleTest, IllegalSquaresAndTheBoardEdgeDoNothing) {
     EXPECT_EQ(game.position, INITIAL_POSITION);
 }
 
-// During the computer's own search a click, a command and a close request
-// are delivered (the search dispatches them) and have no effect.
+// The computer's move as the engine chose it, kept when its search ends.
+Square chosenMove = 0;
+void (*searchDoneBefore)() = nullptr;
+void (*inputAtSearchEnd)() = nullptr;
+
+// At the end of each of the computer's searches `input` is posted.
+void keepChosenMoves(void (*input)()) {
+    inputAtSearchEnd = input;
+    searchDoneBefore = engineHooks.searchDone;
+    engineHooks.searchDone = [] {
+        searchDoneBefore();
+        chosenMove = engineReport.candidates[engineReport.chosen].square;
+        inputAtSearchEnd();
+    };
+}
+
+// A legal square of the side to move other than `not`.
+Square otherLegalSquare(Square not_) {
+    for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
+        if (s != not_ && isLegalMove(game.position, s, game.side_to_move))
+            return s;
+    return 0;
+}
+
+// A click on a square the computer could play, a take back and a close
+// request: what a person might do while the computer thinks.
+void postImpatientInput() {
+    PlayTest::postClick(otherLegalSquare(0));
+    postMessage(windows.main, MSG_COMMAND, CMD_TAKE_BACK);
+    QCoreApplication::postEvent(windows.main, new QCloseEvent);
+}
+
+// During the computer's own search (delivered by the search's first
+// dispatch) and during its move delay, input has no effect.
 TEST_F(TurnCycleTest, InputDuringTheComputersOwnSearchIsSwallowed) {
-    ASSERT_TRUE(startGame(3));
+    ASSERT_TRUE(startGame(0));
+    click(F5);
+    click(firstLegalMove(game.position, FIRST_SQUARE, BLACK));
+    ASSERT_EQ(game.move_count, 4);
+    options.level = 3;
     static bool deliveredDuringSearch;
+    static bool searching;
+    static int movesDuringSearch;
     static Qt::CursorShape cursorDuringSearch;
     static void (*start)(int);
     static void (*done)();
-    deliveredDuringSearch = false;
+    static void (*counters)();
+    deliveredDuringSearch = searching = false;
+    movesDuringSearch = 0;
     start = engineHooks.foregroundStart;
     done = engineHooks.searchDone;
+    counters = sessionHooks.redrawCounters;
+    sessionHooks.redrawCounters = [] {
+        movesDuringSearch += searching;
+        counters();
+    };
     engineHooks.foregroundStart = [](int colour) {
         start(colour);
-        postClick(D3);  // a legal square for the human
-        postMessage(windows.main, MSG_COMMAND, CMD_TAKE_BACK);
-        QCoreApplication::postEvent(windows.main, new QCloseEvent);
+        searching = true;
+        postImpatientInput();
     };
     engineHooks.searchDone = [] {
+        searching = false;
         deliveredDuringSearch = pendingMessages(windows.main, MSG_COMMAND) == 0;
         cursorDuringSearch = client()->cursor().shape();
+        chosenMove = engineReport.candidates[engineReport.chosen].square;
         done();
     };
-    click(F5);
+    click(firstLegalMove(game.position, FIRST_SQUARE, BLACK));
     EXPECT_TRUE(deliveredDuringSearch);
+    EXPECT_EQ(movesDuringSearch, 0);
     EXPECT_EQ(cursorDuringSearch, Qt::WaitCursor);
-    EXPECT_EQ(game.move_count, 2);
+    ASSERT_EQ(game.move_count, 6);
+    EXPECT_EQ(game.record[5].square, chosenMove);
     EXPECT_EQ(game.side_to_move, BLACK);
-    EXPECT_NE(windows.main, nullptr);
+    ASSERT_NE(windows.main, nullptr);
     EXPECT_TRUE(windows.main->isVisible());
+}
+
+TEST_F(TurnCycleTest, InputDuringTheMoveDelayIsSwallowed) {
+    ASSERT_TRUE(startGame(0));
+    click(F5);
+    click(firstLegalMove(game.position, FIRST_SQUARE, BLACK));
+    game.move_delay = 1;
+    keepChosenMoves([] {
+        PlayTest::postClick(otherLegalSquare(chosenMove));
+        postMessage(windows.main, MSG_COMMAND, CMD_TAKE_BACK);
+    });
+    click(firstLegalMove(game.position, FIRST_SQUARE, BLACK));
+    ASSERT_EQ(game.move_count, 6);
+    EXPECT_EQ(game.record[5].square, chosenMove);
+    EXPECT_EQ(game.side_to_move, BLACK);
+    EXPECT_EQ(pendingMessages(windows.main, MSG_COMMAND), 0);
 }
 
 // Pondering: the human plays the move the computer expected while it
