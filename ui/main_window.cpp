@@ -208,7 +208,7 @@ bool F_MARZEL::TRAITER_MESSAGES(QObject* target, QEvent* event) {
     case QEvent::ThemeChange:
     case QEvent::ApplicationFontChange:
         readMetrics();
-        client_->update();
+        invalidateBoard();
         return false;
     default:
         return false;
