@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +23,7 @@
 #include "ui/board_pointer.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
+#include "ui/status_window.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 
@@ -242,6 +244,26 @@ TEST_F(TurnCycleTest, MenuCommandDuringPonderingAbandonsItAndThenRuns) {
     EXPECT_EQ(game.side_to_move, BLACK);
     EXPECT_TRUE(recordEntryIsEmpty(2));  // the predicted move was put back out
     EXPECT_FALSE(turn.thinking);
+}
+
+TEST_F(TurnCycleTest, RightClickDuringPonderingAbandonsIt) {
+    ASSERT_TRUE(startGame(2, true));
+    HookLog::install();
+    callAtPonderStart([] {
+        QWidget* board = PlayTest::client();
+        const QPointF at(PlayTest::centre(A1));
+        QCoreApplication::postEvent(board, new QMouseEvent(QEvent::MouseButtonPress, at, board->mapToGlobal(at),
+                                                           Qt::RightButton, Qt::RightButton, Qt::NoModifier));
+    });
+    click(F5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(HookLog::joined(), "M1 S M2 P");
+    EXPECT_EQ(game.move_count, 2);
+    EXPECT_EQ(game.side_to_move, BLACK);
+    EXPECT_EQ(turn.predicted_move, 0);
+    EXPECT_TRUE(recordEntryIsEmpty(2));
+    EXPECT_EQ(static_cast<F_STATUS*>(windows.status_bar)->thinkingLamp(), 0);
+    EXPECT_EQ(engineReport.candidate_count, 0);
 }
 
 TEST_F(TurnCycleTest, CloseRequestDuringPonderingAbandonsItAndThenClosesTheWindow) {
