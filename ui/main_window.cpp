@@ -83,7 +83,7 @@ void clientResized(QWidget* client) {
     invalidateBoard();
 }
 
-// Filter 3: a command during a background search runs once the search has
+// A command during a background search runs once the search has
 // been abandoned.
 void command(F_MARZEL* window, WindowMessage* m) {
     const int id = int(m->first & 0xFFFF);
@@ -119,7 +119,7 @@ bool windowMessage(F_MARZEL* window, WindowMessage* m) {
     }
 }
 
-// Filter 1: during the computer's own search the pointer is the hourglass
+// During the computer's own search the pointer is the hourglass
 // and clicks do nothing.
 bool swallowedWhileBusy(QEvent* event) {
     switch (event->type()) {

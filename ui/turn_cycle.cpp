@@ -204,7 +204,7 @@ Square expectedHumanMove() {
     return isPlayableSquare(reply) && isLegalMove(game.position, reply, game.side_to_move) ? reply : 0;
 }
 
-// Step 4 of the human's turn; false when the computer does not ponder.
+// Pondering on the human's expected move; false when the computer does not ponder.
 bool ponderOnPrediction() {
     if (!options.ponder || toolsOpen() || game.move_count < 1 || game.move_count > 57 || !game.record)
         return false;
