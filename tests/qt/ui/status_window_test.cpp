@@ -112,10 +112,12 @@ TEST_F(StatusWindowTest, SecondPanelMessageReplacesTheFirstForAFullThreeSeconds)
     const QTimer* timer = timerOf(panel(), PANEL_TIMER);
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), PANEL_PERIOD_MS);
-    QTest::qWait(30);
+    // Long enough that an unrestarted timer would be clearly behind a
+    // restarted one, even on a loaded machine.
+    QTest::qWait(400);
     showPanelText(QStringLiteral("second"));
     EXPECT_EQ(panel()->text(), "second");
-    EXPECT_GT(timer->remainingTime(), PANEL_PERIOD_MS - 20);
+    EXPECT_GT(timer->remainingTime(), PANEL_PERIOD_MS - 200);
     sendMessage(panel(), MSG_TIMER, PANEL_TIMER);
     EXPECT_FALSE(panel()->showing());
     EXPECT_FALSE(timer->isActive());
