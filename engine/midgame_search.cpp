@@ -515,7 +515,8 @@ void rootPass(int moveNumber, int depth, int passType)
 
 int midgameSearch(int moveNumber, int depth)
 {
-    const auto passDepth = [](int d) { return std::min(d, MAX_MOBILITY_DEPTH); };
+    // Below 2 the opponent node's children would ask for mobility tables below 0.
+    const auto passDepth = [](int d) { return std::clamp(d, 2, MAX_MOBILITY_DEPTH); };
     resetArena();
     rootPass(moveNumber, passDepth(std::min(depth, 4)), 0);
     if (depth > 4)

@@ -17,8 +17,8 @@ extern int searchPassType;
 // Tests run since chooseMove started; a figure for the companion and benchmarks.
 extern std::uint64_t searchNodeCount;
 
-// Up to three root passes of growing depth (depth >= 2); returns the index of
-// the chosen candidate.
+// Up to three root passes of growing depth (a depth below 2 searches at 2);
+// returns the index of the chosen candidate.
 int midgameSearch(int moveNumber, int depth);
 // Scores the candidates at one depth and sorts engineReport.order; pass type
 // 0 builds the candidates, later passes rescore those of the previous pass.

@@ -259,6 +259,46 @@ TEST_F(MidgameSearchTest, FinalPassConsidersOnlyGoodMovesInTheOpening)
     EXPECT_GT(positionsWithCuts, 0) << "no sample where the cut changes a value";
 }
 
+// A depth below 2 (a game file may hold one) searches as depth 2.
+TEST_F(MidgameSearchTest, ADepthBelowTwoSearchesAtTwo)
+{
+    options.variety = 0;
+    for (const TestPosition& position : randomGamePositions(31u, 3, {10, 30, 50})) {
+        prepareSearch(position);
+        const int chosen = midgameSearch(position.moveNumber, 2);
+        const auto values = reportedValues();
+        for (int depth : {1, 0, -3}) {
+            prepareSearch(position);
+            EXPECT_EQ(midgameSearch(position.moveNumber, depth), chosen) << depth;
+            EXPECT_EQ(engineReport.search_depth, 2) << depth;
+            EXPECT_EQ(reportedValues(), values) << depth;
+        }
+    }
+}
+
+// With best_move_only the final pass marks the moves that cannot reach the
+// best so far as unscored, and they sort behind every scored move.
+TEST_F(MidgameSearchTest, FinalPassLeavesMovesBelowTheBestUnscored)
+{
+    options.best_move_only = 1;
+    int unscored = 0;
+    for (const TestPosition& position : randomGamePositions(41u, 4, {20, 34})) {
+        prepareSearch(position);
+        rootPass(position.moveNumber, 3, 0);
+        rootPass(position.moveNumber, 4, 2);
+        ASSERT_GT(engineReport.candidate_count, 0);
+        EXPECT_NE(engineReport.candidates[engineReport.order[0]].value, NO_VALUE);
+        bool seen = false;
+        for (int i = 0; i < engineReport.candidate_count; ++i) {
+            const bool none = engineReport.candidates[engineReport.order[i]].value == NO_VALUE;
+            EXPECT_TRUE(none || !seen) << "a scored move behind an unscored one";
+            seen |= none;
+            unscored += none;
+        }
+    }
+    EXPECT_GT(unscored, 0);
+}
+
 // The opponent node's list after a refutation: moved to the front in the
 // other passes, the pairs before it dropped in the final pass.
 TEST_F(MidgameSearchTest, FinalPassDropsThePairsBeforeARefutation)
