@@ -267,11 +267,16 @@ bool computerTurnPending() {
 
 // The click on the predicted move once the pondering had finished: its
 // reply is ready.
-bool replyReady(Square s) {
+bool predictedClick(Square s) {
     if (!options.ponder || s != turn.predicted_move || s == 0)
         return false;
     turn.predicted_move = 0;
-    return isLegalMove(game.position, turn.ponder_reply, opponent(game.side_to_move));
+    return true;
+}
+
+// The prepared reply, once the human's move is on the board.
+bool replyReady(bool predicted) {
+    return predicted && isLegalMove(game.position, turn.ponder_reply, opponent(game.side_to_move));
 }
 
 }  // namespace
@@ -307,7 +312,7 @@ void clickBoard(int x, int y) {
         return;
     }
     TurnFlagsGuard flags;
-    const bool ready = replyReady(s);
+    const bool predicted = predictedClick(s);
     if (!playHuman(s))
         return;
     if (game.two_players) {
@@ -315,7 +320,7 @@ void clickBoard(int x, int y) {
         post(MSG_TURN_TWO_PLAYERS);
         return;
     }
-    if (!ready) {
+    if (!replyReady(predicted)) {
         toggleSide();
         post(MSG_TURN_COMPUTER);
         return;

@@ -208,6 +208,25 @@ TEST_F(TurnCycleTest, PredictedMoveDuringPonderingIsAnsweredWithoutANewSearch) {
     EXPECT_FALSE(turn.busy);
 }
 
+// The pondering has finished: a click on the predicted move plays the
+// prepared reply, which is legal after that move (C3 answers D3) though not
+// before it, without a new search.
+TEST_F(TurnCycleTest, PredictedMoveAfterThePonderingPlaysThePreparedReply) {
+    constexpr Square C3 = 30;
+    ASSERT_TRUE(startGame(0, true));
+    ASSERT_FALSE(isLegalMove(game.position, C3, WHITE));
+    turn.predicted_move = D3;
+    turn.ponder_reply = C3;
+    HookLog::install();
+    click(D3);
+    EXPECT_EQ(HookLog::joined(), "M1 M2");
+    ASSERT_EQ(game.move_count, 2);
+    EXPECT_EQ(game.record[1].square, C3);
+    EXPECT_EQ(game.record[1].colour, WHITE);
+    EXPECT_EQ(game.side_to_move, BLACK);
+    EXPECT_EQ(turn.predicted_move, 0);
+}
+
 TEST_F(TurnCycleTest, AnotherSquareAbandonsThePonderingAndTheComputerSearchesTheRealPosition) {
     ASSERT_TRUE(startGame(2, true));
     HookLog::install();
