@@ -83,3 +83,36 @@ TEST_F(SquarePriorityCalc, XSquareRule)
     for (const Case& c : cases)
         EXPECT_EQ(priorities(boardFromRows(c.rows), c.colour)[makeSquare(2, 2)], c.b2);
 }
+
+TEST_F(SquarePriorityCalc, CornerZonesOfAnEdgeWithBothCornersEmpty)
+{
+    // White's priorities in the midgame around the empty A1 (row 1 seen from A1, and column A).
+    setEvaluationPhase(1, 20);
+    struct Case {
+        const char* what;
+        std::array<const char*, 8> rows;
+        const char* square;
+        int priority;
+    };
+    const Case cases[] = {
+        {"zone row xxx...o?x: own B2, both corners still worth 40",
+         {"....bbb.", ".w......", "b.......", "...wb...", "...bw...", "........", "........", "........"}, "D1", 30},
+        {"B2 empty and not urged: no zone lookup, so not the 11 of row xxx....?x",
+         {"....bbb.", "........", "b.......", "...wb...", "...bw...", "........", "........", "........"}, "B2", 3},
+        {"black's edge row ..xo.oo. values A1: poor squares beside the corner raised to 6",
+         {"..wb.bb.", "........", "........", "...wb...", "...bw...", "........", "........", "........"}, "A2", 6},
+        {"... and the X-square too",
+         {"..wb.bb.", "........", "........", "...wb...", "...bw...", "........", "........", "........"}, "B2", 6},
+        {"... or to 10 when the diagonal has already raised it",
+         {"..wb.bb.", "........", "..w.....", "...wb...", "...bw...", ".....w..", "........", "........"}, "B2", 10},
+        {"B1 empty, C1 C2 B3 A3 taken: empty B2 beside a taken A2",
+         {"..w.....", "w.w.....", "ww......", "...wb...", "...bw...", "........", "........", "........"}, "B2", 10},
+        {"... taken B2 beside an empty A2: B1",
+         {"..w.....", ".ww.....", "ww......", "...wb...", "...bw...", "........", "........", "........"}, "B1", 10},
+    };
+    for (const Case& c : cases) {
+        const Square s = makeSquare(c.square[0] - 'A' + 1, c.square[1] - '0');
+        EXPECT_EQ(priorities(boardFromRows(c.rows), WHITE)[s], c.priority) << c.what;
+        EXPECT_EQ(priorities(swapColours(boardFromRows(c.rows)), BLACK)[s], c.priority) << c.what;
+    }
+}
