@@ -1,4 +1,5 @@
 // The status bar's fields and lamps and the panel's three-second messages.
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QTest>
 #include <QTimer>
@@ -112,12 +113,16 @@ TEST_F(StatusWindowTest, SecondPanelMessageReplacesTheFirstForAFullThreeSeconds)
     const QTimer* timer = timerOf(panel(), PANEL_TIMER);
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), PANEL_PERIOD_MS);
-    // Long enough that an unrestarted timer would be clearly behind a
-    // restarted one, even on a loaded machine.
+    // An unrestarted timer would have at most what is left of the first
+    // three seconds (a coarse timer may be off by 5 %); the wait puts a
+    // restarted one well above that however slowly the machine runs.
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     QTest::qWait(400);
     showPanelText(QStringLiteral("second"));
     EXPECT_EQ(panel()->text(), "second");
-    EXPECT_GT(timer->remainingTime(), PANEL_PERIOD_MS - 200);
+    const int remaining = timer->remainingTime();
+    EXPECT_GT(remaining, PANEL_PERIOD_MS - int(sinceFirst.elapsed()) + PANEL_PERIOD_MS / 20);
     sendMessage(panel(), MSG_TIMER, PANEL_TIMER);
     EXPECT_FALSE(panel()->showing());
     EXPECT_FALSE(timer->isActive());
