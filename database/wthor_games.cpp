@@ -57,7 +57,7 @@ int loadYear(const std::string& directory, int year, GameSelection& selection,
              const GameFilter& filter)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        std::fopen(wthorPath(directory, yearFileName(year)).c_str(), "rb"), std::fclose);
+        std::fopen(findWthorFile(directory, yearFileName(year)).c_str(), "rb"), std::fclose);
     if (!file)
         return DATABASE_MALFORMED;
     return loadYearFrom(file.get(), year, selection, filter);

@@ -1,7 +1,25 @@
 #include "database/wthor_header.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
+
+namespace {
+
+char lowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+bool sameIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
 
 FileHeader parseHeader(const std::uint8_t (&bytes)[WTHOR_HEADER_SIZE])
 {
@@ -23,10 +41,26 @@ std::string wthorPath(const std::string& directory, const std::string& name)
     return directory + '/' + name;
 }
 
+std::string findWthorFile(const std::string& directory, const std::string& name)
+{
+    const std::string exact = wthorPath(directory, name);
+    std::error_code error;
+    if (std::filesystem::exists(exact, error))
+        return exact;
+    std::string found;
+    std::filesystem::directory_iterator entry(directory.empty() ? "." : directory, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string candidate = entry->path().filename().string();
+        if (sameIgnoringCase(candidate, name) && (found.empty() || candidate < found))
+            found = candidate;
+    }
+    return found.empty() ? exact : wthorPath(directory, found);
+}
+
 long long readHeader(const std::string& directory, const std::string& name, FileHeader& header)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        std::fopen(wthorPath(directory, name).c_str(), "rb"), std::fclose);
+        std::fopen(findWthorFile(directory, name).c_str(), "rb"), std::fclose);
     if (!file)
         return 0;
     std::uint8_t bytes[WTHOR_HEADER_SIZE];

@@ -44,6 +44,13 @@ FileHeader parseHeader(const std::uint8_t (&bytes)[WTHOR_HEADER_SIZE]);
 // directory does not end with one.
 std::string wthorPath(const std::string& directory, const std::string& name);
 
-// Reads the header of directory + name. Returns the file's size in bytes, or
+// The path of the file `name` in the directory for reading: the exact
+// spelling when it exists, else the first entry, in name order, that differs
+// from it only in the case of ASCII letters (published collections spell
+// their files WTHOR.JOU, WTHOR.TRN, WTH_1990.wtb); the exact path when there
+// is neither.
+std::string findWthorFile(const std::string& directory, const std::string& name);
+
+// Reads the header of the file `name` in the directory (findWthorFile). Returns the file's size in bytes, or
 // 0 when it cannot be opened or is shorter than the header.
 long long readHeader(const std::string& directory, const std::string& name, FileHeader& header);

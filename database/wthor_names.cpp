@@ -22,12 +22,12 @@ int readNameFile(const std::string& path, int record_size, NameTable& table)
 
 int readTournaments(const std::string& directory, TournamentTable& table)
 {
-    return readNameFile(wthorPath(directory, "wthor.trn"), TOURNAMENT_RECORD_SIZE, table);
+    return readNameFile(findWthorFile(directory, "wthor.trn"), TOURNAMENT_RECORD_SIZE, table);
 }
 
 int readPlayers(const std::string& directory, PlayerTable& table)
 {
-    return readNameFile(wthorPath(directory, "wthor.jou"), PLAYER_RECORD_SIZE, table);
+    return readNameFile(findWthorFile(directory, "wthor.jou"), PLAYER_RECORD_SIZE, table);
 }
 
 int readNameTable(std::FILE* file, int record_size, NameTable& table)

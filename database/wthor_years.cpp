@@ -15,7 +15,7 @@ int scanYears(const std::string& directory, YearEntry (&years)[MAX_YEARS])
 {
     int count = 0;
     for (int year = FIRST_WTHOR_YEAR; year <= LAST_WTHOR_YEAR; ++year) {
-        std::FILE* file = std::fopen(wthorPath(directory, yearFileName(year)).c_str(), "rb");
+        std::FILE* file = std::fopen(findWthorFile(directory, yearFileName(year)).c_str(), "rb");
         if (!file)
             continue;
         std::fclose(file);

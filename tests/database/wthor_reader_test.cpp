@@ -340,4 +340,30 @@ TEST(WthorCollection, OpensAndLoadsTheSelectedYears)
     EXPECT_EQ(state.year_count, 0);
 }
 
+TEST(WthorCollection, FindsFilesSpelledInAnotherCase)
+{
+    // The federation publishes WTHOR.TRN, WTHOR.JOU and WTH_1985.wtb.
+    TempDir dir;
+    writeFixture(dir.path, {{1985, {recordOf("f5d6", 20), recordOf("f5f6", 20)}}, {1997, {}}});
+    for (const auto& [from, to] : {std::pair{"wthor.trn", "WTHOR.TRN"}, std::pair{"wthor.jou", "WTHOR.JOU"},
+                                   std::pair{"wth_1985.wtb", "WTH_1985.wtb"},
+                                   std::pair{"wth_1997.wtb", "WTH_1997.WTB"}})
+        std::filesystem::rename(dir.path + from, dir.path + to);
+    SelectionState state;
+    ASSERT_EQ(openCollection(dir.path, state), 0);
+    ASSERT_EQ(state.year_count, 2);
+    EXPECT_EQ(state.years[0].year, 1985);
+    EXPECT_EQ(state.years[1].year, 1997);
+    EXPECT_EQ(tableName(state.players, 1), "Alpha");
+    EXPECT_EQ(loadSelectedYears(dir.path, state, 20), 0);
+    EXPECT_EQ(gameCount(state.games), 2);
+    FileHeader header;
+    EXPECT_EQ(readHeader(dir.path, "wthor.jou", header), 16 + 5 * PLAYER_RECORD_SIZE);
+
+    // The exact spelling wins over another case.
+    writeFixture(dir.path, {{1985, {recordOf("f5d6", 20)}}});
+    EXPECT_EQ(loadSelectedYears(dir.path, state, 20), 0);
+    EXPECT_EQ(gameCount(state.games), 1);
+}
+
 }  // namespace
