@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/wthor_fixture.h"
+#include "database/wthor_names.h"
 #include "database/wthor_years.h"
 #include "command_runner.h"
 
@@ -63,6 +64,26 @@ TEST(WthorCommand, InfoListsTheFilesAndFlagsAMislabelledYear)
                             "\"complete\":false"),
               std::string::npos);
     EXPECT_NE(json.out.find("{\"years\":3,\"games\":3,\"usable\":true}"), std::string::npos);
+}
+
+TEST(WthorCommand, InfoCallsACollectionUnusableWhenItsNameFilesCannotBeRead)
+{
+    FileHeader header = fixtureDate();
+    header.name_count = 5;
+    std::vector<std::uint8_t> short_players = nameFileBytes(header, PLAYER_RECORD_SIZE, {"a", "b", "c", "d", "e"});
+    short_players.resize(short_players.size() - 1);
+    header.name_count = 0;
+    const struct {
+        const char* file;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {{"wthor.jou", short_players}, {"wthor.trn", headerBytes(header)}};
+    for (const auto& k : cases) {
+        Collection broken;
+        ASSERT_EQ(writeFileBytes(broken.dir.path + k.file, k.bytes), 0);
+        const Outcome json = runWthorWith({"info", broken.dir.path, "--json"});
+        EXPECT_EQ(json.status, 1) << k.file;
+        EXPECT_NE(json.out.find("\"usable\":false"), std::string::npos) << k.file << json.out;
+    }
 }
 
 TEST(WthorCommand, BadArgumentsAndMissingFiles)

@@ -97,7 +97,9 @@ int runInfo(const Args& args, const std::string& directory)
         printYearFile(info, years[i].year, args.json);
         games += info.records;
     }
-    const bool usable = tournaments.size > 0 && players.size > 0 && count > 0;
+    // Usable exactly when the database window could open it.
+    SelectionState state;
+    const bool usable = openCollection(directory, state) == 0;
     if (args.json)
         std::printf("{\"years\":%d,\"games\":%lld,\"usable\":%s}\n", count, games, usable ? "true" : "false");
     else
