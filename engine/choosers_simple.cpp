@@ -34,8 +34,6 @@ int playGreedy()
 
 namespace {
 
-int scored(int priority) { return priority < 0 ? 16 : priority; }
-
 // The speed test's terms go to a volatile sink so that the work is done.
 volatile int speedSink = 0;
 
@@ -72,7 +70,7 @@ int playBeginner(int moveNumber)
         move.mobility = good;
         move.reply = reply;
         move.reply_info = replyGood;
-        move.value = weight(good) + scored(mine[s]) - (weight(replyGood) + scored(replyPriority));
+        move.value = weight(good) + scoredPriority(mine[s]) - (weight(replyGood) + scoredPriority(replyPriority));
         move.kind = KIND_HEURISTIC;
 
         int j = i;
