@@ -19,12 +19,6 @@ constexpr int OUT_OF_MEMORY = 4;
 
 bool boardTablesBuilt = false;
 
-void clearRecord()
-{
-    for (int i = 0; i < RECORD_SIZE; ++i)
-        clearEntry(game.record[i]);
-}
-
 void clearEntriesFrom(int first)
 {
     for (int i = first; i < RECORD_SIZE; ++i)
@@ -200,7 +194,7 @@ int newGame()
     options.beep = 0;
 
     if (game.record) {
-        clearRecord();
+        clearEntriesFrom(0);
     } else {
         game.record = static_cast<MoveRecord*>(std::calloc(RECORD_SIZE, sizeof(MoveRecord)));
         if (!game.record)
@@ -241,7 +235,7 @@ void stampNewGame()
 void release()
 {
     if (game.record)
-        clearRecord();
+        clearEntriesFrom(0);
     releaseEngine();
     boardTablesBuilt = false;
     std::free(game.record);
