@@ -1,6 +1,7 @@
 #include "ui/turn_cycle.h"
 
 #include <new>
+#include <utility>
 
 #include "board/rules.h"
 #include "engine/engine.h"
@@ -259,10 +260,17 @@ void turnHuman() {
         turn.predicted_move = 0;
 }
 
-// A click queued behind the computer's turn message would play the
-// computer's move for it.
-bool computerTurnPending() {
-    return pendingMessages(windows.main, MSG_TURN_COMPUTER) > 0;
+// The turn message whose handler runs now; 0 between turns.
+int handlingTurn = 0;
+
+// A click queued behind a turn message that has not begun would leave a
+// second turn message behind it: the computer's move played for it, or,
+// behind the human's turn, the computer's turn posted for the wrong side.
+bool turnMessageQueued() {
+    const int queued = pendingMessages(windows.main, MSG_TURN_TWO_PLAYERS) +
+                       pendingMessages(windows.main, MSG_TURN_COMPUTER) +
+                       pendingMessages(windows.main, MSG_TURN_HUMAN);
+    return queued > (handlingTurn != 0 ? 1 : 0);  // the message being handled is still counted
 }
 
 // The click on the predicted move once the pondering had finished: its
@@ -283,6 +291,11 @@ bool replyReady(bool predicted) {
 
 void runTurnMessage(int message) {
     TurnFlagsGuard flags;
+    const int outer = std::exchange(handlingTurn, message);
+    struct Restore {
+        int outer;
+        ~Restore() { handlingTurn = outer; }
+    } restore{outer};
     try {
         switch (message) {
         case MSG_TURN_TWO_PLAYERS:
@@ -305,7 +318,7 @@ void runTurnMessage(int message) {
 
 void clickBoard(int x, int y) {
     const Square s = squareAtPoint(x, y);
-    if (s == 0 || game.game_over || computerTurnPending() || !isLegalMove(game.position, s, game.side_to_move))
+    if (s == 0 || game.game_over || turnMessageQueued() || !isLegalMove(game.position, s, game.side_to_move))
         return;
     if (turn.thinking) {
         answerSearch(s);

@@ -82,6 +82,23 @@ TEST_F(TurnCycleTest, ClickQueuedBehindTheComputersTurnIsIgnored) {
     EXPECT_EQ(game.side_to_move, BLACK);
 }
 
+// The human's turn begins when its message is handled: a click before that
+// would leave two turn messages queued, the second for the wrong side.
+TEST_F(TurnCycleTest, ClickQueuedBeforeTheHumansTurnIsIgnored) {
+    ASSERT_TRUE(startGame(0));
+    click(F5);
+    ASSERT_EQ(game.move_count, 2);
+    sendMessage(windows.main, MSG_COMMAND, CMD_TAKE_BACK);
+    ASSERT_EQ(pendingMessages(windows.main, MSG_TURN_HUMAN), 1);
+    QTest::mouseClick(client(), Qt::LeftButton, Qt::NoModifier, centre(F5));
+    EXPECT_EQ(game.move_count, 0);
+    EXPECT_EQ(pendingMessages(windows.main, MSG_TURN_COMPUTER), 0);
+    settle();
+    click(F5);
+    EXPECT_EQ(game.move_count, 2);
+    EXPECT_EQ(game.side_to_move, BLACK);
+}
+
 TEST_F(TurnCycleTest, IllegalSquaresAndTheBoardEdgeDoNothing) {
     ASSERT_TRUE(startGame(0));
     click(A1);
