@@ -20,14 +20,9 @@ inline Outcome runCommand(const char* name, std::vector<std::string> words)
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
-    const cli::Command* command = cli::findCommand(name);
-    cli::Args args;
-    args.commandName = name;
-    args.words = argv;
-    args.json = args.has("--json");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int status = command->run(args);
+    const int status = cli::runCommand(*cli::findCommand(name), argv);
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
     return {status, std::move(out), std::move(err)};

@@ -8,21 +8,24 @@ namespace cli {
 
 namespace {
 
-bool takesValue(std::string_view name, std::string_view flag)
+bool inList(const char* list, std::string_view word)
 {
-    const Command* command = findCommand(name);
-    if (!command || !command->flagsWithValues)
-        return false;
-    std::string_view list = command->flagsWithValues;
-    while (!list.empty()) {
-        const std::size_t space = list.find(' ');
-        if (list.substr(0, space) == flag)
+    std::string_view rest = list ? list : "";
+    while (!rest.empty()) {
+        const std::size_t space = rest.find(' ');
+        if (rest.substr(0, space) == word)
             return true;
         if (space == std::string_view::npos)
             break;
-        list.remove_prefix(space + 1);
+        rest.remove_prefix(space + 1);
     }
     return false;
+}
+
+bool takesValue(std::string_view name, std::string_view flag)
+{
+    const Command* command = findCommand(name);
+    return command && inList(command->flagsWithValues, flag);
 }
 
 }  // namespace
@@ -62,6 +65,25 @@ std::string Args::positional(std::size_t index) const
             return std::string(word);
     }
     return {};
+}
+
+int runCommand(const Command& command, std::span<char*> words)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        if (inList(command.flagsWithValues, word)) {
+            if (i + 1 == words.size())
+                return usageError(command.name, std::string(word) + " needs a value");
+            ++i;
+        } else if (word.starts_with("--") && word != "--json" && !inList(command.switches, word)) {
+            return usageError(command.name, "unknown option '" + std::string(word) + "'");
+        }
+    }
+    Args args;
+    args.commandName = command.name;
+    args.words = words;
+    args.json = args.has("--json");
+    return command.run(args);
 }
 
 int usageError(std::string_view command, std::string_view message)

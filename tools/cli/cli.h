@@ -33,8 +33,13 @@ struct Command {
     const char* usage;
     const char* summary;
     const char* flagsWithValues;  // space-separated flags that take a value
+    const char* switches;         // space-separated flags without a value (--json is always known)
     int (*run)(const Args& args);
 };
+
+// Runs a command with its words after checking that every flag is one it
+// knows and that flags taking a value have one; exit status 2 otherwise.
+int runCommand(const Command& command, std::span<char*> words);
 
 std::span<const Command> commands();
 const Command* findCommand(std::string_view name);

@@ -8,45 +8,45 @@ namespace cli {
 namespace {
 
 constexpr std::array COMMANDS = {
-    Command{"help", "help [COMMAND]", "show the commands or one command's usage", "", runHelp},
+    Command{"help", "help [COMMAND]", "show the commands or one command's usage", "", "", runHelp},
     Command{"analyse", "analyse --level L (--moves LIST | --board B --side X|O) [--json]",
             "the engine's report for a position: a move list from the start (f5d6c3, empty for the start) or 64 "
             "squares A1..H8 row by row (X black, O white, - empty) with the side to move",
-            "--level --moves --board --side", runAnalyse},
+            "--level --moves --board --side", "", runAnalyse},
     Command{"selfplay", "selfplay --black L --white L [--json]",
             "a whole game between two levels: the moves, the final score and the time of each move",
-            "--black --white", runSelfplay},
+            "--black --white", "", runSelfplay},
     Command{"bench", "bench [--json]",
             "the level-4 search over the 20 fixed midgame positions: total node count (a signature of the "
             "search's behaviour) and nodes per second",
-            "", runBench},
+            "", "", runBench},
     Command{"game", "game show FILE.rev [--json] | game listing FILE.rev [--candidates] [--strings TABLE]",
             "a game file as the program loads it (show: header, settings, every entry with its analysis, the "
             "position, whose turn), or its listing on standard output (texts from TABLE, by default the English "
             "string table)",
-            "--strings", runGame},
+            "--strings", "--candidates", runGame},
     Command{"perft", "perft N [--general] [--json]",
-            "count the positions N plies from the start and time it (--general: the general rules)", "", runPerft},
+            "count the positions N plies from the start and time it (--general: the general rules)", "", "--general", runPerft},
     Command{"play", "play [--json]",
             "play a whole game in the terminal, each side taking its first legal move; board rows as X black, "
             "O white, - empty",
-            "", runPlay},
+            "", "", runPlay},
     Command{"solve", "solve FILE [--json]",
             "solve every position of an endgame file exactly (one a line: 64 cells A1..H8 of X, O and -, the side "
             "to move, optionally the expected best difference), with move, value, time and nodes; a mismatch with "
             "the expected value or a malformed line makes the exit status 1",
-            "", runSolve},
+            "", "", runSolve},
     Command{"wthor", "wthor info DIR | wthor tree DIR [--moves f5d6c3] [--real|--theoretical] [--sort N] [--length L] [--json]",
             "a WTHOR collection: its files, dates and counts (info), or the opening tree's statistics for a line "
             "and its next moves (tree; sort 0 games, 1 wins, 2 mean, 3 value)",
-            "--moves --sort --length", runWthor},
+            "--moves --sort --length", "--real --theoretical", runWthor},
     Command{"library",
             "library build SOURCE -o FILE [--unchecked] [--json] | library dump FILE | library generate [--level 4|6] "
             "[--depth D] [--plies P] [--width K] [--margin M] [--jobs J] [--date YYYY-MM-DD]",
             "the opening library Marzel.lib: build it from its text source (checked: legal moves, true "
             "symmetries), print a library file as that source, or write the source with every answer chosen by "
             "the engine along the named lines and the opponent's best replies",
-            "-o --level --depth --plies --width --margin --jobs --date", runLibrary},
+            "-o --level --depth --plies --width --margin --jobs --date", "--unchecked", runLibrary},
 };
 
 }  // namespace

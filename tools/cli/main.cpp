@@ -13,9 +13,5 @@ int main(int argc, char** argv)
     const cli::Command* command = cli::findCommand(name);
     if (!command)
         return cli::usageError(name, "unknown command '" + std::string(name) + "'");
-    cli::Args args;
-    args.commandName = command->name;
-    args.words = std::span<char*>(argv + 2, static_cast<std::size_t>(argc - 2));
-    args.json = args.has("--json");
-    return command->run(args);
+    return cli::runCommand(*command, std::span<char*>(argv + 2, static_cast<std::size_t>(argc - 2)));
 }

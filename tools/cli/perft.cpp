@@ -13,16 +13,6 @@ namespace {
 // Depth 20 already has more leaves than a machine counts in a lifetime.
 constexpr int MAX_PERFT_DEPTH = 20;
 
-bool onlyKnownWords(const Args& args)
-{
-    for (std::size_t i = 0; i < args.words.size(); ++i) {
-        const std::string_view word = args.words[i];
-        if (word.starts_with("--") && word != "--general" && word != "--json")
-            return false;
-    }
-    return args.positional(1).empty();
-}
-
 }  // namespace
 
 int runPerft(const Args& args)
@@ -33,8 +23,8 @@ int runPerft(const Args& args)
         return usageError(args.commandName, "perft needs a depth");
     if (!parseInt(text.c_str(), 0, MAX_PERFT_DEPTH, depth))
         return usageError(args.commandName, "the depth must be a whole number from 0 to 20");
-    if (!onlyKnownWords(args))
-        return usageError(args.commandName, "unknown argument");
+    if (!args.positional(1).empty())
+        return usageError(args.commandName, "unknown argument '" + args.positional(1) + "'");
     const bool general = args.has("--general");
 
     const auto start = std::chrono::steady_clock::now();
