@@ -11,6 +11,7 @@
 
 #include "engine/options.h"
 #include "game/session.h"
+#include "game/session_hooks.h"
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "platform/message_box.h"
@@ -208,7 +209,7 @@ bool F_MARZEL::TRAITER_MESSAGES(QObject* target, QEvent* event) {
     case QEvent::ThemeChange:
     case QEvent::ApplicationFontChange:
         readMetrics();
-        invalidateBoard();
+        sessionHooks.refreshViews(true);
         return false;
     default:
         return false;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QWidget>
+#include <vector>
 
 #include "lang/ids.h"
 #include "platform/language_module.h"
@@ -24,6 +25,7 @@
 #include "engine/options.h"
 #include "game/game_file.h"
 #include "game/session.h"
+#include "game/session_hooks.h"
 
 namespace {
 
@@ -69,6 +71,18 @@ TEST_F(ProgramTest, StatusBarFollowsResizeAndWindowStaysAtLeastMinimum) {
     windows.main->resize(100, 100);
     QCoreApplication::processEvents();
     EXPECT_EQ(windows.main->size(), minimum);
+}
+
+// A change of the system's settings (here the style's theme) re-reads the
+// metrics and refreshes every view, not only the board.
+TEST_F(ProgramTest, SystemSettingsChangeRefreshesAllViews) {
+    ASSERT_TRUE(start());
+    static std::vector<bool> refreshes;
+    refreshes.clear();
+    sessionHooks.refreshViews = [](bool full) { refreshes.push_back(full); };
+    QEvent change(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(windows.main, &change);
+    EXPECT_EQ(refreshes, std::vector<bool>{true});
 }
 
 TEST_F(ProgramTest, ToolbarHoldsSixteenEntriesWithTooltipsFromTheModule) {
