@@ -69,18 +69,6 @@ bool sectionServes(int moveNumber)
     return librarySection.loaded && !librarySection.bytes.empty() && librarySection.bytes[0] == moveNumber % 2;
 }
 
-// The symmetries a symmetric-choice code allows besides the identity, in
-// the order both the matching and the random choice use.
-struct ChoiceBit {
-    int bit;
-    Symmetry symmetry;
-};
-constexpr ChoiceBit CHOICE_BITS[] = {
-    {LIBRARY_BIT_DIAGONAL, DIAGONAL},
-    {LIBRARY_BIT_ANTI_DIAGONAL, ANTI_DIAGONAL},
-    {LIBRARY_BIT_ROTATE_180, ROTATE_180},
-};
-
 // The computer's own earlier move q at ply i against the answer v found for
 // it; on a match orientation follows the symmetric way it was played.
 bool ownMoveMatches(int v, Square& key, int ply, Square q)
@@ -97,7 +85,7 @@ bool ownMoveMatches(int v, Square& key, int ply, Square q)
             v = findRecord(key, ply);
         }
         if (isAnswer(v)) {
-            for (const ChoiceBit& choice : CHOICE_BITS) {
+            for (const LibraryChoiceBit& choice : LIBRARY_CHOICE_BITS) {
                 const Symmetry composed = SYMMETRY_COMPOSE[orientation][choice.symmetry];
                 if ((bits & choice.bit) && v == transformSquare(q, composed)) {
                     orientation = composed;
@@ -160,7 +148,7 @@ int chooseAnswer(int v, Square& key, int m)
         const int bits = v - LIBRARY_SYMMETRIC;
         Symmetry list[4] = {IDENTITY};
         int length = 1;
-        for (const ChoiceBit& choice : CHOICE_BITS)
+        for (const LibraryChoiceBit& choice : LIBRARY_CHOICE_BITS)
             if (bits & choice.bit)
                 list[length++] = choice.symmetry;
         if (options.variety >= 1)

@@ -47,6 +47,18 @@ inline constexpr int LIBRARY_BIT_DIAGONAL = 1;
 inline constexpr int LIBRARY_BIT_ANTI_DIAGONAL = 2;
 inline constexpr int LIBRARY_BIT_ROTATE_180 = 4;
 
+// The symmetries a symmetric-choice code allows besides the identity, in
+// the order the lookup tests and draws them.
+struct LibraryChoiceBit {
+    int bit;
+    Symmetry symmetry;
+};
+inline constexpr LibraryChoiceBit LIBRARY_CHOICE_BITS[] = {
+    {LIBRARY_BIT_DIAGONAL, DIAGONAL},
+    {LIBRARY_BIT_ANTI_DIAGONAL, ANTI_DIAGONAL},
+    {LIBRARY_BIT_ROTATE_180, ROTATE_180},
+};
+
 inline bool isRedirect(int value) { return value <= LIBRARY_LAST_REDIRECT; }
 inline bool isAnswer(int value) { return value > LIBRARY_LAST_REDIRECT && value < LIBRARY_ALTERNATIVES; }
 inline bool isAlternatives(int value) { return value >= LIBRARY_ALTERNATIVES && value < LIBRARY_SYMMETRIC; }

@@ -180,8 +180,9 @@ struct Parser {
             if (!group)
                 return fail("no line of the tree reaches " + shown + " (give its answer first)");
             Answer* answer = nullptr;
+            // The first alternative that fits, as the lookup matches them.
             for (Answer& a : group->answers)
-                if (a.square == steps[i + 1])
+                if (!answer && a.square == steps[i + 1])
                     answer = &a;
             if (!answer)
                 return fail("'" + lowerName(steps[i + 1]) + "' is not an answer given after " + shown);
@@ -253,12 +254,6 @@ struct Parser {
 
 // ---- Checks over the tree ----------------------------------------------------
 
-constexpr Symmetry BIT_SYMMETRIES[][2] = {
-    {LIBRARY_BIT_DIAGONAL, DIAGONAL},
-    {LIBRARY_BIT_ANTI_DIAGONAL, ANTI_DIAGONAL},
-    {LIBRARY_BIT_ROTATE_180, ROTATE_180},
-};
-
 int colourAtPly(int ply) { return ply % 2 == 0 ? BLACK : WHITE; }
 
 struct Checker {
@@ -279,7 +274,7 @@ struct Checker {
                 return fail(group, "'" + lowerName(a.square) + "' is not a legal move there");
             if (a.bits > 7)
                 return fail(group, "symmetric-choice bits go up to 7 (1 diagonal, 2 anti-diagonal, 4 rotation)");
-            for (const auto& [bit, symmetry] : BIT_SYMMETRIES)
+            for (const auto& [bit, symmetry] : LIBRARY_CHOICE_BITS)
                 if ((a.bits > 0 && (a.bits & bit)) && !isSymmetric(board, symmetry))
                     return fail(group, "the position before '" + lowerName(a.square) + "' is not symmetric under "
                                            + std::to_string(symmetry) + " (bits " + std::to_string(a.bits) + ")");

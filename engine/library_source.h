@@ -15,7 +15,8 @@
 // BLACK first; an even number of them (computer first) goes to the
 // first-player section, an odd number to the second-player one. A line's
 // moves before its last must already be a line of the tree: every
-// computer's move one of the answers given there. Within each parent the
+// computer's move one of the answers given there (an answer given twice
+// takes the lines at its first place). Within each parent the
 // lines keep their order, and the file holds the tree in preorder, each
 // section ending with a depth-255 record. '#' starts a comment.
 #pragma once

@@ -124,6 +124,25 @@ TEST_F(LibraryMoveTest, VarietyChoosesAmongTheAlternatives)
     EXPECT_EQ(libraryAnswer("F5 D6 C5 F4"), "--");
 }
 
+// A repeated answer keeps a third alternative out of reach of variety 2; the
+// lines after the answer belong to its first place, where the lookup finds it.
+TEST_F(LibraryMoveTest, ARepeatedAnswerKeepsTheThirdForVarietyThreeAndItsLinesAfterTheFirst)
+{
+    writeLibrary(R"(
+: f5
+f5 d6 : c4 c4 c3
+f5 d6 c4 d3 : c5
+f5 d6 c3 d3 : c4
+)");
+    EXPECT_EQ(answersSeen("F5 D6", 2), (std::set<std::string>{"C4"}));
+    EXPECT_EQ(answersSeen("F5 D6", 3), (std::set<std::string>{"C4", "C3"}));
+    options.variety = 0;
+    EXPECT_EQ(libraryAnswer("F5 D6"), "C4");
+    EXPECT_EQ(reply(), "D3");
+    EXPECT_EQ(libraryAnswer("F5 D6 C4 D3"), "C5");
+    EXPECT_EQ(libraryAnswer("F5 D6 C3 D3"), "C4");
+}
+
 TEST_F(LibraryMoveTest, ASymmetricChoiceIsPlayedInThreeWaysAndFollowedAfterwards)
 {
     writeLibrary(SOURCE);
