@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,26 @@ TEST_F(LibraryCommand, GenerateWritesASourceTheBuilderAccepts)
     std::vector<std::uint8_t> bytes;
     std::string error;
     EXPECT_TRUE(buildLibrary(text, true, bytes, error)) << error;
+
+    // A named line's move the engine scores clearly worse is never one of the
+    // first two answers, the ones variety 2 draws from.
+    const std::regex note(R"(# note: after '([a-h1-8 ]*)' the engine answers [a-h][1-8] \((-?\d+)\); )"
+                          R"(the named line's ([a-h][1-8]) \((-?\d+)\))");
+    int worse = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), note), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        if (std::stoi(m[4]) >= std::stoi(m[2]) - 1)
+            continue;
+        ++worse;
+        const std::size_t at = text.find("\n" + m[1].str() + ": ");
+        ASSERT_NE(at, std::string::npos) << m[1];
+        std::istringstream answers(text.substr(at + m[1].length() + 3, text.find('#', at) - at - m[1].length() - 3));
+        std::string first, second;
+        answers >> first >> second;
+        EXPECT_NE(first.substr(0, 2), m[3].str()) << m[0];
+        EXPECT_NE(second.substr(0, 2), m[3].str()) << m[0];
+    }
+    EXPECT_GT(worse, 0) << text;  // the named lines hold such moves at this depth
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ namespace {
 
 constexpr const char* COMMAND = "library";
 constexpr int MAX_ALTERNATIVES = 4;
+// A named line's move scoring at least this close to the engine's best may
+// be drawn at variety 2; one scoring worse is kept only for the walk.
+constexpr int LINE_MOVE_MARGIN = 1;
 
 struct Settings {
     int level = 4;
@@ -49,10 +52,18 @@ struct Reply {
     int value;
 };
 
+// How a stored answer came about.
+enum ChoiceRole : int {
+    ENGINE_ANSWER = 0,  // one of the engine's equally scored best moves
+    LINE_MOVE = 1,      // a named line's move the engine does not prefer
+    REPEAT = 2,         // the engine's answer again, with no tree of its own
+};
+
 struct Choice {
     Square square;
     int bits;  // symmetric-choice bits, -1 for none
     int value;
+    int role = ENGINE_ANSWER;
     bool ranked = false;  // replies holds the opponent's moves, best first
     std::vector<Reply> replies;
 };
@@ -73,16 +84,6 @@ struct Node {
     Path path;
     NodeResult result;
     std::vector<std::vector<Entry>> children;  // per choice
-};
-
-struct ChoiceBit {
-    int bit;
-    Symmetry symmetry;
-};
-constexpr ChoiceBit CHOICE_BITS[] = {
-    {LIBRARY_BIT_DIAGONAL, DIAGONAL},
-    {LIBRARY_BIT_ANTI_DIAGONAL, ANTI_DIAGONAL},
-    {LIBRARY_BIT_ROTATE_180, ROTATE_180},
 };
 
 int colourAt(int ply) { return ply % 2 == 0 ? BLACK : WHITE; }
@@ -170,6 +171,41 @@ std::vector<Reply> rankedMoves(const Position& board, int colour, int ply, bool 
     return moves;
 }
 
+// A named line's move stays in the tree after the engine's own answers, so
+// that a game along the line (the imposed opening, say) is still answered
+// once it has been played. Variety 2 draws from the first two answers: a
+// line move scoring clearly worse than the engine's best comes third or
+// later, behind the engine's answer repeated when it stands alone.
+void addLineMoves(const Position& board, int colour, int ply, const std::vector<Square>& preferred,
+                  std::vector<Square>& used, std::vector<Choice>& choices)
+{
+    std::vector<Square> extra;
+    for (Square s : preferred)
+        if (!contains(used, s))
+            extra.push_back(s);
+    if (extra.empty())
+        return;
+    const std::vector<Reply> scored = rankedMoves(board, colour, ply, true);
+    const auto valueOf = [&](Square s) {
+        for (const Reply& r : scored)
+            if (r.square == s)
+                return r.value;
+        return NO_VALUE;
+    };
+    const auto near = [&](Square s) {
+        return valueOf(s) != NO_VALUE && valueOf(s) >= scored[0].value - LINE_MOVE_MARGIN;
+    };
+    for (bool nearPass : {true, false})
+        for (Square s : extra) {
+            if (near(s) != nearPass)
+                continue;
+            if (!nearPass && choices.size() == 1)
+                choices.push_back({choices[0].square, choices[0].bits, choices[0].value, REPEAT, false, {}});
+            choices.push_back({s, -1, valueOf(s), LINE_MOVE, false, {}});
+            used.push_back(s);
+        }
+}
+
 // The equally scored best moves, grouped by the position's symmetries into
 // one stored answer each, a named line's move preferred as the one stored.
 std::vector<Choice> answers(const Path& path, const Position& board, int colour, int ply)
@@ -186,7 +222,7 @@ std::vector<Choice> answers(const Path& path, const Position& board, int colour,
         if (contains(used, t))
             continue;
         std::vector<Square> images = {t};
-        for (const ChoiceBit& b : CHOICE_BITS)
+        for (const LibraryChoiceBit& b : LIBRARY_CHOICE_BITS)
             if (isSymmetric(board, b.symmetry) && contains(tied, transformSquare(t, b.symmetry)))
                 images.push_back(transformSquare(t, b.symmetry));
         Square stored = t;
@@ -196,24 +232,17 @@ std::vector<Choice> answers(const Path& path, const Position& board, int colour,
                 break;
             }
         int bits = 0;
-        for (const ChoiceBit& b : CHOICE_BITS) {
+        for (const LibraryChoiceBit& b : LIBRARY_CHOICE_BITS) {
             const Square image = transformSquare(stored, b.symmetry);
             if (isSymmetric(board, b.symmetry) && image != stored && contains(tied, image))
                 bits |= b.bit;
         }
         used.insert(used.end(), images.begin(), images.end());
-        choices.push_back({stored, bits ? bits : -1, ranked[0].value, false, {}});
+        choices.push_back({stored, bits ? bits : -1, ranked[0].value, ENGINE_ANSWER, false, {}});
         if (choices.size() == MAX_ALTERNATIVES)
             break;
     }
-    // A named line's move stays in the tree after the engine's own answers,
-    // so that a game along the line (the imposed opening, say) is still
-    // answered once it has been played.
-    for (Square s : preferred)
-        if (!contains(used, s)) {
-            choices.push_back({s, -1, NO_VALUE, false, {}});
-            used.push_back(s);
-        }
+    addLineMoves(board, colour, ply, preferred, used, choices);
     return choices;
 }
 
@@ -227,6 +256,8 @@ NodeResult evaluateNode(const Path& path, const Settings& s)
         return result;
     result.choices = answers(path, board, colour, ply);
     for (Choice& choice : result.choices) {
+        if (choice.role == REPEAT)
+            continue;
         Position after = board;
         playMove(after, choice.square, colour);
         if (ply + 2 <= s.plies - 1 && !mustPass(after, opponent(colour))) {
@@ -243,7 +274,8 @@ void writeResult(std::FILE* out, std::size_t index, const NodeResult& r)
 {
     std::fprintf(out, "%zu %zu", index, r.choices.size());
     for (const Choice& c : r.choices) {
-        std::fprintf(out, " %d %d %d %d %zu", c.square, c.bits, c.value, c.ranked ? 1 : 0, c.replies.size());
+        std::fprintf(out, " %d %d %d %d %d %zu", c.square, c.bits, c.value, c.role, c.ranked ? 1 : 0,
+                     c.replies.size());
         for (const Reply& reply : c.replies)
             std::fprintf(out, " %d %d", reply.square, reply.value);
     }
@@ -260,7 +292,7 @@ bool readResult(std::FILE* in, std::vector<NodeResult>& results)
     for (Choice& c : r.choices) {
         int ranked = 0;
         std::size_t replies = 0;
-        if (std::fscanf(in, "%d %d %d %d %zu", &c.square, &c.bits, &c.value, &ranked, &replies) != 5)
+        if (std::fscanf(in, "%d %d %d %d %d %zu", &c.square, &c.bits, &c.value, &c.role, &ranked, &replies) != 6)
             return false;
         c.ranked = ranked != 0;
         c.replies.resize(replies);
@@ -393,13 +425,18 @@ struct Generator {
     {
         // A copy: entriesFor adds nodes, which may move the vector's contents.
         const Node node = nodes[static_cast<std::size_t>(index)];
+        const Choice& best = node.result.choices[0];
         for (const Choice& c : node.result.choices)
-            if (c.value == NO_VALUE)
-                notes.push_back("after '" + pathText(node.path) + "' the engine answers "
-                                + moveText(node.result.choices[0].square) + "; the named line's " + moveText(c.square)
-                                + " follows as an alternative");
+            if (c.role == LINE_MOVE)
+                notes.push_back("after '" + pathText(node.path) + "' the engine answers " + moveText(best.square) + " ("
+                                + std::to_string(best.value) + "); the named line's " + moveText(c.square) + " ("
+                                + std::to_string(c.value) + ") follows as an alternative");
         std::vector<std::vector<Entry>> children;
         for (const Choice& choice : node.result.choices) {
+            if (choice.role == REPEAT) {
+                children.emplace_back();
+                continue;
+            }
             Path path = node.path;
             path.push_back(choice.square);
             children.push_back(entriesFor(path, pickReplies(path, choice)));
@@ -454,7 +491,7 @@ struct Generator {
                 line += "~" + std::to_string(c.bits);
         }
         std::printf("%-40s # %d%s\n", line.c_str(), node.result.choices[0].value,
-                    node.result.choices.back().value == NO_VALUE ? ", then named lines" : "");
+                    node.result.choices.back().role == LINE_MOVE ? ", then named lines" : "");
         for (std::size_t i = 0; i < node.result.choices.size(); ++i) {
             Path path = node.path;
             path.push_back(node.result.choices[i].square);
@@ -466,7 +503,10 @@ struct Generator {
     {
         std::printf("# Marzel opening library, written by\n#   %s\n", command.c_str());
         std::printf("# The first answer of each line is the engine's choice, with its value after '#';\n"
-                    "# equally scored answers follow it, then the named lines' moves there.\n");
+                    "# equally scored answers follow it, then the named lines' moves there; a line\n"
+                    "# move scoring more than %d below the engine's comes third or later (the\n"
+                    "# engine's answer repeated), out of reach of variety 2.\n",
+                    LINE_MOVE_MARGIN);
         for (const std::string& note : notes)
             std::printf("# note: %s\n", note.c_str());
         std::printf("date %d %d %d %d\n", settings.date[0], settings.date[1], settings.date[2], settings.date[3]);
