@@ -363,6 +363,8 @@ void answerDuringSearch(int code) {
 }
 
 void takeBack() {
+    if (turnMessageQueued())  // the queued turn would then run for the wrong side
+        return;
     turn.predicted_move = 0;
     if (!game.two_players) {
         if (game.move_count > 1) {

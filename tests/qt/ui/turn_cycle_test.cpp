@@ -99,6 +99,23 @@ TEST_F(TurnCycleTest, ClickQueuedBeforeTheHumansTurnIsIgnored) {
     EXPECT_EQ(game.side_to_move, BLACK);
 }
 
+// A take back right behind a click, before the computer's turn has begun,
+// would leave that turn queued for the human's colour.
+TEST_F(TurnCycleTest, TakeBackQueuedBeforeTheComputersTurnIsIgnored) {
+    ASSERT_TRUE(startGame(0));
+    click(F5);
+    const Square second = firstLegalMove(game.position, FIRST_SQUARE, BLACK);
+    QTest::mouseClick(client(), Qt::LeftButton, Qt::NoModifier, centre(second));
+    ASSERT_EQ(pendingMessages(windows.main, MSG_TURN_COMPUTER), 1);
+    sendMessage(windows.main, MSG_COMMAND, CMD_TAKE_BACK);
+    settle();
+    ASSERT_EQ(game.move_count, 4);
+    EXPECT_EQ(game.record[2].square, second);
+    EXPECT_EQ(game.record[2].colour, BLACK);
+    EXPECT_EQ(game.record[3].colour, WHITE);
+    EXPECT_EQ(game.side_to_move, BLACK);
+}
+
 TEST_F(TurnCycleTest, IllegalSquaresAndTheBoardEdgeDoNothing) {
     ASSERT_TRUE(startGame(0));
     click(A1);
