@@ -12,31 +12,11 @@
 
 #include "engine/library_source.h"
 #include "tools/cli/cli.h"
+#include "tools/command_runner.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome runLibraryWith(std::vector<std::string> words)
-{
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    cli::Args args;
-    args.commandName = "library";
-    args.words = argv;
-    args.json = args.has("--json");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = cli::runLibrary(args);
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
-    return {status, out, err};
-}
+Outcome runLibraryWith(std::vector<std::string> words) { return runCommand("library", std::move(words)); }
 
 std::string readFile(const std::filesystem::path& path)
 {
@@ -110,21 +90,11 @@ TEST_F(LibraryCommand, AnalyseAnswersFromTheLibraryInTheCurrentDirectory)
     ASSERT_EQ(runLibraryWith({"build", source, "-o", (dir / "Marzel.lib").string()}).status, 0);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
-    std::vector<std::string> words = {"--level", "4", "--moves", "f5d6c3", "--json"};
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    cli::Args args;
-    args.commandName = "analyse";
-    args.words = argv;
-    args.json = true;
-    testing::internal::CaptureStdout();
-    const int status = cli::runAnalyse(args);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const Outcome analysed = runCommand("analyse", {"--level", "4", "--moves", "f5d6c3", "--json"});
     std::filesystem::current_path(previous);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(out.rfind("{\"move\":\"D3\",\"search_depth\":1,", 0), 0u) << out;
-    EXPECT_NE(out.find("\"kind\":5"), std::string::npos) << out;
+    EXPECT_EQ(analysed.status, 0);
+    EXPECT_EQ(analysed.out.rfind("{\"move\":\"D3\",\"search_depth\":1,", 0), 0u) << analysed.out;
+    EXPECT_NE(analysed.out.find("\"kind\":5"), std::string::npos) << analysed.out;
 }
 
 TEST_F(LibraryCommand, GenerateWritesASourceTheBuilderAccepts)
