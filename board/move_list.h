@@ -21,3 +21,17 @@ int buildPriorityMoveList(int colour, const SquarePriorities& priorities, MoveLi
 // of largest magnitude (16 if negative), or -10 with goodCount 0 when colour
 // has no legal move.
 int replySummary(int colour, int& goodCount);
+
+// Puts square s with key at place k of squares[0..k), kept by falling key;
+// it goes after the keys equal to it, so ties keep the order of arrival.
+inline void insertByFallingKey(int* keys, std::uint8_t* squares, int k, int key, int s)
+{
+    int j = k;
+    while (j > 0 && keys[j - 1] < key) {
+        keys[j] = keys[j - 1];
+        squares[j] = squares[j - 1];
+        --j;
+    }
+    keys[j] = key;
+    squares[j] = static_cast<std::uint8_t>(s);
+}

@@ -37,13 +37,6 @@ void buildEndgameOrder(int colour, EndgameOrder& out)
                         ENDGAME_FRONTIER_WEIGHT * frontierCost(record) -
                         2 * (reply + lateMobility()[std::min(replies, MOBILITY_SIZE - 1)]);
         undoMove(other, record);
-        int j = k;
-        while (j > 0 && keys[j - 1] < key) {
-            keys[j] = keys[j - 1];
-            out.squares[j] = out.squares[j - 1];
-            --j;
-        }
-        keys[j] = key;
-        out.squares[j] = static_cast<std::uint8_t>(s);
+        insertByFallingKey(keys, out.squares, k, key, s);
     }
 }

@@ -96,14 +96,7 @@ void buildOrderingList(int x, const NodeMoves& moves, int r, OrderedMoves& out)
         const int best = replySummary(y, replies);
         undoMove(y, record);
         const int key = score - 2 * (best + weight(table, replies));
-        int j = k;
-        while (j > 0 && keys[j - 1] < key) {
-            keys[j] = keys[j - 1];
-            out.squares[j] = out.squares[j - 1];
-            --j;
-        }
-        keys[j] = key;
-        out.squares[j] = static_cast<std::uint8_t>(s);
+        insertByFallingKey(keys, out.squares, k, key, s);
     }
 }
 
