@@ -117,11 +117,8 @@ bool newNodeTest(int x, int d, int n, NodeRef& slot)
         return plainWithOrder(x, d, n, order);
     engineHooks.pollDuringSearch();
     slot = ref;
-    TreeNode* node = treeNode(ref);
-    node->count = order.count;
+    TreeNode* node = nodeWithSquares(ref, order.squares, order.count);
     TreePair* pairs = pairsOf(node);
-    for (int k = 0; k < order.count; ++k)
-        pairs[k].square = order.squares[k];
     for (int k = 0; k < order.count; ++k) {
         FlipRecord record;
         makeMove(x, record, pairs[k].square);

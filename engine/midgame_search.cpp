@@ -199,11 +199,8 @@ bool newNodeTest(int x, int b, int r, NodeRef& slot)
     ++searchNodeCount;
     engineHooks.pollDuringSearch();
     slot = ref;
-    TreeNode* node = treeNode(ref);
-    node->count = ordered.count;
+    TreeNode* node = nodeWithSquares(ref, ordered.squares, ordered.count);
     TreePair* pairs = pairsOf(node);
-    for (int k = 0; k < ordered.count; ++k)
-        pairs[k].square = ordered.squares[k];
     const int next = r - 1;
     for (int k = 0; k < ordered.count; ++k) {
         FlipRecord record;

@@ -51,6 +51,17 @@ int initialiseArena();
 // is exhausted.
 NodeRef allocateNode(int n);
 TreeNode* treeNode(NodeRef ref);
+// The node at ref (allocated for count pairs) holding the squares in order,
+// none of them explored yet.
+inline TreeNode* nodeWithSquares(NodeRef ref, const std::uint8_t* squares, int count)
+{
+    TreeNode* node = treeNode(ref);
+    node->count = count;
+    TreePair* pairs = pairsOf(node);
+    for (int k = 0; k < count; ++k)
+        pairs[k].square = squares[k];
+    return node;
+}
 void resetArena();
 // Frees every block that holds no node reachable from the lines of the
 // report's candidates.
