@@ -9,15 +9,7 @@
 namespace {
 
 void arrow(QPainter& p) {
-    QPainterPath a;
-    a.moveTo(1, 1);
-    a.lineTo(1, 18);
-    a.lineTo(5.2, 14.2);
-    a.lineTo(8.2, 21);
-    a.lineTo(11, 19.8);
-    a.lineTo(8.2, 13.2);
-    a.lineTo(13.8, 13.2);
-    a.closeSubpath();
+    const QPainterPath a = polygonPath({{1, 1}, {1, 18}, {5.2, 14.2}, {8.2, 21}, {11, 19.8}, {8.2, 13.2}, {13.8, 13.2}});
     p.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::white);
     p.drawPath(a);
@@ -25,32 +17,22 @@ void arrow(QPainter& p) {
 
 // A ring of four ticks around the hot spot, so the square aimed at is plain.
 void sight(QPainter& p, QColor colour) {
-    p.setPen(QPen(Qt::black, 3.0, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 4; ++i) {
-        double a = i * M_PI / 2;
-        QPointF d(std::cos(a), std::sin(a));
-        p.drawLine(QPointF(16, 16) + d * 11.5, QPointF(16, 16) + d * 15);
-    }
-    p.setPen(QPen(colour, 1.4, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 4; ++i) {
-        double a = i * M_PI / 2;
-        QPointF d(std::cos(a), std::sin(a));
-        p.drawLine(QPointF(16, 16) + d * 11.5, QPointF(16, 16) + d * 15);
-    }
+    auto ticks = [&p](const QPen& pen) {
+        p.setPen(pen);
+        for (int i = 0; i < 4; ++i) {
+            double a = i * M_PI / 2;
+            QPointF d(std::cos(a), std::sin(a));
+            p.drawLine(QPointF(16, 16) + d * 11.5, QPointF(16, 16) + d * 15);
+        }
+    };
+    ticks(QPen(Qt::black, 3.0, Qt::SolidLine, Qt::RoundCap));  // the dark rim under the colour
+    ticks(QPen(colour, 1.4, Qt::SolidLine, Qt::RoundCap));
 }
 
 void star(QPainter& p, QPointF c, double r) {
-    QPainterPath s;
-    for (int i = 0; i < 10; ++i) {
-        double rr = (i % 2 == 0) ? r : r * 0.42;
-        double a = i * M_PI / 5 - M_PI / 2;
-        QPointF pt = c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
-        if (i == 0) s.moveTo(pt); else s.lineTo(pt);
-    }
-    s.closeSubpath();
     p.setPen(QPen(QColor(120, 70, 0), 1.0));
     p.setBrush(QColor(255, 210, 30));
-    p.drawPath(s);
+    p.drawPath(starPath(c, 5, r, r * 0.42));
 }
 
 void badge(QPainter& p, QPointF c, QColor colour, bool plus) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
 // The interface's stock colours; the program tests pixels against them.
@@ -34,3 +35,9 @@ void thinSunken(QPainter& p, const QRect& r);
 void buttonFace(QPainter& p, const QRect& r, bool pressed);
 
 QFont labelFont(double pixelSize, bool bold = true);
+
+// A closed outline through the corners in order.
+QPainterPath polygonPath(std::initializer_list<QPointF> corners);
+// A star of `points` points around `centre`, the first pointing up; its
+// corners alternate between radius `outer` and radius `inner`.
+QPainterPath starPath(QPointF centre, int points, double outer, double inner);

@@ -14,12 +14,8 @@ namespace {
 const QColor INK(30, 36, 44);
 
 void arrowHead(QPainter& p, QPointF tip, double angle, double size) {
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(tip + QPointF(std::cos(angle + 2.6) * size, std::sin(angle + 2.6) * size));
-    head.lineTo(tip + QPointF(std::cos(angle - 2.6) * size, std::sin(angle - 2.6) * size));
-    head.closeSubpath();
-    p.drawPath(head);
+    p.drawPath(polygonPath({tip, tip + QPointF(std::cos(angle + 2.6) * size, std::sin(angle + 2.6) * size),
+                            tip + QPointF(std::cos(angle - 2.6) * size, std::sin(angle - 2.6) * size)}));
 }
 
 // A small green board with a 4 x 4 grid, the base of several glyphs.
@@ -47,38 +43,17 @@ void newGame(QPainter& p) {
     drawDisc(p, QRectF(c - d - 0.2, m + 0.4, d, d), Face::Black);
     drawDisc(p, QRectF(c + 0.4, m + 0.4, d, d), Face::White);
     // A spark: the game starts afresh.
-    QPainterPath star;
-    QPointF s(18.5, 5.5);
-    for (int i = 0; i < 8; ++i) {
-        double r = (i % 2 == 0) ? 5.0 : 1.6;
-        double a = i * M_PI / 4 - M_PI / 2;
-        QPointF pt = s + QPointF(std::cos(a) * r, std::sin(a) * r);
-        if (i == 0) star.moveTo(pt); else star.lineTo(pt);
-    }
-    star.closeSubpath();
     p.setPen(QPen(QColor(150, 100, 0), 0.8));
     p.setBrush(QColor(255, 214, 40));
-    p.drawPath(star);
+    p.drawPath(starPath(QPointF(18.5, 5.5), 4, 5.0, 1.6));
 }
 
 void openGame(QPainter& p) {
-    QPainterPath back;
-    back.moveTo(2.5, 7.5);
-    back.lineTo(8.5, 7.5);
-    back.lineTo(10.5, 9.5);
-    back.lineTo(19.5, 9.5);
-    back.lineTo(19.5, 20.5);
-    back.lineTo(2.5, 20.5);
-    back.closeSubpath();
+    const QPainterPath back = polygonPath({{2.5, 7.5}, {8.5, 7.5}, {10.5, 9.5}, {19.5, 9.5}, {19.5, 20.5}, {2.5, 20.5}});
     p.setPen(QPen(QColor(120, 80, 10), 1.0));
     p.setBrush(QColor(214, 160, 50));
     p.drawPath(back);
-    QPainterPath front;
-    front.moveTo(5.5, 12.5);
-    front.lineTo(22.5, 12.5);
-    front.lineTo(19.5, 20.5);
-    front.lineTo(2.5, 20.5);
-    front.closeSubpath();
+    const QPainterPath front = polygonPath({{5.5, 12.5}, {22.5, 12.5}, {19.5, 20.5}, {2.5, 20.5}});
     QLinearGradient g(0, 12, 0, 21);
     g.setColorAt(0.0, QColor(255, 226, 120));
     g.setColorAt(1.0, QColor(236, 184, 60));
@@ -93,13 +68,7 @@ void openGame(QPainter& p) {
 }
 
 void saveGame(QPainter& p) {
-    QPainterPath body;
-    body.moveTo(3.5, 4.5);
-    body.lineTo(18.5, 4.5);
-    body.lineTo(21.5, 7.5);
-    body.lineTo(21.5, 22.5);
-    body.lineTo(3.5, 22.5);
-    body.closeSubpath();
+    const QPainterPath body = polygonPath({{3.5, 4.5}, {18.5, 4.5}, {21.5, 7.5}, {21.5, 22.5}, {3.5, 22.5}});
     QLinearGradient g(0, 4, 0, 23);
     g.setColorAt(0.0, QColor(70, 110, 200));
     g.setColorAt(1.0, QColor(30, 60, 140));
@@ -135,13 +104,8 @@ void setupTools(QPainter& p) {
     p.drawRect(QRectF(-6, -2.4, 10, 4.8));
     p.setBrush(QColor(240, 150, 160));
     p.drawRect(QRectF(-8.5, -2.4, 2.5, 4.8));
-    QPainterPath tip;
-    tip.moveTo(4, -2.4);
-    tip.lineTo(8, 0);
-    tip.lineTo(4, 2.4);
-    tip.closeSubpath();
     p.setBrush(QColor(238, 214, 170));
-    p.drawPath(tip);
+    p.drawPath(polygonPath({{4, -2.4}, {8, 0}, {4, 2.4}}));
     p.setBrush(INK);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(7.2, 0), 0.9, 0.9);

@@ -102,13 +102,8 @@ void discGlyph(QPainter& p, QRectF box, Face f, bool play) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(200, 120, 0));
         p.drawEllipse(c, 6, 6);
-        QPainterPath a;
-        a.moveTo(c + QPointF(-3.5, -2));
-        a.lineTo(c + QPointF(3.8, 0));
-        a.lineTo(c + QPointF(-3.5, 2));
-        a.closeSubpath();
         p.setBrush(Qt::white);
-        p.drawPath(a);
+        p.drawPath(polygonPath({c + QPointF(-3.5, -2), c + QPointF(3.8, 0), c + QPointF(-3.5, 2)}));
     }
 }
 
@@ -117,13 +112,8 @@ void stepGlyph(QPainter& p, QPointF c, int kind) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 40, 60));
     auto triangle = [&](double x, bool left) {
-        QPainterPath t;
         double d = left ? -1 : 1;
-        t.moveTo(x + d * 4.5, c.y());
-        t.lineTo(x - d * 4.5, c.y() - 5.5);
-        t.lineTo(x - d * 4.5, c.y() + 5.5);
-        t.closeSubpath();
-        p.drawPath(t);
+        p.drawPath(polygonPath({{x + d * 4.5, c.y()}, {x - d * 4.5, c.y() - 5.5}, {x - d * 4.5, c.y() + 5.5}}));
     };
     switch (kind) {
     case 0: triangle(c.x(), true); break;
