@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/legal_moves.h"
 #include "board/edge_knowledge.h"
 #include "board/evaluation.h"
 #include "board/move_list.h"
@@ -28,9 +29,7 @@ std::vector<Sample> midgameSamples()
         Position p = INITIAL_POSITION;
         int colour = BLACK;
         for (int moves = 0, passes = 0; passes < 2 && moves <= 40;) {
-            std::vector<Square> legal;
-            for (Square s = firstLegalMove(p, FIRST_SQUARE, colour); s != 0; s = firstLegalMove(p, s + 1, colour))
-                legal.push_back(s);
+            const std::vector<Square> legal = legalMoves(p, colour);
             if (legal.empty()) {
                 ++passes;
             } else {

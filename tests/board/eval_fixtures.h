@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/legal_moves.h"
 #include "board/edge_knowledge.h"
 #include "board/position.h"
 #include "board/rules.h"
@@ -55,9 +56,7 @@ inline std::vector<PlayedPosition> randomPlayPositions(unsigned seed, int games)
         Position p = INITIAL_POSITION;
         int colour = BLACK;
         for (int moves = 0, passes = 0; passes < 2;) {
-            std::vector<Square> legal;
-            for (Square s = firstLegalMove(p, FIRST_SQUARE, colour); s != 0; s = firstLegalMove(p, s + 1, colour))
-                legal.push_back(s);
+            const std::vector<Square> legal = legalMoves(p, colour);
             if (legal.empty()) {
                 ++passes;
             } else {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/legal_moves.h"
 #include "board/evaluation.h"
 #include "board/rules.h"
 #include "board/search_board.h"
@@ -9,18 +10,6 @@
 #include "engine/engine_init.h"
 #include "engine/report.h"
 #include "engine/tree_arena.h"
-
-namespace {
-
-std::vector<Square> legalMoves(const Position& board, int colour)
-{
-    std::vector<Square> moves;
-    for (Square s = firstLegalMove(board, FIRST_SQUARE, colour); s != 0; s = firstLegalMove(board, s + 1, colour))
-        moves.push_back(s);
-    return moves;
-}
-
-}  // namespace
 
 std::vector<TestPosition> randomGamePositions(std::uint32_t seed, int games, const std::vector<int>& moveNumbers)
 {
