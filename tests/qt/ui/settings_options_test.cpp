@@ -19,12 +19,15 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         setHivePath(USER, dir.filePath("user.hive").toStdString());
-        options = Options{};
-        game.move_delay = 3;
+        resetOptions();
     }
     void TearDown() override
     {
         setHivePath(USER, "");
+        resetOptions();
+    }
+    static void resetOptions()
+    {
         options = Options{};
         game.move_delay = 3;
     }
@@ -32,6 +35,11 @@ protected:
     {
         std::int32_t value = -1;
         return readInteger(USER, KEY_OPTIONS, name, value) ? value : -1;
+    }
+    static void expectStored(std::initializer_list<std::pair<const char*, std::int32_t>> values)
+    {
+        for (const auto& [name, value] : values)
+            EXPECT_EQ(stored(name), value) << name;
     }
     QTemporaryDir dir;
 };
@@ -126,16 +134,9 @@ TEST_F(StoredOptions, SavingBelowLevelFiveWritesEverythingInTheStoreForm)
     options.sync = 1;
     game.move_delay = 0;
     saveOptions({5, 6, 700, 800});
-    EXPECT_EQ(stored(VALUE_LEVEL), 3);
-    EXPECT_EQ(stored(VALUE_HINTS), 1);
-    EXPECT_EQ(stored(VALUE_CLOCK), 0);
-    EXPECT_EQ(stored(VALUE_GRAPH), 1);
-    EXPECT_EQ(stored(VALUE_ANIMATE), 1);
-    EXPECT_EQ(stored(VALUE_REAL), 1);
-    EXPECT_EQ(stored(VALUE_SYNC), 1);
-    EXPECT_EQ(stored(VALUE_TEMPO), 0);
-    options = Options{};
-    game.move_delay = 3;
+    expectStored({{VALUE_LEVEL, 3}, {VALUE_HINTS, 1}, {VALUE_CLOCK, 0}, {VALUE_GRAPH, 1}, {VALUE_ANIMATE, 1},
+                  {VALUE_REAL, 1}, {VALUE_SYNC, 1}, {VALUE_TEMPO, 0}});
+    resetOptions();
     StoreRect rect;
     loadOptions(rect);
     EXPECT_EQ(options.level, 3);
@@ -148,7 +149,7 @@ TEST_F(StoredOptions, QuittingAtLevelFiveOrSixLeavesTheStoredOptionsUnchanged)
 {
     for (int level : {5, 6}) {
         SCOPED_TRACE(level);
-        options = Options{};
+        resetOptions();
         options.level = 1;
         options.hints = 1;
         saveOptions({});
@@ -160,17 +161,11 @@ TEST_F(StoredOptions, QuittingAtLevelFiveOrSixLeavesTheStoredOptionsUnchanged)
         options.track = level == 5;
         game.move_delay = 0;
         saveOptions({1, 1, 801, 601});
-        EXPECT_EQ(stored(VALUE_LEVEL), 1);
-        EXPECT_EQ(stored(VALUE_HINTS), 1);
-        EXPECT_EQ(stored(VALUE_ANIMATE), 1);
-        EXPECT_EQ(stored(VALUE_CLOCK), 0);
-        EXPECT_EQ(stored(VALUE_GRAPH), 0);
-        EXPECT_EQ(stored(VALUE_TRACK), 0);
-        EXPECT_EQ(stored(VALUE_TEMPO), 3);
+        expectStored({{VALUE_LEVEL, 1}, {VALUE_HINTS, 1}, {VALUE_ANIMATE, 1}, {VALUE_CLOCK, 0}, {VALUE_GRAPH, 0},
+                      {VALUE_TRACK, 0}, {VALUE_TEMPO, 3}});
         StoreRect rect;
         ASSERT_TRUE(readRectangle(USER, KEY_POSITION, VALUE_FO_RECT, rect));
         EXPECT_EQ(rect.right, 801);  // the window's place is always kept
-        game.move_delay = 3;
     }
 }
 
