@@ -148,14 +148,22 @@ bool passTurn() {
     return true;
 }
 
-void turnTwoPlayers() {
+// Starts the turn of a side that plays by clicking. A side with no move
+// passes instead, and afterPass is posted when the game goes on; false then.
+bool startClickedTurn(int afterPass) {
     updateSetupSides();
     if (mustPass(game.position, game.side_to_move)) {
         if (passTurn())
-            post(MSG_TURN_TWO_PLAYERS);
-        return;
+            post(afterPass);
+        return false;
     }
     onTurnStart(game.side_to_move);
+    return true;
+}
+
+void turnTwoPlayers() {
+    if (!startClickedTurn(MSG_TURN_TWO_PLAYERS))
+        return;
     if (!options.ponder || toolsOpen() || game.move_count < 1 || game.move_count > 58)
         return;
     Square move = 0;
@@ -249,14 +257,7 @@ bool ponderOnPrediction() {
 }
 
 void turnHuman() {
-    updateSetupSides();
-    if (mustPass(game.position, game.side_to_move)) {
-        if (passTurn())
-            post(MSG_TURN_COMPUTER);
-        return;
-    }
-    onTurnStart(game.side_to_move);
-    if (!ponderOnPrediction())
+    if (startClickedTurn(MSG_TURN_COMPUTER) && !ponderOnPrediction())
         turn.predicted_move = 0;
 }
 
