@@ -10,6 +10,7 @@
 
 #include "bench/legal_moves.h"
 #include "board/edge_knowledge.h"
+#include "board/evaluation.h"
 #include "board/position.h"
 #include "board/rules.h"
 
@@ -76,3 +77,11 @@ inline void ensureEdgeKnowledge()
         ASSERT_EQ(loadEdgeKnowledge(), 0);
     }
 }
+
+// Edge knowledge loaded once per suite; every test leaves the evaluation
+// phase back at its start.
+class EvaluationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureEdgeKnowledge(); }
+    void TearDown() override { setEvaluationPhase(0, 0); }
+};

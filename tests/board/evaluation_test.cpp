@@ -12,11 +12,7 @@ namespace {
 
 Square at(const char* name) { return makeSquare(name[0] - 'A' + 1, name[1] - '0'); }
 
-class Evaluation : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ensureEdgeKnowledge(); }
-    void TearDown() override { setEvaluationPhase(0, 0); }
-};
+class Evaluation : public EvaluationTest {};
 
 }  // namespace
 

@@ -7,11 +7,8 @@
 
 namespace {
 
-class SquarePriorityCalc : public ::testing::Test {
+class SquarePriorityCalc : public EvaluationTest {
 protected:
-    static void SetUpTestSuite() { ensureEdgeKnowledge(); }
-    void TearDown() override { setEvaluationPhase(0, 0); }
-
     static SquarePriorities priorities(const Position& p, int colour)
     {
         searchBoard = p;

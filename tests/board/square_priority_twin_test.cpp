@@ -159,11 +159,7 @@ std::vector<Position> randomBoards(unsigned seed, int count)
     return boards;
 }
 
-class SquarePriorityTwin : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ensureEdgeKnowledge(); }
-    void TearDown() override { setEvaluationPhase(0, 0); }
-};
+class SquarePriorityTwin : public EvaluationTest {};
 
 }  // namespace
 
