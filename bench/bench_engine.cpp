@@ -30,7 +30,7 @@ std::vector<BenchPosition> benchPositions()
     for (const char* moves : POSITIONS) {
         BenchPosition p{INITIAL_POSITION, BLACK, 0};
         for (const char* m = moves; m[0] && m[1]; m += 2) {
-            const Square s = makeSquare(m[0] - 'A' + 1, m[1] - '0');
+            const Square s = squareFromName(m);
             if (!isLegalMove(p.board, s, p.colour))
                 p.colour = opponent(p.colour);
             playMove(p.board, s, p.colour);

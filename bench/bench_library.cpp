@@ -59,7 +59,7 @@ bool setUpGame(std::string_view moves)
     game.first_to_move = BLACK;
     int colour = BLACK;
     for (std::size_t i = 0; i + 1 < moves.size(); i += 2) {
-        const Square s = makeSquare(moves[i] - 'A' + 1, moves[i + 1] - '0');
+        const Square s = squareFromName(moves.substr(i, 2));
         if (!isLegalMove(game.position, s, colour))
             return false;
         play(colour, s);

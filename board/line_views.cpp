@@ -2,10 +2,7 @@
 
 namespace {
 
-// Squares by name: column letter and row digit.
-constexpr Square sq(const char* name) { return makeSquare(name[0] - 'A' + 1, name[1] - '0'); }
-
-ViewSquare at(const char* name) { return {&searchBoard[sq(name)], sq(name)}; }
+ViewSquare at(const char* name) { return {&searchBoard[squareFromName(name)], squareFromName(name)}; }
 
 struct ViewNames {
     const char* edge[8];

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 using Position = std::array<std::int8_t, 92>;
 using Square = int;
@@ -56,6 +57,19 @@ extern const Position INITIAL_POSITION;
 
 // "D4" for 40; the X of the tables stands for the border column and row.
 std::string squareName(Square square);
+
+// The square named by the first two characters of `name` ("D4" or "d4"),
+// or 0 when they do not name one.
+constexpr Square squareFromName(std::string_view name)
+{
+    if (name.size() < 2)
+        return 0;
+    const char letter = name[0] >= 'a' ? static_cast<char>(name[0] - 'a' + 'A') : name[0];
+    const char digit = name[1];
+    if (letter < 'A' || letter > 'H' || digit < '1' || digit > '8')
+        return 0;
+    return makeSquare(letter - 'A' + 1, digit - '0');
+}
 
 int countDiscs(const Position& position, int value);
 bool hasEmptyNeighbour(const Position& position, Square square);

@@ -37,12 +37,10 @@ struct Tree {
 
 bool parseSquare(std::string_view text, Square& out)
 {
-    if (text.size() != 2)
+    const Square square = squareFromName(text);
+    if (text.size() != 2 || square == 0)
         return false;
-    const char column = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    if (column < 'a' || column > 'h' || text[1] < '1' || text[1] > '8')
-        return false;
-    out = makeSquare(column - 'a' + 1, text[1] - '0');
+    out = square;
     return true;
 }
 

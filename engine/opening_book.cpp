@@ -15,7 +15,7 @@ consteval OpeningLine line(int nameSlot, std::string_view text)
     OpeningLine result{nameSlot, {}};
     std::size_t n = 0;
     for (std::size_t i = 0; i + 1 < text.size(); i += 3)
-        result.moves[n++] = static_cast<std::uint8_t>(9 * (text[i + 1] - '0') + (text[i] - 'A' + 1));
+        result.moves[n++] = static_cast<std::uint8_t>(squareFromName(text.substr(i, 2)));
     return result;
 }
 

@@ -1,6 +1,5 @@
 #include "game/session.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -377,12 +376,8 @@ MoveListRecord parsePastedMoves(std::string_view text)
 {
     MoveListRecord list{};
     const std::size_t pairs = text.size() / 2 < RECORD_SIZE ? text.size() / 2 : RECORD_SIZE;
-    for (std::size_t i = 0; i < pairs; ++i) {
-        const int letter = std::toupper(static_cast<unsigned char>(text[2 * i]));
-        const int digit = static_cast<unsigned char>(text[2 * i + 1]);
-        const bool isSquare = letter >= 'A' && letter <= 'H' && digit >= '1' && digit <= '8';
-        list.moves[i] = isSquare ? static_cast<std::uint8_t>(makeSquare(letter - 'A' + 1, digit - '0')) : 0;
-    }
+    for (std::size_t i = 0; i < pairs; ++i)
+        list.moves[i] = static_cast<std::uint8_t>(squareFromName(text.substr(2 * i, 2)));
     return list;
 }
 

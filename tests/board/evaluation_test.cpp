@@ -10,7 +10,7 @@
 
 namespace {
 
-Square at(const char* name) { return makeSquare(name[0] - 'A' + 1, name[1] - '0'); }
+Square at(const char* name) { return squareFromName(name); }
 
 class Evaluation : public EvaluationTest {};
 

@@ -56,8 +56,18 @@ TEST(Position, SquareNames)
         Square square;
         const char* name;
     } cases[] = {{10, "A1"}, {17, "H1"}, {19, "A2"}, {40, "D4"}, {73, "A8"}, {80, "H8"}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(squareName(c.square), c.name) << c.square;
+        EXPECT_EQ(squareFromName(c.name), c.square) << c.name;
+    }
+}
+
+TEST(Position, SquareFromNameReadsEitherCaseAndRefusesTheRest)
+{
+    EXPECT_EQ(squareFromName("d3"), 31);
+    EXPECT_EQ(squareFromName("h8 and more"), 80);
+    for (const char* name : {"", "a", "i1", "a0", "a9", "@1", "Z5", "{1", "11", "\xe9" "1"})
+        EXPECT_EQ(squareFromName(name), 0) << name;
 }
 
 TEST(Position, TransformSquareExamples)

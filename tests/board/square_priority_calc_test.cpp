@@ -108,7 +108,7 @@ TEST_F(SquarePriorityCalc, CornerZonesOfAnEdgeWithBothCornersEmpty)
          {"..w.....", ".ww.....", "ww......", "...wb...", "...bw...", "........", "........", "........"}, "B1", 10},
     };
     for (const Case& c : cases) {
-        const Square s = makeSquare(c.square[0] - 'A' + 1, c.square[1] - '0');
+        const Square s = squareFromName(c.square);
         EXPECT_EQ(priorities(boardFromRows(c.rows), WHITE)[s], c.priority) << c.what;
         EXPECT_EQ(priorities(swapColours(boardFromRows(c.rows)), BLACK)[s], c.priority) << c.what;
     }

@@ -1,7 +1,6 @@
 // Small WTHOR collections written by the tests into temporary directories.
 #pragma once
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,7 +28,7 @@ inline std::vector<Square> squares(const std::string& text)
 {
     std::vector<Square> out;
     for (std::size_t i = 0; i + 1 < text.size(); i += 2)
-        out.push_back(makeSquare(std::tolower(text[i]) - 'a' + 1, text[i + 1] - '0'));
+        out.push_back(squareFromName(text.substr(i, 2)));
     return out;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/options.h"
 #include "game/session.h"
 
-Square sq(std::string_view name) { return makeSquare(name[0] - 'A' + 1, name[1] - '0'); }
+Square sq(std::string_view name) { return squareFromName(name); }
 
 std::vector<Square> squares(std::string_view names)
 {

@@ -67,7 +67,7 @@ inline SessionHooks recordingHooks()
 // "D3" -> 28; squares in tests are written as the program writes them.
 inline Square sq(std::string_view name)
 {
-    return makeSquare(name[0] - 'A' + 1, name[1] - '0');
+    return squareFromName(name);
 }
 
 // 64 characters, row 1 first: X black, O white, anything else empty.

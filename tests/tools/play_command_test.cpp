@@ -44,7 +44,7 @@ TEST(PlayCommand, JsonLinesDescribeALegalCompleteGame)
         ASSERT_FALSE(finished) << "line after the result: " << line;
         const char* sideName = side == BLACK ? "black" : "white";
         if (std::regex_match(line, m, moveLine)) {
-            const Square s = makeSquare(m[3].str()[0] - 'A' + 1, m[3].str()[1] - '0');
+            const Square s = squareFromName(m[3].str());
             EXPECT_EQ(m[2], sideName) << line;
             ASSERT_TRUE(isLegalMove(p, s, side)) << line;
             playMove(p, s, side);

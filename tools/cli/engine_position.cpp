@@ -12,13 +12,10 @@ namespace {
 
 bool parseSquare(std::string_view text, Square& square)
 {
-    if (text.size() != 2)
+    const Square found = squareFromName(text);
+    if (text.size() != 2 || found == 0)
         return false;
-    const char column = static_cast<char>(text[0] | 0x20);
-    const char row = text[1];
-    if (column < 'a' || column > 'h' || row < '1' || row > '8')
-        return false;
-    square = makeSquare(column - 'a' + 1, row - '0');
+    square = found;
     return true;
 }
 
