@@ -102,11 +102,12 @@ TEST(SolveCommand, CellsAndScoresAreChecked)
     std::string letter = wipeOut();
     letter[0] = 'Q';
     const std::string path = writeFile("solve_bad.txt", lines({centre + " X", letter + " X", wipeOut() + " X 70",
-                                                               wipeOut() + " X +64 extra"}));
+                                                               wipeOut() + " X +64 extra", wipeOut() + " X +-64"}));
     const Outcome text = runSolveWith({path});
     EXPECT_EQ(text.status, 1);
     EXPECT_NE(text.out.find("line 1: malformed: centre square E5 is empty"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("line 2: malformed: cell A1 is not X, O or -"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("line 3: malformed: the expected score must be"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("line 4: malformed: unexpected text after the score"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("line 5: malformed: the expected score must be"), std::string::npos) << text.out;
 }

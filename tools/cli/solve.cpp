@@ -84,8 +84,9 @@ std::optional<FilePosition> parseLine(const std::string& line, std::string& erro
     position.colour = side == "X" ? BLACK : WHITE;
     if (!score.empty()) {
         int expected = 0;
-        const char* digits = score.c_str() + (score[0] == '+' ? 1 : 0);
-        if (!parseInt(digits, -64, 64, expected)) {
+        const bool plus = score[0] == '+';
+        const char* digits = score.c_str() + (plus ? 1 : 0);
+        if ((plus && digits[0] == '-') || !parseInt(digits, -64, 64, expected)) {
             error = "the expected score must be a whole number from -64 to 64";
             return std::nullopt;
         }
