@@ -53,11 +53,6 @@ void track(Square square)
         engineHooks.trackSquare(square);
 }
 
-bool timeIsUp(int colour)
-{
-    return allotment[colour] >= 0 && static_cast<int>((tickNow() - game.turn_start) / 100) >= allotment[colour];
-}
-
 Square replyOf(const CandidateMove& candidate)
 {
     return candidate.line && candidate.line->count > 0 ? pairsOf(candidate.line)[0].square : 0;
@@ -190,7 +185,7 @@ int solveExact(int moveNumber)
         collectArena();
         undoMove(other, record);
         insertByValue(i);
-        if ((options.best_move_only && candidate.value == 64) || (i >= 2 && timeIsUp(me))) {
+        if ((options.best_move_only && candidate.value == 64) || (i >= 2 && budgetSpent(me))) {
             examined = i + 1;
             break;
         }
@@ -239,7 +234,7 @@ int solveWld(int moveNumber)
             }
         }
         undoMove(other, record);
-        if (stop || (i >= 2 && timeIsUp(me))) {
+        if (stop || (i >= 2 && budgetSpent(me))) {
             examined = i + 1;
             break;
         }

@@ -357,11 +357,6 @@ StaticBalance staticBalance(int me, int other)
     return balance;
 }
 
-bool timeIsUp(int me)
-{
-    return allotment[me] >= 0 && static_cast<int>((tickNow() - game.turn_start) / 100) >= allotment[me];
-}
-
 // Finds the value of one root move by stepping the threshold from start and
 // then bisecting; NO_VALUE when the final pass proves it cannot reach best.
 int scoreRootMove(CandidateMove& candidate, int base, int start, int step, int depth, bool beatOnly)
@@ -496,7 +491,7 @@ void rootPass(int moveNumber, int depth, int passType)
         if (passType == 0)
             candidate.kind = KIND_HEURISTIC;
         insertInOrder(i, flips);
-        if (passType > 0 && i >= 1 && i + 1 < count && timeIsUp(me)) {
+        if (passType > 0 && i >= 1 && i + 1 < count && budgetSpent(me)) {
             keepScored(i + 1);
             return;
         }

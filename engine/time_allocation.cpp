@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine_hooks.h"
 #include "engine/options.h"
 #include "game/session.h"
 
@@ -47,6 +48,11 @@ void computerAllotment()
         allotment[c] = share(r - reserve, k);
     else
         allotment[c] = std::max(1, share(r / STARVED_SHARE, k));
+}
+
+bool budgetSpent(int colour)
+{
+    return allotment[colour] >= 0 && static_cast<int>((tickNow() - game.turn_start) / 100) >= allotment[colour];
 }
 
 void turnAllotment(int colour)

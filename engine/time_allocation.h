@@ -11,6 +11,8 @@ extern std::int32_t allotment[3];  // [WHITE], [BLACK]
 // what is left before the win/draw/loss solver's range, with a reserve kept
 // for the end, or two thirds of the rest once the solvers play.
 void computerAllotment();
+// True when colour's budget is a limit and the current turn has used it.
+bool budgetSpent(int colour);
 // The budget the clock shows for colour's turn: an even share of its rest
 // over the moves left (level 5 only; -1 at any other level).
 void turnAllotment(int colour);

@@ -109,6 +109,20 @@ TEST_F(TimeAllocationTest, TurnBudget)
     }
 }
 
+TEST_F(TimeAllocationTest, BudgetSpentCountsWholeTenthsSinceTheTurnStart)
+{
+    engineHooks.tickCount = [] { return std::uint32_t{100999}; };  // 999 ms after the turn start
+    game.turn_start = 100000;
+    struct Case {
+        int budget;
+        bool spent;
+    };
+    for (const Case c : {Case{-1, false}, Case{-7, false}, Case{0, true}, Case{9, true}, Case{10, false}}) {
+        allotment[BLACK] = c.budget;
+        EXPECT_EQ(budgetSpent(BLACK), c.spent) << c.budget;
+    }
+}
+
 // ---- The turn start --------------------------------------------------------
 
 std::vector<std::string> calls;
