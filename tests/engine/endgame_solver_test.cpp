@@ -418,6 +418,24 @@ TEST_F(EndgameSolverTest, ExactSolverStopsOnTimeOnlyAfterTheThirdMove)
     FAIL() << "no position with five moves";
 }
 
+TEST_F(EndgameSolverTest, WinDrawLossSolverStopsOnTimeOnlyAfterTheThirdMove)
+{
+    options.best_move_only = 0;
+    for (const TestPosition& p : mixedSample().positions) {
+        if (legalMoveCount(p.board, p.colour) < 5)
+            continue;
+        allotment[p.colour] = 0;
+        const int chosen = wld(p);
+        allotment[p.colour] = -1;
+        ASSERT_EQ(engineReport.candidate_count, 3);
+        EXPECT_LT(chosen, 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(engineReport.order[i], i);
+        return;
+    }
+    FAIL() << "no position with five moves";
+}
+
 // The kind a final difference has against handicap w.
 int kindFor(int difference, int w) { return difference > w ? KIND_WIN : difference == w ? KIND_DRAW : KIND_LOSS; }
 
