@@ -28,13 +28,19 @@ int loadSelectedYears(const std::string& directory, SelectionState& state, int m
         state.years_taken += state.years[i].selected != 0;
     }
     resetSelection(state.games, moves_kept);
+    state.skipped.clear();
     int code = 0;
     for (int i = 0; i < state.year_count && code == 0; ++i) {
         if (!state.years[i].selected)
             continue;
         if (progress)
             progress(state.years[i].year, gameCount(state.games));
-        code = loadYear(directory, state.years[i].year, state.games, state.filter);
+        int header_year = state.years[i].year;
+        code = loadYear(directory, state.years[i].year, state.games, state.filter, &header_year);
+        if (header_year != state.years[i].year) {
+            state.skipped.push_back({yearFileName(state.years[i].year), header_year});
+            code = 0;
+        }
         if (progress)
             progress(state.years[i].year, gameCount(state.games));
     }

@@ -4,11 +4,18 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "database/game_filter.h"
 #include "database/game_selection.h"
 #include "database/wthor_names.h"
 #include "database/wthor_years.h"
+
+// A year file left out because its header names another year.
+struct SkippedYear {
+    std::string file;  // "wth_1990.wtb"
+    int header_year;
+};
 
 struct SelectionState {
     YearEntry years[MAX_YEARS] = {};
@@ -18,6 +25,7 @@ struct SelectionState {
     PlayerTable players;
     GameFilter filter;
     GameSelection games;
+    std::vector<SkippedYear> skipped;  // by the last loadSelectedYears
 };
 
 // Scans the years and reads both name tables. Returns 0, or 9 when the
@@ -27,8 +35,10 @@ int openCollection(const std::string& directory, SelectionState& state);
 
 // Frees the games and loads the selected years (all of them, marked
 // selected, when none is) in increasing order with the filter, keeping
-// `moves_kept` moves, then sorts the games. Stops at the first year that
-// fails and returns its code; the games loaded before it stay. `progress`,
+// `moves_kept` moves, then sorts the games. A year file whose header names
+// another year is skipped and listed in `skipped`, for the caller to warn
+// about; the years after it still load. Stops at the first year that fails
+// otherwise and returns its code; the games loaded before it stay. `progress`,
 // when given, hears each year before and after it is read, with the running
 // count of games.
 int loadSelectedYears(const std::string& directory, SelectionState& state, int moves_kept,

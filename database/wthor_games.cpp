@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "board/regular_file.h"
 #include "database/wthor_header.h"
 #include "database/wthor_years.h"
 
@@ -54,23 +55,27 @@ Square squareFromMoveCode(int code)
 }
 
 int loadYear(const std::string& directory, int year, GameSelection& selection,
-             const GameFilter& filter)
+             const GameFilter& filter, int* header_year)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        std::fopen(findWthorFile(directory, yearFileName(year)).c_str(), "rb"), std::fclose);
+        openRegularStream(findWthorFile(directory, yearFileName(year)).c_str()), std::fclose);
     if (!file)
         return DATABASE_MALFORMED;
-    return loadYearFrom(file.get(), year, selection, filter);
+    return loadYearFrom(file.get(), year, selection, filter, header_year);
 }
 
-int loadYearFrom(std::FILE* file, int year, GameSelection& selection, const GameFilter& filter)
+int loadYearFrom(std::FILE* file, int year, GameSelection& selection, const GameFilter& filter,
+                 int* header_year)
 {
     std::uint8_t header_bytes[WTHOR_HEADER_SIZE];
     if (std::fread(header_bytes, 1, sizeof header_bytes, file) != sizeof header_bytes)
         return DATABASE_MALFORMED;
     const FileHeader header = parseHeader(header_bytes);
-    if (header.games_year != year)
+    if (header.games_year != year) {
+        if (header_year)
+            *header_year = header.games_year;
         return DATABASE_MALFORMED;
+    }
     std::uint8_t record[WTHOR_GAME_RECORD_SIZE];
     for (std::uint32_t i = 0; i < header.game_count; ++i) {
         if (std::fread(record, 1, sizeof record, file) != sizeof record)

@@ -23,11 +23,13 @@ inline constexpr int WTHOR_MOVES = 60;
 Square squareFromMoveCode(int code);
 
 // Appends the games of one year that pass the filter, keeping L =
-// selection.moves_kept moves each. Returns 0; 9 when the file is missing,
-// its header short or labelled with another year, or a record short; 4 when
+// selection.moves_kept moves each. Returns 0; 9 when the file is missing or
+// not a regular file, its header short or labelled with another year (that
+// year then goes to `header_year` when given), or a record short; 4 when
 // memory runs out. Games appended before a failure stay.
 int loadYear(const std::string& directory, int year, GameSelection& selection,
-             const GameFilter& filter);
+             const GameFilter& filter, int* header_year = nullptr);
 
 // The same from an open stream positioned at the header.
-int loadYearFrom(std::FILE* file, int year, GameSelection& selection, const GameFilter& filter);
+int loadYearFrom(std::FILE* file, int year, GameSelection& selection, const GameFilter& filter,
+                 int* header_year = nullptr);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <system_error>
 
+#include "board/regular_file.h"
+
 namespace {
 
 char lowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
@@ -60,7 +62,7 @@ std::string findWthorFile(const std::string& directory, const std::string& name)
 long long readHeader(const std::string& directory, const std::string& name, FileHeader& header)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        std::fopen(findWthorFile(directory, name).c_str(), "rb"), std::fclose);
+        openRegularStream(findWthorFile(directory, name).c_str()), std::fclose);
     if (!file)
         return 0;
     std::uint8_t bytes[WTHOR_HEADER_SIZE];

@@ -4,13 +4,14 @@
 #include <memory>
 #include <new>
 
+#include "board/regular_file.h"
 #include "database/wthor_header.h"
 
 namespace {
 
 int readNameFile(const std::string& path, int record_size, NameTable& table)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openRegularStream(path.c_str()),
                                                                std::fclose);
     table = NameTable{};
     if (!file)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "board/regular_file.h"
 #include "database/wthor_header.h"
 
 std::string yearFileName(int year)
@@ -15,7 +16,7 @@ int scanYears(const std::string& directory, YearEntry (&years)[MAX_YEARS])
 {
     int count = 0;
     for (int year = FIRST_WTHOR_YEAR; year <= LAST_WTHOR_YEAR; ++year) {
-        std::FILE* file = std::fopen(findWthorFile(directory, yearFileName(year)).c_str(), "rb");
+        std::FILE* file = openRegularStream(findWthorFile(directory, yearFileName(year)).c_str());
         if (!file)
             continue;
         std::fclose(file);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <span>
 
+#include "board/regular_file.h"
 #include "board/rules.h"
 #include "board/search_board.h"
 #include "engine/engine_hooks.h"
@@ -39,7 +40,7 @@ struct FileCloser {
 
 bool readSection(int colour)
 {
-    FileCloser in{std::fopen(LIBRARY_FILE_NAME, "rb")};
+    FileCloser in{openRegularStream(LIBRARY_FILE_NAME)};
     if (!in.file)
         return false;
     std::uint8_t headerBytes[LIBRARY_HEADER_SIZE];
@@ -50,8 +51,9 @@ bool readSection(int colour)
     const bool first = colour == game.first_to_move;
     const std::uint64_t offset = first ? header.first_offset : header.second_offset;
     const std::uint64_t size = first ? header.first_size : header.second_size;
-    // The section must lie inside the file before anything is allocated for it.
-    if (std::fseek(in.file, 0, SEEK_END) != 0)
+    // The section must be of a size the format can mean and lie inside the
+    // file before anything is allocated for it.
+    if (size > LIBRARY_MAX_SECTION_SIZE || std::fseek(in.file, 0, SEEK_END) != 0)
         return false;
     const long fileSize = std::ftell(in.file);
     if (fileSize < 0 || offset + size > static_cast<std::uint64_t>(fileSize)

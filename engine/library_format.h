@@ -39,6 +39,11 @@ inline constexpr int LIBRARY_HEADER_SIZE = 33;
 inline constexpr int LIBRARY_RECORD_SIZE = 3;
 inline constexpr int LIBRARY_END_DEPTH = 255;
 inline constexpr Square LIBRARY_ROOT_KEY = 50;  // E5: no first move can use it
+// The largest section the program reads or builds: about 1.4 million
+// records, room for every answer a 60-move tree of prepared lines can hold
+// many times over. A header claiming more is a damaged file, refused before
+// anything is allocated for it.
+inline constexpr std::uint32_t LIBRARY_MAX_SECTION_SIZE = 4u << 20;
 
 inline constexpr int LIBRARY_LAST_REDIRECT = 6;
 inline constexpr int LIBRARY_ALTERNATIVES = 128;  // 128 + n

@@ -467,6 +467,10 @@ bool readSection(std::span<const std::uint8_t> file, std::uint32_t offset, std::
         error = std::string("the ") + name + " section lies outside the file";
         return false;
     }
+    if (size > LIBRARY_MAX_SECTION_SIZE) {
+        error = std::string("the ") + name + " section is larger than the program reads";
+        return false;
+    }
     Reader reader{file.subspan(offset, size), 0, {}};
     if (!reader.list(depth, out)) {
         error = std::string("the ") + name + " section, " + reader.error;
@@ -503,6 +507,11 @@ bool buildLibrary(std::string_view source, bool checked, std::vector<std::uint8_
     header.first_size = emitter.section(parser.tree.first, 0);
     header.second_offset = header.first_offset + header.first_size;
     header.second_size = emitter.section(parser.tree.second, 1);
+    if (header.first_size > LIBRARY_MAX_SECTION_SIZE || header.second_size > LIBRARY_MAX_SECTION_SIZE) {
+        error = "a section would be larger than the " + std::to_string(LIBRARY_MAX_SECTION_SIZE) +
+                " bytes the program reads";
+        return false;
+    }
     if (!parser.header.entries)
         header.entry_count = static_cast<std::uint32_t>(emitter.stats.answered);
     writeLibraryHeader(header, std::span<std::uint8_t, LIBRARY_HEADER_SIZE>(emitter.bytes.data(), LIBRARY_HEADER_SIZE));

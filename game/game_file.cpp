@@ -3,10 +3,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
+#include <string_view>
 
+#include "board/atomic_file.h"
+#include "board/regular_file.h"
 #include "board/rules.h"
 #include "engine/options.h"
 #include "engine/report.h"
@@ -231,41 +232,12 @@ void encodeSettings(std::uint8_t* image, std::endian order)
     store16(image + MIDGAME_DEPTH_AT, static_cast<std::uint16_t>(options.midgame_depth), order);
 }
 
-constexpr int TEMPORARY_NAME_TRIES = 10;
-
-// A new file beside `path` ("x.rev.tmp", else "x.rev.1.tmp", ...); an
-// existing file of that name is never reused.
-std::FILE* createTemporary(const char* path, std::string& name)
-{
-    for (int n = 0; n < TEMPORARY_NAME_TRIES; ++n) {
-        name = path;
-        if (n > 0)
-            name.append(".").append(std::to_string(n));
-        name.append(".tmp");
-        if (std::FILE* file = std::fopen(name.c_str(), "wbx"))
-            return file;
-    }
-    return nullptr;
-}
-
-// Writes the whole image to a fresh file beside `path`, then renames it over
-// `path`. Any failure removes the fresh file and leaves `path` alone.
+// The image replaces `path` only once it is written whole; any failure
+// leaves `path` as it was.
 int saveImage(const char* path, const GameImage& image)
 {
-    std::string temporary;
-    std::FILE* file = createTemporary(path, temporary);
-    if (!file)
-        return GAME_FILE_IO_ERROR;
-    const bool written = std::fwrite(image.data(), 1, image.size(), file) == image.size();
-    const bool closed = std::fclose(file) == 0;
-    std::error_code error;
-    if (written && closed)
-        std::filesystem::rename(temporary, path, error);
-    if (!written || !closed || error) {
-        std::remove(temporary.c_str());
-        return GAME_FILE_IO_ERROR;
-    }
-    return GAME_FILE_OK;
+    const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+    return replaceFile(path, bytes) ? GAME_FILE_OK : GAME_FILE_IO_ERROR;
 }
 
 // ---------------------------------------------------------------------------
@@ -556,7 +528,7 @@ int writeGame(const char* path)
 
 int readGame(const char* path)
 {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = openRegularStream(path);
     if (!file)
         return GAME_FILE_IO_ERROR;
     GameImage image;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "board/atomic_file.h"
 #include "engine/options.h"
 #include "engine/report.h"
 #include "game/game_file.h"
@@ -259,11 +260,5 @@ std::string formatListing(const char* path, bool withCandidates)
 
 int writeListing(const char* path, bool withCandidates)
 {
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file)
-        return ERROR_FILE;
-    const std::string listing = formatListing(path, withCandidates);
-    std::fwrite(listing.data(), 1, listing.size(), file);
-    std::fclose(file);
-    return 0;
+    return replaceFile(path, formatListing(path, withCandidates)) ? 0 : ERROR_FILE;
 }

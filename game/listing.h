@@ -14,6 +14,6 @@ extern TextLookup listingTextLookup;
 // has no file line.
 std::string formatListing(const char* path, bool withCandidates);
 
-// Writes the listing to `path`: 0, or 2 when the file cannot be created.
-// Write errors once the file exists are not reported.
+// Writes the listing to `path`: 0, or 2 when it cannot be written whole (a
+// previous file of that name is then left as it was).
 int writeListing(const char* path, bool withCandidates);

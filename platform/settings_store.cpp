@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "board/atomic_file.h"
+#include "board/regular_file.h"
 
 bool (*settings_before_replace)(const std::string& temporary_path) = nullptr;
 
@@ -322,74 +322,36 @@ std::string formatHive(const Hive& hive, SettingsRoot root)
 // ---------------------------------------------------------------------------
 // Files.
 
-// Reads the hive of `root`. False when a file is there but cannot be read,
-// so that a write never replaces values it could not see.
+// Reads the hive of `root`. False when a file is there but cannot be read
+// or is not a regular file, so that a write never replaces values it could
+// not see.
 bool loadHive(SettingsRoot root, Hive& hive)
 {
     hive = Hive{};
     const std::string path = hivePath(root);
     if (path.empty())
         return false;
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return true;  // nothing stored yet
-    if (error || !std::filesystem::is_regular_file(status))
-        return false;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        return false;
-    if (size > MAX_HIVE_BYTES) {
+    long long size = 0;
+    const int fd = openRegularFile(path.c_str(), &size);
+    if (fd < 0)
+        return errno == ENOENT;  // nothing stored yet
+    if (size > static_cast<long long>(MAX_HIVE_BYTES)) {
+        ::close(fd);
         hive.exists = true;
         hive.clean = false;
         return true;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::string content;
+    const bool read = readAllFrom(fd, content, MAX_HIVE_BYTES);
+    ::close(fd);
+    if (!read)
         return false;
     hive = parseHive(content);
     return true;
 }
 
-bool writeAll(int fd, const std::string& content)
-{
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool writeFileSynced(const std::string& path, const std::string& content)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
-void syncFolder(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Replaces the hive file: a synced temporary file renamed over the old one.
-// A hive that held lines we could not read is kept beside it as ".bad".
+// Replaces the hive file whole (a synced temporary renamed over it). A hive
+// that held lines we could not read is kept beside it as ".bad".
 bool saveHive(SettingsRoot root, const Hive& hive)
 {
     const std::filesystem::path path = hivePath(root);
@@ -405,19 +367,7 @@ bool saveHive(SettingsRoot root, const Hive& hive)
         if (error)
             return false;
     }
-    const std::string temporary = path.string() + ".tmp";
-    if (!writeFileSynced(temporary, formatHive(hive, root))) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (settings_before_replace != nullptr && !settings_before_replace(temporary))
-        return false;
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
-    return true;
+    return replaceFile(path.string(), formatHive(hive, root), 0600, settings_before_replace);
 }
 
 const StoredValue* findValue(const Hive& hive, const char* key, const char* name)

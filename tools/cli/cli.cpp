@@ -8,18 +8,44 @@ namespace cli {
 
 namespace {
 
-bool inList(const char* list, std::string_view word)
+// Calls `visit` with each entry of a space-separated flag list, split into
+// its action ("" when the flag belongs to every action) and its flag.
+template <typename Visit>
+void forEachFlag(const char* list, Visit visit)
 {
     std::string_view rest = list ? list : "";
     while (!rest.empty()) {
         const std::size_t space = rest.find(' ');
-        if (rest.substr(0, space) == word)
-            return true;
+        const std::string_view entry = rest.substr(0, space);
+        const std::size_t colon = entry.find(':');
+        if (colon == std::string_view::npos)
+            visit(std::string_view{}, entry);
+        else
+            visit(entry.substr(0, colon), entry.substr(colon + 1));
         if (space == std::string_view::npos)
             break;
         rest.remove_prefix(space + 1);
     }
-    return false;
+}
+
+bool inList(const char* list, std::string_view word)
+{
+    bool found = false;
+    forEachFlag(list, [&](std::string_view, std::string_view flag) { found = found || flag == word; });
+    return found;
+}
+
+// Whether `flag` may be given with `action`: listed without an action, or
+// with this one.
+bool allowedWith(const Command& command, std::string_view flag, std::string_view action)
+{
+    bool allowed = false;
+    const auto visit = [&](std::string_view owner, std::string_view listed) {
+        allowed = allowed || (listed == flag && (owner.empty() || owner == action));
+    };
+    forEachFlag(command.flagsWithValues, visit);
+    forEachFlag(command.switches, visit);
+    return allowed;
 }
 
 bool takesValue(std::string_view name, std::string_view flag)
@@ -83,6 +109,16 @@ int runCommand(const Command& command, std::span<char*> words)
     args.commandName = command.name;
     args.words = words;
     args.json = args.has("--json");
+    // A flag of another action would be silently ignored, its value unchecked.
+    const std::string action = args.positional(0);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        const bool takesOne = inList(command.flagsWithValues, word);
+        if ((takesOne || inList(command.switches, word)) && !allowedWith(command, word, action))
+            return usageError(command.name, std::string(word) + " is not an option of '" + command.name + " " +
+                                                action + "'");
+        i += takesOne;
+    }
     return command.run(args);
 }
 

@@ -9,6 +9,9 @@
 namespace cli {
 
 inline constexpr int EXIT_USAGE = 2;
+// The most any text input of a command (positions, string table, library
+// source) may hold; a larger file is not one of ours.
+inline constexpr std::size_t MAX_TEXT_INPUT_BYTES = std::size_t{64} << 20;
 
 struct Args {
     std::string_view commandName;
@@ -32,8 +35,10 @@ struct Command {
     const char* name;
     const char* usage;
     const char* summary;
-    const char* flagsWithValues;  // space-separated flags that take a value
-    const char* switches;         // space-separated flags without a value (--json is always known)
+    // Space-separated flags; "ACTION:--flag" belongs to the action named by
+    // the first operand only (listed once per action that takes it).
+    const char* flagsWithValues;  // flags that take a value
+    const char* switches;         // flags without a value (--json is always known)
     int (*run)(const Args& args);
 };
 

@@ -24,7 +24,7 @@ constexpr std::array COMMANDS = {
             "a game file as the program loads it (show: header, settings, every entry with its analysis, the "
             "position, whose turn), or its listing on standard output (texts from TABLE, by default the English "
             "string table)",
-            "--strings", "--candidates", runGame},
+            "listing:--strings", "listing:--candidates", runGame},
     Command{"perft", "perft N [--general] [--json]",
             "count the positions N plies from the start and time it (--general: the general rules)", "", "--general", runPerft},
     Command{"play", "play [--json]",
@@ -39,14 +39,16 @@ constexpr std::array COMMANDS = {
     Command{"wthor", "wthor info DIR | wthor tree DIR [--moves f5d6c3] [--real|--theoretical] [--sort N] [--length L] [--json]",
             "a WTHOR collection: its files, dates and counts (info), or the opening tree's statistics for a line "
             "and its next moves (tree; sort 0 games, 1 wins, 2 mean, 3 value)",
-            "--moves --sort --length", "--real --theoretical", runWthor},
+            "tree:--moves tree:--sort tree:--length", "tree:--real tree:--theoretical", runWthor},
     Command{"library",
             "library build SOURCE -o FILE [--unchecked] [--json] | library dump FILE | library generate [--level 4|6] "
             "[--depth D] [--plies P] [--width K] [--margin M] [--jobs J] [--date YYYY-MM-DD]",
             "the opening library Marzel.lib: build it from its text source (checked: legal moves, true "
             "symmetries), print a library file as that source, or write the source with every answer chosen by "
             "the engine along the named lines and the opponent's best replies",
-            "-o --level --depth --plies --width --margin --jobs --date", "--unchecked", runLibrary},
+            "build:-o generate:--level generate:--depth generate:--plies generate:--width generate:--margin "
+            "generate:--jobs generate:--date",
+            "build:--unchecked", runLibrary},
 };
 
 }  // namespace

@@ -3,10 +3,11 @@
 // listing the program would write for it.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
+#include "board/regular_file.h"
 #include "engine/options.h"
 #include "engine/report.h"
 #include "game/game_file.h"
@@ -225,9 +226,10 @@ std::string unescape(const std::string& text)
 
 bool readStringTable(const std::filesystem::path& path)
 {
-    std::ifstream in(path);
-    if (!in)
+    std::string content;
+    if (!readRegularFile(path.string(), content, MAX_TEXT_INPUT_BYTES))
         return false;
+    std::istringstream in(content);
     for (std::string line; std::getline(in, line);) {
         const std::size_t tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string::npos)

@@ -2,11 +2,12 @@
 // library generate [...]: the opening library file from its text source, the
 // text source of a library file, and the program's own source from the engine.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "board/atomic_file.h"
+#include "board/regular_file.h"
 #include "engine/library_source.h"
 #include "tools/cli/cli.h"
 #include "tools/cli/library_generate.h"
@@ -19,30 +20,13 @@ constexpr const char* COMMAND = "library";
 
 bool readWhole(const std::string& path, std::string& out)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return readRegularFile(path, out, MAX_TEXT_INPUT_BYTES);
 }
 
-// Written beside the target and renamed over it, so a failed run leaves the old file.
+// Replaces the target only once written whole, so a failed run leaves the old file.
 bool writeWhole(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return replaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 // The words after the action that are neither flags nor "-o FILE".

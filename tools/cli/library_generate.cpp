@@ -518,12 +518,20 @@ struct Generator {
     }
 };
 
+int daysInMonth(int year, int month)
+{
+    constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : DAYS[month - 1];
+}
+
+// A real calendar date written YYYY-MM-DD, in the years the header can hold.
 bool parseDate(const char* text, int date[4])
 {
     int year = 0, month = 0, day = 0;
     char extra = 0;
     if (std::sscanf(text, "%4d-%2d-%2d%c", &year, &month, &day, &extra) != 3 || year < 1900 || year > 2555
-        || month < 1 || month > 12 || day < 1 || day > 31)
+        || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
         return false;
     date[0] = year / 100;
     date[1] = year % 100;
@@ -569,7 +577,7 @@ int runLibraryGenerate(const Args& args)
         return usageError(COMMAND, "level 5 plays against the clock; use 4 or 6");
     if (const char* date = args.value("--date")) {
         if (!parseDate(date, s.date))
-            return usageError(COMMAND, "--date takes YYYY-MM-DD");
+            return usageError(COMMAND, "--date takes a real date YYYY-MM-DD");
         command += std::string(" --date ") + date;
     } else {
         today(s.date);

@@ -7,11 +7,11 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "board/regular_file.h"
 #include "board/rules.h"
 #include "engine/engine.h"
 #include "engine/levels.h"
@@ -204,11 +204,12 @@ int runSolve(const Args& args)
     for (char* word : args.words)
         if (std::string_view(word).starts_with("--") && std::string_view(word) != "--json")
             return usageError(args.commandName, "unknown argument");
-    std::ifstream file(path);
-    if (!file) {
-        std::fprintf(stderr, "marzel-cli: cannot open %s\n", path.c_str());
+    std::string content;
+    if (!readRegularFile(path, content, MAX_TEXT_INPUT_BYTES)) {
+        std::fprintf(stderr, "marzel-cli: cannot read %s: not a readable file of positions\n", path.c_str());
         return 1;
     }
+    std::istringstream file(content);
     if (const int code = prepareEngine(); code != 0) {
         std::fprintf(stderr, "marzel-cli: the engine could not start (code %d)\n", code);
         return 1;

@@ -202,6 +202,9 @@ int runTree(const Args& args, const std::string& directory)
     }
     if (const int code = loadSelectedYears(directory, state, request.moves_kept); code != 0)
         std::fprintf(stderr, "marzel-cli: a year failed to load (error %d); the games before it are kept\n", code);
+    for (const SkippedYear& skipped : state.skipped)
+        std::fprintf(stderr, "marzel-cli: warning: %s skipped: its header says its games are of %d\n",
+                     skipped.file.c_str(), skipped.header_year);
     if (gameCount(state.games) == 0) {
         std::fprintf(stderr, "marzel-cli: no games in %s\n", directory.c_str());
         return 1;
