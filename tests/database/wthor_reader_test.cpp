@@ -340,6 +340,28 @@ TEST(WthorCollection, OpensAndLoadsTheSelectedYears)
     EXPECT_EQ(state.year_count, 0);
 }
 
+TEST(WthorCollection, AYearFileLabelledWithAnotherYearIsSkippedAndTheRestLoad)
+{
+    TempDir dir;
+    writeFixture(dir.path, {{1985, {recordOf("f5d6", 20)}}, {1990, {}}, {1997, {recordOf("f5f6", 20)}}});
+    ASSERT_EQ(writeFileBytes(dir.path + yearFileName(1990), yearFileBytes(yearHeader(1991, 1), {recordOf("f5f4", 20)})), 0);
+    SelectionState state;
+    ASSERT_EQ(openCollection(dir.path, state), 0);
+    std::vector<int> heard;
+    EXPECT_EQ(loadSelectedYears(dir.path, state, 20, [&](int year, int) { heard.push_back(year); }), 0);
+    EXPECT_EQ(heard, std::vector<int>({1985, 1985, 1990, 1990, 1997, 1997}));
+    EXPECT_EQ(gameCount(state.games), 2);
+    ASSERT_EQ(state.skipped.size(), 1u);
+    EXPECT_EQ(state.skipped[0].file, "wth_1990.wtb");
+    EXPECT_EQ(state.skipped[0].header_year, 1991);
+
+    // Read on its own the file is still refused.
+    GameSelection alone;
+    resetSelection(alone, 20);
+    EXPECT_EQ(loadYear(dir.path, 1990, alone, GameFilter{}), 9);
+    EXPECT_EQ(gameCount(alone), 0);
+}
+
 TEST(WthorCollection, FindsFilesSpelledInAnotherCase)
 {
     // The federation publishes WTHOR.TRN, WTHOR.JOU and WTH_1985.wtb.

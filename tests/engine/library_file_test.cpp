@@ -188,6 +188,27 @@ TEST_F(LibrarySafetyTest, MissingShortAndMalformedFilesHaveNothingToSay)
     EXPECT_EQ(askAll(), 3);  // the second-player section still serves
 }
 
+TEST_F(LibrarySafetyTest, ASectionLargerThanTheFormatCanMeanIsRefusedUnread)
+{
+    // A sparse file long enough for the section its header claims.
+    const std::vector<std::uint8_t> bytes = build(SOURCE);
+    LibraryHeader h{};
+    ASSERT_TRUE(readLibraryHeader(bytes, h));
+    for (const std::uint32_t size : {LIBRARY_MAX_SECTION_SIZE, LIBRARY_MAX_SECTION_SIZE + 3}) {
+        SCOPED_TRACE(size);
+        std::vector<std::uint8_t> claimed = bytes;
+        LibraryHeader larger = h;
+        larger.first_size = size;
+        writeLibraryHeader(larger, std::span<std::uint8_t, LIBRARY_HEADER_SIZE>(claimed.data(), LIBRARY_HEADER_SIZE));
+        writeBytes(claimed);
+        std::filesystem::resize_file(scratch / LIBRARY_FILE_NAME, std::uint64_t{h.first_offset} + size);
+        game.first_to_move = BLACK;
+        EXPECT_EQ(loadLibrarySection(BLACK), size == LIBRARY_MAX_SECTION_SIZE);
+        EXPECT_LE(librarySection.bytes.capacity(), LIBRARY_MAX_SECTION_SIZE);
+        releaseLibrarySection();
+    }
+}
+
 TEST_F(LibrarySafetyTest, TruncatedFilesAndSectionsNeverReadOutside)
 {
     const std::vector<std::uint8_t> bytes = build(SOURCE);

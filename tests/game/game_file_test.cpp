@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <string>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -395,6 +398,32 @@ TEST_F(GameFileTest, SaveReplacesTheFileAndLeavesNothingBeside)
     EXPECT_EQ(readBytes(path).size(), GAME_FILE_SIZE);
     EXPECT_EQ(readBytes(dir / "game.rev.tmp"), Bytes(5, 0x44));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 2);
+}
+
+TEST_F(GameFileTest, StaleTemporariesOfKilledSavesNeverBlockSaving)
+{
+    const auto path = dir / "game.rev";
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+    std::vector<std::string> stale = {"game.rev.tmp", "game.rev.tmpAb12Cd", "game.rev.tmpZZZZZZ"};
+    for (int n = 1; n <= 9; ++n)
+        stale.push_back("game.rev." + std::to_string(n) + ".tmp");
+    for (const std::string& name : stale) {
+        writeBytes(dir / name.c_str(), Bytes(100, 0x55));
+        std::filesystem::last_write_time(dir / name.c_str(), old);
+    }
+    // Neither a save that may still be running nor a file of the user's is touched.
+    writeBytes(dir / "game.rev.tmpYoung1", Bytes(3, 1));
+    writeBytes(dir / "game.rev.bak", Bytes(3, 2));
+    std::filesystem::last_write_time(dir / "game.rev.bak", old);
+
+    setUpSampleGame();
+    ASSERT_EQ(writeGame(path.c_str()), 0);
+    ASSERT_EQ(writeGame(path.c_str()), 0);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"game.rev", "game.rev.bak", "game.rev.tmpYoung1"}));
 }
 
 TEST_F(GameFileTest, FailedSaveKeepsTheOldFile)

@@ -17,6 +17,14 @@ TEST(CommandFlags, UnknownOptionsAndMissingValuesAreUsageErrors)
         {"perft", {"3", "--fast"}, "unknown option '--fast'"},
         {"analyse", {"--moves", "f5", "--level"}, "--level needs a value"},
         {"wthor", {"tree", "dir", "--realistic"}, "unknown option '--realistic'"},
+        // Options of another action are refused, whatever their value, not ignored.
+        {"wthor", {"info", "dir", "--sort", "9"}, "--sort is not an option of 'wthor info'"},
+        {"wthor", {"info", "dir", "--real"}, "--real is not an option of 'wthor info'"},
+        {"game", {"show", "x.rev", "--strings", "t.txt"}, "--strings is not an option of 'game show'"},
+        {"library", {"dump", "x.lib", "--depth", "abc"}, "--depth is not an option of 'library dump'"},
+        {"library", {"build", "s.txt", "-o", "x.lib", "--date", "2026-02-30"},
+         "--date is not an option of 'library build'"},
+        {"library", {"generate", "-o", "x.lib"}, "-o is not an option of 'library generate'"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = runCommand(c.command, c.words);

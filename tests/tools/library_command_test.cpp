@@ -79,6 +79,8 @@ TEST_F(LibraryCommand, RefusalsLeaveTheOldFileAlone)
     const std::vector<std::vector<std::string>> usage = {
         {}, {"make"}, {"build", "x.txt"}, {"build", "-o", lib}, {"dump"}, {"build", "a", "b", "-o", lib},
         {"generate", "--plies", "1"}, {"generate", "--level", "5"}, {"generate", "--date", "2026-13-01"},
+        {"generate", "--date", "2026-02-30"}, {"generate", "--date", "2025-02-29"}, {"generate", "--date", "2026-04-31"},
+        {"generate", "--date", "1900-02-29"},
     };
     for (const auto& words : usage)
         EXPECT_EQ(runLibraryWith(words).status, cli::EXIT_USAGE) << (words.empty() ? "" : words[0]);

@@ -93,6 +93,9 @@ TEST(SolveCommand, BadArguments)
     EXPECT_EQ(runSolveWith({"a.txt", "b.txt"}).status, cli::EXIT_USAGE);
     EXPECT_EQ(runSolveWith({"a.txt", "--fast"}).status, cli::EXIT_USAGE);
     EXPECT_EQ(runSolveWith({testing::TempDir() + "no_such_file.txt"}).status, 1);
+    const Outcome folder = runSolveWith({testing::TempDir()});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.err.find("not a readable file of positions"), std::string::npos) << folder.err;
 }
 
 TEST(SolveCommand, CellsAndScoresAreChecked)

@@ -66,6 +66,20 @@ TEST(WthorCommand, InfoListsTheFilesAndFlagsAMislabelledYear)
     EXPECT_NE(json.out.find("{\"years\":3,\"games\":3,\"usable\":true}"), std::string::npos);
 }
 
+TEST(WthorCommand, TreeSkipsAMislabelledYearWithAWarningAndReadsTheRest)
+{
+    Collection c;
+    FileHeader header = fixtureDate();
+    header.games_year = 1991;
+    ASSERT_EQ(writeFileBytes(c.dir.path + yearFileName(1980), yearFileBytes(header, {})), 0);
+    const Outcome tree = runWthorWith({"tree", c.dir.path, "--json"});
+    EXPECT_EQ(tree.status, 0);
+    EXPECT_EQ(tree.out.rfind("{\"games\":3,", 0), 0u) << tree.out;
+    EXPECT_NE(tree.err.find("warning: wth_1980.wtb skipped: its header says its games are of 1991"),
+              std::string::npos)
+        << tree.err;
+}
+
 TEST(WthorCommand, InfoCallsACollectionUnusableWhenItsNameFilesCannotBeRead)
 {
     FileHeader header = fixtureDate();

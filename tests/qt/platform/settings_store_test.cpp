@@ -9,6 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "tests/support/child_process.h"
+#include "tests/support/special_files.h"
 
 namespace {
 
@@ -25,6 +32,21 @@ std::string readFile(const std::string& path)
 void writeFile(const std::string& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+// The files beside the hive other than the hive itself.
+std::vector<std::string> besideHive(const std::string& hive)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(hive).parent_path()))
+        if (entry.path() != hive)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+void makeOld(const std::string& path)
+{
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
 }
 
 class SettingsStore : public testing::Test {
@@ -141,7 +163,8 @@ TEST_F(SettingsStore, AWriteStoppedBeforeTheReplaceLeavesTheOldHive)
     settings_before_replace = [](const std::string&) { return false; };
     EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 4));
     EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, VALUE_HINTS, 1));
-    EXPECT_TRUE(std::filesystem::exists(user + ".tmp"));  // as a crash would leave it
+    ASSERT_EQ(besideHive(user).size(), 2u);  // as a crash would leave them
+    EXPECT_TRUE(besideHive(user)[0].starts_with("user.hive.tmp"));
     EXPECT_EQ(readFile(user), before);
     std::int32_t level = 0;
     ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
@@ -152,21 +175,33 @@ TEST_F(SettingsStore, AWriteStoppedBeforeTheReplaceLeavesTheOldHive)
     ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 4));
     ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
     EXPECT_EQ(level, 4);
-    EXPECT_FALSE(std::filesystem::exists(user + ".tmp"));
+    // They are younger than a minute: they might belong to a save under way.
+    EXPECT_EQ(besideHive(user).size(), 2u);
+    for (const std::string& name : besideHive(user))
+        makeOld(dir.filePath("config/Marzel/").toStdString() + name);
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 5));
+    EXPECT_TRUE(besideHive(user).empty());
 }
 
 TEST_F(SettingsStore, AFailedWriteKeepsTheOldValues)
 {
     ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 3));
-    // The temporary file cannot be made: a folder is in its place.
-    std::filesystem::create_directory(user + ".tmp");
-    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 4));
+    const std::string before = readFile(user);
+    // The disk fills up in the middle of the write.
+    const std::optional<int> written = runInChild([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{40, 40};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return writeText(USER, KEY_LIBRARY, VALUE_PATH, std::string(100, 'p').c_str()) ? 1 : 0;
+    });
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(readFile(user), before);
+    EXPECT_TRUE(besideHive(user).empty());
     std::int32_t level = 0;
     ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
     EXPECT_EQ(level, 3);
 
     // A hive that cannot be read is never overwritten.
-    std::filesystem::remove(user + ".tmp");
     setHivePath(USER, dir.path().toStdString());
     EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 4));
     EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
@@ -273,3 +308,27 @@ TEST_F(SettingsStore, DefaultHivesLiveInTheUsersConfigAndDataFolders)
 }
 
 }  // namespace
+
+TEST_F(SettingsStore, AHiveThatIsNotARegularFileIsRefusedAtOnceAndKept)
+{
+    std::filesystem::create_directories(std::filesystem::path(user).parent_path());
+    for (const SpecialFile kind : SPECIAL_FILES) {
+        if (kind == SpecialFile::SHORT_REGULAR)
+            continue;  // a regular file of junk lines is read: see BadFilesNeverCrash...
+        SCOPED_TRACE(specialFileName(kind));
+        ASSERT_TRUE(makeSpecialFile(user, kind));
+        std::error_code error;
+        const auto type = std::filesystem::symlink_status(user, error).type();
+        const std::optional<int> refused = runInChild([&] {
+            if (kind == SpecialFile::UNREADABLE && !dropRootInChild())
+                return 99;
+            std::int32_t value = 0;
+            const bool read = readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value);
+            const bool written = writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 1);
+            return read || written ? 1 : 0;
+        });
+        ASSERT_TRUE(refused.has_value()) << "the store hung or crashed";
+        EXPECT_EQ(*refused, 0);
+        EXPECT_EQ(std::filesystem::symlink_status(user, error).type(), type);
+    }
+}
