@@ -27,6 +27,7 @@
 #include "ui/setup_tools_hooks.h"
 #include "ui/settings.h"
 #include "ui/shutdown.h"
+#include "ui/stored_rect.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 
@@ -46,9 +47,7 @@ void dispatchCommand(int command) {
 // The window's place is that of its frame's corner, as move() takes it; its
 // size is the one Qt gives it, the frame drawn by the window manager aside.
 StoreRect outerRect(const QWidget* window) {
-    const QPoint corner = window->frameGeometry().topLeft();
-    const QSize size = window->size();
-    return {corner.x(), corner.y(), corner.x() + size.width(), corner.y() + size.height()};
+    return storeRectOf(window->frameGeometry().topLeft(), window->size());
 }
 
 void storeMainRect(const QWidget* window) {
@@ -267,11 +266,17 @@ void createChildWindows(QWidget* client, int T) {
     }
 }
 
-// The stored rectangle, widened and heightened to at least the minimum.
+// The stored rectangle, widened and heightened to at least the minimum and
+// kept on the screens; with none stored, the minimum at the screen origin.
+QRect storedPlace(const QSize& minimum) {
+    return clampStoredRect(windows.main_rect, availableScreenAreas(), minimum, QRect(QPoint(0, 0), minimum));
+}
+
 void moveToStoredRect(QWidget* window, const QSize& minimum) {
-    const StoreRect& r = windows.main_rect;
-    window->resize(std::max(r.right - r.left, minimum.width()), std::max(r.bottom - r.top, minimum.height()));
-    window->move(r.left, r.top);
+    const QRect r = storedPlace(minimum);
+    window->resize(r.size());
+    window->move(r.topLeft());
+    windows.main_rect = storeRectOf(r.topLeft(), r.size());
 }
 
 }  // namespace
@@ -290,7 +295,7 @@ bool createMainWindow() {
     windows.main = window;
     window->setMenuBar(menu);
     QApplication::setWindowIcon(applicationIcon());  // every window of the program
-    window->move(windows.main_rect.left, windows.main_rect.top);
+    window->move(storedPlace(outer).topLeft());
     window->resize(outer);
     uiResources.main_menu = menu;
     keepSubMenus(menu);

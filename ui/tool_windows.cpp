@@ -11,6 +11,7 @@
 #include "platform/window_class.h"
 #include "ui/main_window.h"
 #include "ui/own_images.h"
+#include "ui/stored_rect.h"
 #include "ui/ui_resources.h"
 
 namespace {
@@ -59,19 +60,22 @@ const ToolWindow* toolWindowOf(const QWidget* window) {
     return nullptr;
 }
 
+// The smallest a resizable tool window is given from a stored rectangle.
+constexpr QSize SMALLEST_TOOL_WINDOW(80, 40);
+
 QRect screenPlacement(const ToolWindow& t) {
     const QWidget* client = windows.main->client();
     QRect r = t.placement(client->width(), windows.toolbar_height);
     r.moveTopLeft(client->mapToGlobal(r.topLeft()));
+    const QList<QRect> screens = availableScreenAreas();
     StoreRect stored;
-    if (readRectangle(SettingsRoot::USER, KEY_POSITION, t.rect_name, stored)) {
-        const QRect whole(stored.left, stored.top, stored.right - stored.left, stored.bottom - stored.top);
-        if (t.position_only)
-            r.moveTopLeft(whole.topLeft());
-        else if (!whole.isEmpty())  // a window of no size could never be seen or found again
-            r = whole;
-    }
-    return r;
+    if (!readRectangle(SettingsRoot::USER, KEY_POSITION, t.rect_name, stored))
+        return clampStoredRect(storeRectOf(r.topLeft(), r.size()), screens, r.size(), r);
+    if (t.position_only)
+        return clampStoredCorner(stored, r.size(), screens, r);
+    if (!storedRectHasArea(stored))  // a window of no size could never be seen or found again
+        stored = storeRectOf(r.topLeft(), r.size());
+    return clampStoredRect(stored, screens, SMALLEST_TOOL_WINDOW, r);
 }
 
 void open(const ToolWindow& t) {
@@ -102,8 +106,7 @@ void forget(QWidget* window) {
     const bool keep = window->isMinimized() || (window->isMaximized() && !t->store_when_maximised);
     if (!keep) {
         const QRect r = window->geometry();
-        writeRectangle(SettingsRoot::USER, KEY_POSITION, t->rect_name,
-                       {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+        writeRectangle(SettingsRoot::USER, KEY_POSITION, t->rect_name, storeRectOf(r.topLeft(), r.size()));
     }
     windows.*(t->slot) = nullptr;
     options.*(t->flag) = 0;
