@@ -9,7 +9,14 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "lang/ids.h"
 #include "platform/language_module.h"
@@ -178,6 +185,33 @@ TEST_F(ProgramTest, QuotedGameFileFailsWithAWarningAndTheProgramStarts) {
     ASSERT_NE(windows.main, nullptr);
     EXPECT_TRUE(windows.main->isVisible());
     EXPECT_EQ(pendingMessages(windows.main, MSG_TURN_HUMAN), 1);
+}
+
+TEST_F(ProgramTest, AFifoAsTheGameFileIsRefusedAtOnceAndTheProgramStarts) {
+    const std::string fifo = path("partie.rev").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Should the reader wait for a writer, the watchdog gives it one after
+    // five seconds, so that the test fails instead of hanging.
+    std::atomic<bool> started{false}, unblocked{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 500 && !started; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!started) {
+            unblocked = true;
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    const bool ran = start(path("partie.rev"));
+    started = true;
+    watchdog.join();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(unblocked) << "the game file reader waited on the FIFO";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, loadText(errorText(ERROR_FILE)));
+    ASSERT_NE(windows.main, nullptr);
+    EXPECT_TRUE(windows.main->isVisible());
 }
 
 TEST(CommandTail, ArgumentsAfterTheProgramJoinedAsTheyStand) {
