@@ -89,8 +89,13 @@ protected:
             if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
                 return false;
             return show(widget, widget->mapToGlobal(widget->rect().center()));
-        case QEvent::ContextMenu:
-            return show(widget, static_cast<QContextMenuEvent*>(event)->globalPos());
+        case QEvent::ContextMenu: {
+            // A disabled control gets no events of its own: the request then
+            // reaches the widget beneath it, which finds it under the pointer.
+            const auto* request = static_cast<QContextMenuEvent*>(event);
+            QWidget* under = widget->childAt(request->pos());
+            return show(under != nullptr ? under : widget, request->globalPos());
+        }
         default:
             return false;
         }

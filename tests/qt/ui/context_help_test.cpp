@@ -112,6 +112,15 @@ TEST_F(ContextHelpTest, F1AndRightClickShowTheControlsTopic) {
     EXPECT_EQ(popups[1].text, topicText(405));
     EXPECT_FALSE(popups[1].text.isEmpty());
 
+    // A disabled control still shows its topic on a right click.
+    slider->setEnabled(false);
+    const QPoint inside = slider->mapTo(dialog.get(), slider->rect().center());
+    QContextMenuEvent request(QContextMenuEvent::Mouse, inside, dialog->mapToGlobal(inside));
+    QApplication::sendEvent(dialog.get(), &request);
+    ASSERT_EQ(popups.size(), 3u);
+    EXPECT_EQ(popups[2].text, topicText(405));
+    popups.pop_back();
+
     // OK has no topic: F1 and the right click go on to the button itself.
     pressF1(findControl(dialog.get(), 1));
     rightClick(findControl(dialog.get(), 1));
@@ -148,7 +157,7 @@ TEST_F(ContextHelpTest, EveryControlOfTheModulesTemplatesShowsItsTopic) {
         show(dialog.get());
         for (int id = row.first_control; id <= row.last_control; ++id) {
             QWidget* control = findControl(dialog.get(), id);
-            if (control == nullptr || !control->isEnabled())
+            if (control == nullptr)
                 continue;
             popups.clear();
             rightClick(control);
