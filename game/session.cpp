@@ -10,8 +10,6 @@
 #include "engine/options.h"
 #include "game/session_hooks.h"
 
-GameSession game;
-
 namespace {
 
 constexpr int OUT_OF_MEMORY = 4;

@@ -18,7 +18,6 @@ void (*openScoresDialog)(int discs) = [](int) {};
 
 namespace {
 
-constexpr int LEVEL_STUDY = 6;
 
 std::uint16_t language() {
     return std::uint16_t(uiResources.locale & 0xFFFF);

@@ -5,7 +5,7 @@
 
 #include "engine/engine_hooks.h"
 #include "engine/options.h"
-#include "engine/turn_start.h"
+#include "game/turn_start.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
 #include "platform/error_report.h"
@@ -67,6 +67,7 @@ void installEngineHooks() {
         sendMessage(windows.status_bar, MSG_STATUS_THINKING, 0, on ? 1 : 0);
     };
     engineHooks.foregroundStart = [](int colour) {
+        game.turn_start = tickCount();  // the move's time is counted from here
         turn.busy = true;
         if (game.in_progress)
             turnStartHooks.startClock(colour);

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/options.h"
 #include "game/game_file.h"
 #include "game/session.h"
@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int LEVEL_TOURNAMENT = 5;
-constexpr int LEVEL_STUDY = 6;
 
 void releaseGame() {
     release();

@@ -8,7 +8,7 @@
 #include "engine/options.h"
 #include "engine/report.h"
 #include "engine/time_allocation.h"
-#include "engine/turn_start.h"
+#include "game/turn_start.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
 #include "platform/error_report.h"
@@ -26,7 +26,6 @@ TurnState turn;
 
 namespace {
 
-constexpr int LEVEL_TOURNAMENT = 5;
 constexpr int OUT_OF_MEMORY = 4;
 
 bool toolsOpen() {
@@ -82,9 +81,9 @@ void returnEntry() {
 // The computer never answers faster than the move delay below the
 // tournament level: waits what is left of it after `elapsed` tenths.
 void waitMoveDelay(std::int32_t elapsed) {
-    if (options.level >= LEVEL_TOURNAMENT || game.move_count <= 0 || game.move_delay <= 0 || elapsed < 0)
+    if (options.level >= LEVEL_TOURNAMENT || game.move_count <= 0 || options.move_delay <= 0 || elapsed < 0)
         return;
-    const std::int32_t rest = 10 * game.move_delay - elapsed;
+    const std::int32_t rest = 10 * options.move_delay - elapsed;
     if (rest <= 0)
         return;
     turn.busy = true;
@@ -340,9 +339,9 @@ void clickBoard(int x, int y) {
         return;
     }
     game.turn_start = tickCount();
-    if (options.level < LEVEL_TOURNAMENT && game.move_count > 0 && game.move_delay > 0) {
+    if (options.level < LEVEL_TOURNAMENT && game.move_count > 0 && options.move_delay > 0) {
         turn.busy = true;
-        waitPumping(game.move_delay * 1000);
+        waitPumping(options.move_delay * 1000);
     }
     play(opponent(game.side_to_move), turn.ponder_reply);  // the human is to move again
     afterComputerMove();
@@ -359,6 +358,7 @@ void answerDuringSearch(int code) {
     showHourglass();
     if (options.level == LEVEL_TOURNAMENT)
         computerAllotment();
+    startBudget();
     game.turn_start = tickCount();
     turn.busy = true;
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/engine_hooks.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/options.h"
 #include "game/session.h"
 #include "platform/language_module.h"
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     applyLevel();
     options.ponder = 0;
     options.confirm_quit = 0;
-    game.move_delay = 0;
+    options.move_delay = 0;
     engineStart = engineHooks.foregroundStart;
     engineDone = engineHooks.searchDone;
     engineHooks.foregroundStart = searchStarts;

@@ -31,7 +31,7 @@ bool PlayTest::startGame(int level, bool ponder, bool animate) {
     options.track = 0;
     options.beep = 0;
     game.opening = 0;
-    game.move_delay = 0;
+    options.move_delay = 0;
     settle();
     return true;
 }

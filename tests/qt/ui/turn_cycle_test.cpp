@@ -208,7 +208,7 @@ TEST_F(TurnCycleTest, InputDuringTheMoveDelayIsSwallowed) {
     ASSERT_TRUE(startGame(0));
     click(F5);
     click(firstLegalMove(game.position, FIRST_SQUARE, BLACK));
-    game.move_delay = 1;
+    options.move_delay = 1;
     keepChosenMoves([] {
         PlayTest::postClick(otherLegalSquare(chosenMove));
         postMessage(windows.main, MSG_COMMAND, CMD_TAKE_BACK);
