@@ -225,8 +225,8 @@ void stampNewGame()
     game.saved = 0;
     game.version_major = 3;
     game.version_minor = 5;
-    std::strcpy(game.rev_path, "partie.rev");
-    std::strcpy(game.lst_path, "partie.lst");
+    game.rev_path = "partie.rev";
+    game.lst_path = "partie.lst";
 }
 
 void release()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "board/position.h"
 #include "engine/report.h"
@@ -55,8 +56,8 @@ struct GameSession {
     std::int32_t hint_square = 0;
     std::int32_t opening = 0;
     std::int32_t handicap = 0;
-    char rev_path[128] = "partie.rev";
-    char lst_path[128] = "partie.lst";
+    std::string rev_path = "partie.rev";  // kept whole, whatever its length
+    std::string lst_path = "partie.lst";
     MoveRecord* record = nullptr;  // the GameRecord: 60 entries once allocated
 };
 

@@ -11,7 +11,7 @@
 #include "platform/message_box.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
-#include "ui/status_window.h"
+#include "ui/windows/panel.h"
 #include "ui/ui_resources.h"
 
 void (*openScoresDialog)(int discs) = [](int) {};

@@ -22,7 +22,6 @@
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 #include "ui/startup.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
@@ -117,7 +116,7 @@ int main(int argc, char** argv) {
         if (turn.busy || pendingMessages(windows.main) > 0)
             return;
         game.computer_colour = game.side_to_move;
-        postMessage(windows.main, MSG_TURN_COMPUTER);
+        postTurnMessage(MSG_TURN_COMPUTER);
     });
     driver.start(10);
     QCoreApplication::exec();

@@ -11,7 +11,6 @@
 #include "game/session_hooks.h"
 #include "platform/window_messages.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 

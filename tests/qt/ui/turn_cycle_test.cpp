@@ -22,8 +22,8 @@
 #include "play_fixture.h"
 #include "ui/board_pointer.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
-#include "ui/status_window.h"
+#include "ui/windows/panel.h"
+#include "ui/windows/status_bar.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 
