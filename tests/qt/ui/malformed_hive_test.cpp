@@ -15,6 +15,9 @@
 #include "program_fixture.h"
 #include "ui/main_window.h"
 #include "ui/ui_resources.h"
+#include "ui/windows/analysis_window.h"
+#include "ui/windows/clock_window.h"
+#include "ui/windows/graph_window.h"
 
 namespace {
 
@@ -40,7 +43,8 @@ TEST_F(ProgramTest, StartsAndClosesWithEachMalformedHive) {
         EXPECT_GE(windows.main->width(), uiResources.minimum_track_size.width());
         EXPECT_LE(windows.main->width(), std::max(screen.width(), uiResources.minimum_track_size.width()));
         EXPECT_LE(windows.main->height(), std::max(screen.height(), uiResources.minimum_track_size.height()));
-        for (QWidget* tool : {windows.clock, windows.analysis, windows.graph})
+        const QWidget* const tools[] = {windows.clock, windows.analysis, windows.graph};
+        for (const QWidget* tool : tools)
             if (tool != nullptr) {
                 EXPECT_TRUE(screen.contains(tool->frameGeometry().topLeft())) << tool->objectName().toStdString();
                 EXPECT_LE(tool->width(), screen.width());
@@ -48,8 +52,8 @@ TEST_F(ProgramTest, StartsAndClosesWithEachMalformedHive) {
             }
         EXPECT_GE(options.level, 0);
         EXPECT_LE(options.level, 6);
-        EXPECT_GE(game.move_delay, 0);
-        EXPECT_LE(game.move_delay, 10);
+        EXPECT_GE(options.move_delay, 0);
+        EXPECT_LE(options.move_delay, 10);
         EXPECT_GE(options.format, 0);
         EXPECT_LE(options.format, 1);
         const QRect used(windows.main->frameGeometry().topLeft(), windows.main->size());

@@ -11,8 +11,9 @@
 #include "platform/settings_store.h"
 #include "program_fixture.h"
 #include "ui/main_window.h"
-#include "ui/tool_windows.h"
 #include "ui/ui_resources.h"
+#include "ui/windows/analysis_window.h"
+#include "ui/windows/clock_window.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ TEST_F(ProgramTest, HostileStoredRectanglesOpenOnTheScreenAndAreStoredClamped) {
         EXPECT_EQ(main.width(), std::max(minimum.width(), std::min(main.width(), screen.width())));
         EXPECT_LE(main.height(), std::max(minimum.height(), screen.height()));
         EXPECT_GE(main.height(), minimum.height());
-        for (QWidget* tool : {windows.analysis, windows.clock}) {
+        const QWidget* const tools[] = {windows.analysis, windows.clock};
+        for (const QWidget* tool : tools) {
             ASSERT_NE(tool, nullptr);
             // The rectangle is the client area's; the window manager's frame goes round it.
             const QRect r = tool->geometry();
