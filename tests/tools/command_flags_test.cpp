@@ -25,6 +25,8 @@ TEST(CommandFlags, UnknownOptionsAndMissingValuesAreUsageErrors)
         {"library", {"build", "s.txt", "-o", "x.lib", "--date", "2026-02-30"},
          "--date is not an option of 'library build'"},
         {"library", {"generate", "-o", "x.lib"}, "-o is not an option of 'library generate'"},
+        {"analyse", {"--level", "3", "--moves", "f5", "--level", "x"}, "--level is given twice"},
+        {"wthor", {"tree", "dir", "--real", "--real"}, "--real is given twice"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = runCommand(c.command, c.words);

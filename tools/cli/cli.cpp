@@ -1,8 +1,10 @@
 #include "tools/cli/cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace cli {
 
@@ -109,14 +111,21 @@ int runCommand(const Command& command, std::span<char*> words)
     args.commandName = command.name;
     args.words = words;
     args.json = args.has("--json");
-    // A flag of another action would be silently ignored, its value unchecked.
+    // A flag of another action, or a second value of a flag, would be
+    // silently ignored, its value unchecked.
     const std::string action = args.positional(0);
+    std::vector<std::string_view> given;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view word = words[i];
         const bool takesOne = inList(command.flagsWithValues, word);
-        if ((takesOne || inList(command.switches, word)) && !allowedWith(command, word, action))
+        if (!takesOne && !inList(command.switches, word))
+            continue;
+        if (!allowedWith(command, word, action))
             return usageError(command.name, std::string(word) + " is not an option of '" + command.name + " " +
                                                 action + "'");
+        if (std::find(given.begin(), given.end(), word) != given.end())
+            return usageError(command.name, std::string(word) + " is given twice");
+        given.push_back(word);
         i += takesOne;
     }
     return command.run(args);
