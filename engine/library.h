@@ -17,9 +17,10 @@ struct LibrarySection {
 extern LibrarySection librarySection;
 
 // Loads the section of the computer playing colour (the first-player one
-// when colour is first_to_move). On any failure (no file, short header,
-// unknown byte order, section outside the file) the section is released
-// and false returned.
+// when colour is first_to_move). On any failure (no file or not a regular
+// file, short header, unknown byte order, a section larger than
+// LIBRARY_MAX_SECTION_SIZE or outside the file) the section is released and
+// false returned.
 bool loadLibrarySection(int colour);
 void releaseLibrarySection();
 

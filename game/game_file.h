@@ -27,7 +27,8 @@ inline constexpr int GAME_FILE_DAMAGED = 8;
 int writeGame(const char* path);
 
 // Loads the game from `path` into a freshly set-up game (newGame has run):
-// 0, 2 when the file cannot be opened or is shorter than 2971 bytes, 8 when
+// 0, 2 when the file cannot be opened, is not a regular file (a FIFO, a
+// folder, a device) or is shorter than 2971 bytes, 8 when
 // the checksum does not match or a field is out of its range, 4 when memory
 // runs out. Only the first 2971 bytes count. On any failure the game is
 // left as it was.

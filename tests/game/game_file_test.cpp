@@ -392,7 +392,7 @@ TEST_F(GameFileTest, SaveReplacesTheFileAndLeavesNothingBeside)
 {
     const auto path = dir / "game.rev";
     writeBytes(path, Bytes(10, 0x33));
-    writeBytes(dir / "game.rev.tmp", Bytes(5, 0x44));  // a file of the user's, not ours to reuse
+    writeBytes(dir / "game.rev.tmp", Bytes(5, 0x44));  // younger than a minute: never reused nor removed
     setUpSampleGame();
     ASSERT_EQ(writeGame(path.c_str()), 0);
     EXPECT_EQ(readBytes(path).size(), GAME_FILE_SIZE);
