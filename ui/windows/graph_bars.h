@@ -17,7 +17,6 @@ enum GraphMode : int {
     GRAPH_SECONDS = 4,
 };
 inline constexpr int GRAPH_MODE_COUNT = 5;
-inline constexpr int CMD_GRAPH_FIRST = 900;  // command 900 + mode chooses the mode
 
 // The quantity of one move for `mode`: from the played candidate when the
 // move was analysed, else what the record itself holds (0 where it holds
