@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "lang/ids.h"
 #include "platform/language_module.h"
@@ -38,8 +40,10 @@ F_ANALYSE::F_ANALYSE(QWidget* parent)
     list_->setHeaderLabels(titles);
     list_->header()->setSectionsClickable(false);
     list_->header()->setDefaultAlignment(Qt::AlignCenter);
-    for (int i = 0; i < COLUMN_COUNT; ++i)
-        list_->setColumnWidth(i, COLUMN_WIDTH);
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setMinimumSectionSize(1);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     status_->setObjectName(QStringLiteral("c8"));
     status_->setSizeGripEnabled(false);
@@ -99,6 +103,10 @@ void F_ANALYSE::layOut() {
     const int statusHeight = status_->sizeHint().height();
     status_->setGeometry(0, height() - statusHeight, width(), statusHeight);
     list_->setGeometry(0, 0, width(), height() - statusHeight);
+    // The five columns share the list's width, never less than 40 pixels in all.
+    const int inner = width() - 2 * list_->frameWidth() - list_->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < COLUMN_COUNT; ++i)
+        list_->setColumnWidth(i, std::max(COLUMN_WIDTH * 3 / 4, inner / COLUMN_COUNT));
 }
 
 void F_ANALYSE::command(int id) {

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "ui/ui_resources.h"
 
@@ -56,17 +57,19 @@ void paintGraph(QPainter& p, QSize size, const MoveRecord* moves, int count, int
     const GraphRange range = graphRange(values);
     const double zero = screenY(0, range, size.height());
     const double unit = size.width() / 60.0;  // 60 moves fill the width
-    QPen pen = uiResources.pens[PEN_BLACK];
+    // Each bar takes about half of its move's slot, at least one pixel.
+    const qreal barWidth = std::max<qreal>(1.0, std::floor(unit * 0.6));
+    QColor colour = uiResources.pens[PEN_BLACK].color();  // a move of neither colour keeps the last
     for (int i = 0; i < count; ++i) {
         if (moves[i].colour == BLACK)
-            pen = uiResources.pens[PEN_BLACK];
+            colour = uiResources.pens[PEN_BLACK].color();
         else if (moves[i].colour == WHITE)
-            pen = uiResources.pens[PEN_WHITE];
+            colour = uiResources.pens[PEN_WHITE].color();
         if (values[i] == 0)
             continue;
-        p.setPen(pen);
-        const int x = static_cast<int>(i * unit);
-        p.drawLine(QPointF(x, zero), QPointF(x, screenY(values[i], range, size.height())));
+        const qreal x = std::floor(i * unit);
+        const qreal y = screenY(values[i], range, size.height());
+        p.fillRect(QRectF(QPointF(x, std::min(zero, y)), QSizeF(barWidth, std::abs(y - zero))), colour);
     }
     p.setPen(QPen(QApplication::palette().color(QPalette::Active, QPalette::Highlight), 1));
     p.drawLine(QPointF(0, zero), QPointF(size.width(), zero));
