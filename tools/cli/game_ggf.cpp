@@ -68,16 +68,9 @@ bool readDate(const std::string& text, std::tm& when)
         && fields[2] <= 31 && fields[3] <= 23 && fields[4] <= 59 && fields[5] <= 60;
 }
 
-}  // namespace
-
-std::string recordOfGame(GgfGame& record)
+// Replays the played entries on the record from its start and first colour.
+std::string replayEntries(GgfGame& record)
 {
-    record = GgfGame{};
-    if (!startOfGame(record.start))
-        return "the game's moves do not lead to its position";
-    record.firstColour = game.move_count > 0 ? game.record[0].colour : game.side_to_move;
-    if (record.firstColour != BLACK && record.firstColour != WHITE)
-        record.firstColour = BLACK;
     restartGgf(record);
     for (int i = 0; i < game.move_count; ++i) {
         const MoveRecord& entry = game.record[i];
@@ -85,8 +78,27 @@ std::string recordOfGame(GgfGame& record)
         if (!reason.empty())
             return "move " + std::to_string(i + 1) + " does not replay: " + reason;
     }
-    if (record.board != game.position)
+    return record.board == game.position ? "" : "the game's moves do not lead to its position";
+}
+
+}  // namespace
+
+std::string recordOfGame(GgfGame& record)
+{
+    record = GgfGame{};
+    if (!startOfGame(record.start))
         return "the game's moves do not lead to its position";
+    // The first colour passes when the first entry is the other colour's;
+    // a game whose first mover was not kept starts with its first entry.
+    const bool firstKept = game.first_to_move == BLACK || game.first_to_move == WHITE;
+    record.firstColour = firstKept ? game.first_to_move : BLACK;
+    std::string reason = replayEntries(record);
+    if (!reason.empty() && game.move_count > 0 && game.record[0].colour != record.firstColour) {
+        record.firstColour = game.record[0].colour;
+        reason = replayEntries(record);
+    }
+    if (!reason.empty())
+        return reason;
     record.place = "Marzel";
     record.date = ggfDateOfCtime(game.date);
     playersOfTitle(game.title, record.black, record.white);
@@ -98,6 +110,11 @@ std::string recordOfGame(GgfGame& record)
 
 void gameOfRecord(const GgfGame& record)
 {
+    // The settings are those of a new game; only what the record says changes.
+    options = Options{};
+    game.handicap = 0;
+    game.opening = 0;
+    game.time_allowed = 0;
     stampNewGame();
     game.position = record.start;
     game.first_to_move = record.firstColour;
