@@ -65,6 +65,7 @@ class Engine:
     def _read(stream, lines):
         for line in stream:
             lines.put(line.rstrip("\r\n"))
+        stream.close()
         lines.put(None)
 
     def send(self, line):
@@ -106,6 +107,8 @@ class Engine:
             except (EngineFault, subprocess.TimeoutExpired, OSError):
                 self.process.kill()
                 self.process.wait()
+        if self.process and self.process.stdin:
+            self.process.stdin.close()
         self.process = None
 
     def ensure_running(self):
