@@ -98,7 +98,7 @@ bool abandonsSearch(std::string_view line)
     return word == "ping" || word == "move" || word == "quit" || (word == "set" && firstWord(restAfterWord(line)) == "game");
 }
 
-std::string secondsText(double seconds)
+std::string twoDecimals(double seconds)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", seconds);
@@ -109,7 +109,7 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 void sayNodeStats()
 {
-    say("nodestats " + std::to_string(searchNodeCount) + " " + secondsText(secondsSince(session->searchStart)));
+    say("nodestats " + std::to_string(searchNodeCount) + " " + twoDecimals(secondsSince(session->searchStart)));
 }
 
 void pollInput()
@@ -204,12 +204,12 @@ struct Verdict {
 Verdict verdictOf(const CandidateMove& c, int sign)
 {
     switch (c.kind) {
-    case KIND_EXACT: return {secondsText(sign * c.value), "100%", false};
-    case KIND_WIN: return {secondsText(sign), "100%W", false};
-    case KIND_DRAW: return {secondsText(0), "100%W", false};
-    case KIND_LOSS: return {secondsText(-sign), "100%W", false};
-    case KIND_LIBRARY: return {secondsText(0), "1", true};
-    default: return {secondsText(sign * c.value), std::to_string(engineReport.search_depth), false};
+    case KIND_EXACT: return {twoDecimals(sign * c.value), "100%", false};
+    case KIND_WIN: return {twoDecimals(sign), "100%W", false};
+    case KIND_DRAW: return {twoDecimals(0), "100%W", false};
+    case KIND_LOSS: return {twoDecimals(-sign), "100%W", false};
+    case KIND_LIBRARY: return {twoDecimals(0), "1", true};
+    default: return {twoDecimals(sign * c.value), std::to_string(engineReport.search_depth), false};
     }
 }
 
@@ -378,7 +378,7 @@ void runGo(Session& s, std::string_view)
     const CandidateMove& chosen = engineReport.candidates[engineReport.chosen];
     const Verdict v = verdictOf(chosen, 1);
     const std::string eval = chosen.value == NO_VALUE || v.book ? "" : v.eval;
-    say("=== " + squareName(chosen.square) + "/" + eval + "/" + secondsText(secondsSince(s.searchStart)));
+    say("=== " + squareName(chosen.square) + "/" + eval + "/" + twoDecimals(secondsSince(s.searchStart)));
 }
 
 void runPing(Session&, std::string_view rest)
