@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "command_runner.h"
+#include "game/game_file.h"
+#include "game/session.h"
 #include "tools/cli/ggf.h"
 
 namespace {
@@ -94,6 +96,26 @@ TEST(GgfRecords, ASetUpGameWithPassesComesBackAsItWas)
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.out, text + "\n");
     std::filesystem::remove(record);
+    std::filesystem::remove(file);
+}
+
+TEST(GgfRecords, AGameWhoseMovesDoNotLeadToItsPositionHasNoRecord)
+{
+    // Two moves played, then the disc F5 flipped turned back by hand: the
+    // first move's flip no longer holds its colour.
+    ASSERT_EQ(newGame(), 0);
+    stampNewGame();
+    game.side_to_move = BLACK;
+    play(BLACK, squareFromName("F5"));
+    play(WHITE, squareFromName("D6"));
+    game.position[squareFromName("E5")] = WHITE;
+    const std::string file = temporary("marzel-ggf-edited.rev");
+    ASSERT_EQ(writeGame(file.c_str()), 0);
+    const Outcome refused = runCommand("game", {"ggf", file});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("the game's moves do not lead to its position, so it has no GGF record"),
+              std::string::npos) << refused.err;
+    EXPECT_TRUE(refused.out.empty());
     std::filesystem::remove(file);
 }
 
