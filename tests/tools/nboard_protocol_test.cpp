@@ -130,8 +130,27 @@ TEST(NboardProtocol, HintsGiveSolvedValuesWithTheirKinds)
     const auto wld = engine.hint(setGame(FFO_40, '*'), 1);
     ASSERT_TRUE(contains(wld, "search ")) << wld.size();
     for (const std::string& line : wld) {
-        if (line.starts_with("search "))
+        if (line.starts_with("search ")) {
             EXPECT_TRUE(line.ends_with(" 1.00 0 100%W")) << line;
+        }
+    }
+}
+
+TEST(NboardProtocol, TheDepthPicksTheLevel)
+{
+    // The hint's depth column is the level's midgame depth (level 0's greedy
+    // choice and level 1's beginner choice report 1 and 2).
+    const struct {
+        int depth;
+        const char* shown;
+    } cases[] = {{1, " 0 1"}, {3, " 0 2"}, {5, " 0 4"}, {9, " 0 6"}, {10, " 0 10"}};
+    Engine engine;
+    ASSERT_TRUE(engine.started());
+    for (const auto& c : cases) {
+        const auto lines = engine.hint("set depth " + std::to_string(c.depth) + "\n"
+                                           + setGame(START_BOARD, '*', "B[F5]W[D6]B[C3]W[D3]B[C4]W[F4]"), 1);
+        ASSERT_GE(lines.size(), 2u) << c.depth;
+        EXPECT_TRUE(lines[lines.size() - 2].ends_with(c.shown)) << c.depth << ": " << lines[lines.size() - 2];
     }
 }
 

@@ -21,6 +21,7 @@
 #include "tools/cli/engine_position.h"
 #include "tools/cli/ggf.h"
 #include "tools/cli/input_lines.h"
+#include "tools/cli/nboard_report.h"
 
 namespace cli {
 
@@ -96,13 +97,6 @@ bool abandonsSearch(std::string_view line)
 {
     const std::string_view word = firstWord(line);
     return word == "ping" || word == "move" || word == "quit" || (word == "set" && firstWord(restAfterWord(line)) == "game");
-}
-
-std::string twoDecimals(double seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", seconds);
-    return text;
 }
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -191,54 +185,6 @@ bool think(Session& s, int colour, bool hint, int wanted)
     }
     sayNodeStats();
     return true;
-}
-
-// What the protocol shows of a candidate: its value from the point of view
-// of the side to move and the depth code (100% exact, 100%W win/draw/loss).
-struct Verdict {
-    std::string eval;
-    std::string depth;
-    bool book;
-};
-
-Verdict verdictOf(const CandidateMove& c, int sign)
-{
-    switch (c.kind) {
-    case KIND_EXACT: return {twoDecimals(sign * c.value), "100%", false};
-    case KIND_WIN: return {twoDecimals(sign), "100%W", false};
-    case KIND_DRAW: return {twoDecimals(0), "100%W", false};
-    case KIND_LOSS: return {twoDecimals(-sign), "100%W", false};
-    case KIND_LIBRARY: return {twoDecimals(0), "1", true};
-    default: return {twoDecimals(sign * c.value), std::to_string(engineReport.search_depth), false};
-    }
-}
-
-bool scored(const CandidateMove& c) { return c.value != NO_VALUE || c.kind == KIND_LIBRARY; }
-
-// The candidates to show, the chosen one first, then the report's order.
-std::vector<const CandidateMove*> shownCandidates(int wanted)
-{
-    std::vector<const CandidateMove*> shown;
-    const CandidateMove& chosen = engineReport.candidates[engineReport.chosen];
-    if (scored(chosen))
-        shown.push_back(&chosen);
-    for (int i = 0; i < engineReport.candidate_count && static_cast<int>(shown.size()) < wanted; ++i) {
-        const int index = engineReport.order[i];
-        const CandidateMove& c = engineReport.candidates[index];
-        if (index != engineReport.chosen && scored(c))
-            shown.push_back(&c);
-    }
-    return shown;
-}
-
-std::string lineOf(const CandidateMove& c, bool passed)
-{
-    std::string pv = passed ? "PA" : "";
-    pv += squareName(c.square);
-    if (c.reply)
-        pv += squareName(c.reply);
-    const Verdict v = verdictOf(c, passed ? -1 : 1);
-    return v.book ? "book " + pv + " " + v.eval + " 0 " + v.depth : "search " + pv + " " + v.eval + " 0 " + v.depth;
 }
 
 // The colour the engine analyses: the side to move, or its opponent when
@@ -358,8 +304,8 @@ void runHint(Session& s, std::string_view rest)
     bool passed = false;
     if (!analysedColour(s, colour, passed) || !think(s, colour, true, wanted))
         return;
-    for (const CandidateMove* c : shownCandidates(wanted))
-        say(lineOf(*c, passed));
+    for (const std::string& line : hintLines(wanted, passed))
+        say(line);
     say(std::string("status ") + ENGINE_NAME + " is ready");
 }
 
@@ -376,9 +322,7 @@ void runGo(Session& s, std::string_view)
     if (!think(s, colour, false, 1))
         return;
     const CandidateMove& chosen = engineReport.candidates[engineReport.chosen];
-    const Verdict v = verdictOf(chosen, 1);
-    const std::string eval = chosen.value == NO_VALUE || v.book ? "" : v.eval;
-    say("=== " + squareName(chosen.square) + "/" + eval + "/" + twoDecimals(secondsSince(s.searchStart)));
+    say("=== " + squareName(chosen.square) + "/" + answerEval(chosen) + "/" + twoDecimals(secondsSince(s.searchStart)));
 }
 
 void runPing(Session&, std::string_view rest)
