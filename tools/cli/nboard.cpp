@@ -12,7 +12,7 @@
 
 #include "board/rules.h"
 #include "engine/engine_hooks.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"
 #include "engine/report.h"
@@ -37,8 +37,7 @@ struct DepthLevel {
     int fromDepth;
     int level;
 };
-constexpr DepthLevel DEPTH_LEVELS[] = {{1, 0}, {2, 1}, {4, 2}, {6, 3}, {10, 4}, {11, 5}};
-constexpr int TOURNAMENT_LEVEL = 5;
+constexpr DepthLevel DEPTH_LEVELS[] = {{1, 0}, {2, 1}, {4, 2}, {6, 3}, {10, 4}, {11, LEVEL_TOURNAMENT}};
 constexpr int MAX_DEPTH = 60;
 
 // How often the hook reads the input and reports the node count.
@@ -151,7 +150,7 @@ void prepareEngine(const Session& s, int colour, bool hint, int wanted)
     game.computer_colour = colour;
     game.opening = 0;
     game.handicap = 0;
-    if (s.level == TOURNAMENT_LEVEL && s.game.timeAllowed > 0)
+    if (s.level == LEVEL_TOURNAMENT && s.game.timeAllowed > 0)
         game.time_allowed = s.game.timeAllowed;
     game.clock[WHITE] = movesTenths(s.game, WHITE);
     game.clock[BLACK] = movesTenths(s.game, BLACK);
