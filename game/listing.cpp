@@ -272,9 +272,7 @@ int writeListing(const char* path, bool withCandidates)
         return ERROR_FILE;
     const std::string listing = formatListing(path, withCandidates);
     const bool written = std::fwrite(listing.data(), 1, listing.size(), file) == listing.size();
-    if (std::fclose(file) != 0 || !written) {
-        std::remove(path);  // no half listing left behind as if it were one
+    if (std::fclose(file) != 0 || !written)
         return ERROR_FILE;
-    }
     return 0;
 }

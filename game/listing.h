@@ -19,5 +19,5 @@ std::string conditionsLine();
 std::string formatListing(const char* path, bool withCandidates);
 
 // Writes the listing to `path`: 0, or 2 when the file cannot be created or
-// written whole (a full disk); a listing that failed half-way is removed.
+// written whole (a full disk).
 int writeListing(const char* path, bool withCandidates);

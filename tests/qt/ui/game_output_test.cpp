@@ -100,19 +100,18 @@ TEST_F(GameOutputTest, ListingForTheViewerIsAKeptTemporaryFile) {
 }
 
 TEST_F(GameOutputTest, ListingThatCannotBeWrittenIsReported) {
-    QTemporaryDir locked;
-    ASSERT_TRUE(QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    if (QFile(locked.filePath("probe")).open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "running as a user that can write anywhere";
-    chooseListing(true, true, false);
-    fileDialogHook = [&](const FileDialogRequest&) { return locked.filePath("game.lst"); };
-    bool viewed = false;
-    viewerHook = [&](const QString&) { return viewed = true; };
-    command(CMD_LISTING);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, loadText(16 + ERROR_FILE));
-    EXPECT_FALSE(viewed);
-    QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A folder that is not there, and a device that is always full.
+    for (const QString& target : {path("gone/game.lst"), QStringLiteral("/dev/full")}) {
+        boxes.clear();
+        chooseListing(true, true, false);
+        fileDialogHook = [&](const FileDialogRequest&) { return target; };
+        bool viewed = false;
+        viewerHook = [&](const QString&) { return viewed = true; };
+        command(CMD_LISTING);
+        ASSERT_EQ(boxes.size(), 1u) << target.toStdString();
+        EXPECT_EQ(boxes[0].text, loadText(16 + ERROR_FILE));
+        EXPECT_FALSE(viewed);
+    }
 }
 
 TEST_F(GameOutputTest, PrintedPageHoldsTheGameAndItsNumberedDiagram) {
