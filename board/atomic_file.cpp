@@ -131,6 +131,11 @@ bool replaceFile(const std::string& path, std::string_view bytes, unsigned mode,
 {
     if (path.empty() || path.back() == '/')
         return false;
+    // Only a file is replaced: never a folder, a FIFO or a device such as
+    // /dev/full, which a rename would put a file in the place of.
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+        return false;
     removeStaleTemporaries(path);
     std::string temporary = path + TEMPORARY_MARK + std::string(UNIQUE_PART, 'X');
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);

@@ -12,7 +12,8 @@ inline constexpr int STALE_TEMPORARY_SECONDS = 60;
 // Writes `bytes` to a fresh temporary file beside `path` (a unique name
 // "NAME.tmpXXXXXX"), syncs it, renames it over `path` and syncs the folder.
 // Stale temporaries of the same target are removed first. Any failure
-// removes the temporary and leaves `path` as it was. A new file gets `mode`
+// removes the temporary and leaves `path` as it was; a `path` that names
+// something other than a regular file is never replaced. A new file gets `mode`
 // less the umask; a file being replaced keeps its permissions.
 // `beforeReplace` (tests only) is called with the synced temporary's path;
 // returning false stops there, leaving the temporary as a crash would.

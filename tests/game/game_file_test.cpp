@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -436,6 +437,11 @@ TEST_F(GameFileTest, FailedSaveKeepsTheOldFile)
 
     EXPECT_EQ(writeGame((dir / "no-such-folder" / "game.rev").c_str()), 2);
     EXPECT_EQ(writeGame(dir.path.c_str()), 2);  // a folder cannot be replaced by a file
+    const auto pipe = dir / "pipe.rev";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(writeGame(pipe.c_str()), 2);  // nor a FIFO or a device
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    std::filesystem::remove(pipe);
 
     // A write that stops short: the file size limit lets only 1000 bytes through.
     rlimit saved{};

@@ -72,6 +72,9 @@ const Reader READERS[] = {
     {"string table (game listing)", "strings.txt", 2, 1, [](const std::string& folder, const std::string& path) {
          return quietly("game", {"listing", folder + "none.rev", "--strings", path});
      }},
+    {"GGF record (game from-ggf)", "game.ggf", 1, 1, [](const std::string& folder, const std::string& path) {
+         return quietly("game", {"from-ggf", path, "-o", folder + "out.rev"});
+     }},
     {"library source (library build)", "library.txt", 1, 1, [](const std::string& folder, const std::string& path) {
          return quietly("library", {"build", path, "-o", folder + "out.lib"});
      }},
