@@ -42,7 +42,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = static_cast<QDialog*>(watched);
+        // While the dialog is being destroyed it is a QDialog no longer.
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog == nullptr)
+            return false;
         const bool escape = event->type() == QEvent::KeyPress &&
                             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
         if (escape || event->type() == QEvent::Close) {
