@@ -7,6 +7,12 @@
 #include "ui/commands/command_groups.h"
 #include "ui/commands/game_files.h"
 #include "ui/commands/play_resume.h"
+#include "ui/dialogs/dialog_binding.h"
+#include "ui/dialogs/game_entry_dialog.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/dialogs/scores_dialog.h"
+#include "ui/dialogs/title_dialog.h"
+#include "ui/windows/status_bar.h"
 #include "ui/turn_cycle.h"
 
 namespace {
@@ -28,13 +34,12 @@ bool startNewGame() {
     return true;
 }
 
-// Against the computer, with the settings the game had (the new-game
-// dialog replaces them once it exists). After a two-players game the
-// computer takes the side that does not begin.
-void newGameAgainstComputer(QWidget*) {
+// Against the computer, with the settings of the new-game dialog. A
+// cancelled dialog leaves the game as it was, two-players mode included.
+void newGameAgainstComputer(QWidget* window) {
+    if (NOUVELLE_PARTIE(window) != DIALOG_OK)
+        return;
     game.two_players = 0;
-    if (game.computer_colour != BLACK && game.computer_colour != WHITE)
-        game.computer_colour = opponent(game.first_to_move);
     if (startNewGame())
         resumeTurn(true);
 }
@@ -54,6 +59,24 @@ void newGameOfTheSameKind(QWidget* window) {
         newGameAgainstComputer(window);
 }
 
+// A game copied from a score sheet replaces the game; play goes on from
+// its last position.
+void enterGame(QWidget* window) {
+    if (SAISIR_DIAGRAMME(window) != DIALOG_OK)
+        return;
+    showReplacedGame();
+    resumeTurn(false);
+}
+
+void editTitle(QWidget* window) {
+    EDITER_TITRE(window);
+    statusShowTitle();
+}
+
+void showScores(QWidget* window) {
+    EDITER_SCORES(window, -1);
+}
+
 void quit(QWidget* window) {
     window->close();
 }
@@ -67,11 +90,11 @@ const CommandRow ROWS[] = {
     {3,  saveGame,                nullptr,        nullptr, false},
     {4,  saveGameAs,              nullptr,        nullptr, false},
     {5,  openGame,                newGameAllowed, nullptr, false},
-    {6,  nullptr,                 notYetBuilt,    nullptr, false},  // game entry dialog
-    {7,  nullptr,                 notYetBuilt,    nullptr, false},  // title dialog
+    {6,  enterGame,               newGameAllowed, nullptr, false},
+    {7,  editTitle,               nullptr,        nullptr, false},
     {8,  nullptr,                 notYetBuilt,    nullptr, false},  // printing
     {9,  nullptr,                 notYetBuilt,    nullptr, false},  // listing dialog
-    {10, nullptr,                 notYetBuilt,    nullptr, false},  // scores dialog
+    {10, showScores,              nullptr,        nullptr, false},
     {11, quit,                    nullptr,        nullptr, false},
 };
 // clang-format on
