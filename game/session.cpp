@@ -370,12 +370,41 @@ int loadMoveList(const MoveListRecord& list)
     return 0;
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Past what may stand between two pairs: white space, commas, semicolons
+// and move numbers ("12." or "12...").
+std::size_t skipSeparators(std::string_view text, std::size_t at)
+{
+    while (at < text.size()) {
+        if (std::string_view(" \t\r\n,;").find(text[at]) != std::string_view::npos) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && isDigit(text[end]))
+            ++end;
+        if (end == at || end == text.size() || text[end] != '.')
+            break;
+        while (end < text.size() && text[end] == '.')
+            ++end;
+        at = end;
+    }
+    return at;
+}
+
+}  // namespace
+
 MoveListRecord parsePastedMoves(std::string_view text)
 {
     MoveListRecord list{};
-    const std::size_t pairs = text.size() / 2 < RECORD_SIZE ? text.size() / 2 : RECORD_SIZE;
-    for (std::size_t i = 0; i < pairs; ++i)
-        list.moves[i] = static_cast<std::uint8_t>(squareFromName(text.substr(2 * i, 2)));
+    std::size_t at = skipSeparators(text, 0);
+    for (int i = 0; i < RECORD_SIZE && at + 2 <= text.size(); ++i) {
+        list.moves[i] = static_cast<std::uint8_t>(squareFromName(text.substr(at, 2)));
+        at = skipSeparators(text, at + 2);
+    }
     return list;
 }
 
