@@ -9,10 +9,9 @@
 #include "engine/engine_init.h"
 #include "engine/options.h"
 #include "game/session_hooks.h"
+#include "lang/ids.h"
 
 namespace {
-
-constexpr int OUT_OF_MEMORY = 4;
 
 bool boardTablesBuilt = false;
 
@@ -88,7 +87,7 @@ void keepAnalysis(MoveRecord& entry, int colour, Square square)
     if (resizeCandidates(entry, count) != 0) {
         entry.search_depth = 0;
         entry.played_index = -1;
-        sessionHooks.reportError(OUT_OF_MEMORY);
+        sessionHooks.reportError(ERROR_MEMORY);
         return;
     }
     entry.search_depth = engineReport.search_depth;
@@ -174,7 +173,7 @@ int resizeCandidates(MoveRecord& entry, int count)
         return 0;
     auto* list = static_cast<CandidateMove*>(std::calloc(static_cast<std::size_t>(count), sizeof(CandidateMove)));
     if (!list)
-        return OUT_OF_MEMORY;
+        return ERROR_MEMORY;
     entry.candidates = list;
     entry.candidate_count = count;
     return 0;
@@ -195,7 +194,7 @@ int newGame()
     } else {
         game.record = static_cast<MoveRecord*>(std::calloc(RECORD_SIZE, sizeof(MoveRecord)));
         if (!game.record)
-            return OUT_OF_MEMORY;
+            return ERROR_MEMORY;
     }
 
     engineReport = EngineReport{};
