@@ -86,7 +86,7 @@ const CommandRow ROWS[] = {
     // id   run                    enabled               checked         while pondering
     {300, copyGame,              gameToCopy,           nullptr,        false},
     {301, pasteGame,             clipboardHoldsText,   nullptr,        false},
-    {302, nullptr,               notYetBuilt,          setupToolsOpen, false},  // set-up tools
+    {302, nullptr,               notAtTournamentLevel, setupToolsOpen, false},  // set-up tools, still to come
     {303, symmetry<1>,           nullptr,             nullptr,        false},
     {304, symmetry<2>,           nullptr,             nullptr,        false},
     {305, symmetry<3>,           nullptr,             nullptr,        false},

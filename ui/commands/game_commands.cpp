@@ -69,11 +69,11 @@ const CommandRow ROWS[] = {
     {3,  saveGame,                nullptr,        nullptr, false},
     {4,  saveGameAs,              nullptr,        nullptr, false},
     {5,  openGame,                nullptr,        nullptr, false},
-    {6,  nullptr,                 notYetBuilt,    nullptr, false},  // game entry dialog
-    {7,  nullptr,                 notYetBuilt,    nullptr, false},  // title dialog
-    {8,  nullptr,                 notYetBuilt,    nullptr, false},  // printing
-    {9,  nullptr,                 notYetBuilt,    nullptr, false},  // listing dialog
-    {10, nullptr,                 notYetBuilt,    nullptr, false},  // scores dialog
+    {6,  nullptr,                 nullptr,        nullptr, false},  // game entry dialog, still to come
+    {7,  nullptr,                 nullptr,        nullptr, false},  // title dialog, still to come
+    {8,  nullptr,                 nullptr,        nullptr, false},  // printing, still to come
+    {9,  nullptr,                 nullptr,        nullptr, false},  // listing dialog, still to come
+    {10, nullptr,                 nullptr,        nullptr, false},  // scores dialog, still to come
     {11, quit,                    nullptr,        nullptr, false},
 };
 // clang-format on
