@@ -17,13 +17,11 @@
 
 namespace {
 
-// A new game may start only when no turn message of the old one is still
+// A new game starts only when no turn message of the old one is still
 // queued: that message would run in the new game for the wrong side.
-bool newGameAllowed() {
-    return !turnMessageQueued();
-}
-
 bool startNewGame() {
+    if (turnMessageQueued())
+        return false;
     if (const int code = newGame(); code != 0) {
         reportError(code, false);
         return false;
@@ -37,7 +35,7 @@ bool startNewGame() {
 // Against the computer, with the settings of the new-game dialog. A
 // cancelled dialog leaves the game as it was, two-players mode included.
 void newGameAgainstComputer(QWidget* window) {
-    if (NOUVELLE_PARTIE(window) != DIALOG_OK)
+    if (turnMessageQueued() || NOUVELLE_PARTIE(window) != DIALOG_OK)
         return;
     game.two_players = 0;
     if (startNewGame())
@@ -45,6 +43,8 @@ void newGameAgainstComputer(QWidget* window) {
 }
 
 void newTwoPlayersGame(QWidget*) {
+    if (turnMessageQueued())
+        return;
     game.two_players = 1;
     if (!startNewGame())
         return;
@@ -62,7 +62,7 @@ void newGameOfTheSameKind(QWidget* window) {
 // A game copied from a score sheet replaces the game; play goes on from
 // its last position.
 void enterGame(QWidget* window) {
-    if (SAISIR_DIAGRAMME(window) != DIALOG_OK)
+    if (turnMessageQueued() || SAISIR_DIAGRAMME(window) != DIALOG_OK)
         return;
     showReplacedGame();
     resumeTurn(false);
@@ -84,16 +84,16 @@ void quit(QWidget* window) {
 // clang-format off
 const CommandRow ROWS[] = {
     // id  run                      enabled         checked  while pondering
-    {0,  newGameOfTheSameKind,    newGameAllowed, nullptr, false},
-    {1,  newGameAgainstComputer,  newGameAllowed, nullptr, false},
-    {2,  newTwoPlayersGame,       newGameAllowed, nullptr, false},
+    {0,  newGameOfTheSameKind,    nullptr,        nullptr, false},
+    {1,  newGameAgainstComputer,  nullptr,        nullptr, false},
+    {2,  newTwoPlayersGame,       nullptr,        nullptr, false},
     {3,  saveGame,                nullptr,        nullptr, false},
     {4,  saveGameAs,              nullptr,        nullptr, false},
-    {5,  openGame,                newGameAllowed, nullptr, false},
-    {6,  enterGame,               newGameAllowed, nullptr, false},
+    {5,  openGame,                nullptr,        nullptr, false},
+    {6,  enterGame,               nullptr,        nullptr, false},
     {7,  editTitle,               nullptr,        nullptr, false},
-    {8,  nullptr,                 notYetBuilt,    nullptr, false},  // printing
-    {9,  nullptr,                 notYetBuilt,    nullptr, false},  // listing dialog
+    {8,  nullptr,                 nullptr,        nullptr, false},  // printing, still to come
+    {9,  nullptr,                 nullptr,        nullptr, false},  // listing dialog, still to come
     {10, showScores,              nullptr,        nullptr, false},
     {11, quit,                    nullptr,        nullptr, false},
 };

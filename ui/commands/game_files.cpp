@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "ui/commands/play_resume.h"
 #include "ui/main_window.h"
+#include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 #include "ui/windows/tool_window.h"
 
@@ -95,6 +96,8 @@ void saveGameAs(QWidget* window) {
 }
 
 void openGame(QWidget* window) {
+    if (turnMessageQueued())  // it would run in the opened game for the wrong side
+        return;
     const QString path = askFileName(
         {window, false, loadText(TEXT_GAME_OPEN_TITLE), gameFilter(), currentPath(), QStringLiteral("rev")});
     if (path.isEmpty())
