@@ -2,8 +2,8 @@
 // new game, game title, best scores (with a new result to name) and game
 // entry (with a few moves written), filled in as a player would have them.
 // Used by scripts/screenshot-dialogs.
-//   usage: marzel-dialog-pictures MODULE.rcc OUTPUT_PREFIX
-// writes OUTPUT_PREFIX-newgame.png, -title.png, -scores.png, -entry.png.
+//   usage: marzel-dialog-pictures MODULE.rcc OUTPUT_PREFIX [SUFFIX]
+// writes OUTPUT_PREFIX-newgame SUFFIX.png, -title, -scores and -entry.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -71,8 +71,8 @@ void storeSampleScores() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: marzel-dialog-pictures MODULE.rcc OUTPUT_PREFIX\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: marzel-dialog-pictures MODULE.rcc OUTPUT_PREFIX [SUFFIX]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -85,22 +85,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString prefix = QString::fromLocal8Bit(argv[2]);
+    const QString suffix = (argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString()) + QStringLiteral(".png");
 
     game.opening = 1;
-    pictureOf(prefix + "-newgame.png", nullptr);
+    pictureOf(prefix + "-newgame" + suffix, nullptr);
     NOUVELLE_PARTIE(windows.main);
 
     std::strcpy(game.title, "Club championship, round 3");
     game.saved = 1;
     game.rev_path = "partie.rev";
-    pictureOf(prefix + "-title.png", nullptr);
+    pictureOf(prefix + "-title" + suffix, nullptr);
     EDITER_TITRE(windows.main);
 
     storeSampleScores();
-    pictureOf(prefix + "-scores.png", nullptr);
+    pictureOf(prefix + "-scores" + suffix, nullptr);
     EDITER_SCORES(windows.main, 40);
 
-    pictureOf(prefix + "-entry.png", [](QDialog* dialog) {
+    pictureOf(prefix + "-entry" + suffix, [](QDialog* dialog) {
         int number = 0;
         for (const char* square : {"F5", "D6", "C3", "D3", "C4"}) {
             press(dialog, ID_SHEET_SQUARE + squareFromName(square));
