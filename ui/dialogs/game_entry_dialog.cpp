@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "board/position.h"
 #include "game/game_sheet.h"

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <cstring>
 
 #include "engine/options.h"
 #include "game/score_table.h"
