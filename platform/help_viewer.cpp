@@ -1,6 +1,8 @@
 #include "platform/help_viewer.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -19,6 +21,17 @@ bool readable(const QString& file) {
     QFileInfo info(file);
     return info.isFile() && info.isReadable();
 }
+
+}  // namespace
+
+QString locateHelpFile(const QString& file) {
+    if (readable(file) || QFileInfo(file).isAbsolute())
+        return file;
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(file);
+    return readable(beside) ? beside : file;
+}
+
+namespace {
 
 QTextBrowser* viewerFor(const QString& file) {
     QPointer<QTextBrowser>& viewer = viewers[QFileInfo(file).absoluteFilePath()];
@@ -42,7 +55,8 @@ void present(QTextBrowser* viewer) {
 
 }  // namespace
 
-bool showHelpContents(const QString& file) {
+bool showHelpContents(const QString& name) {
+    const QString file = locateHelpFile(name);
     if (!readable(file))
         return false;
     QTextBrowser* viewer = viewerFor(file);
@@ -51,7 +65,8 @@ bool showHelpContents(const QString& file) {
     return true;
 }
 
-bool showHelpTopic(const QString& file, int topic) {
+bool showHelpTopic(const QString& name, int topic) {
+    const QString file = locateHelpFile(name);
     if (!readable(file))
         return false;
     QTextBrowser* viewer = viewerFor(file);
@@ -61,7 +76,7 @@ bool showHelpTopic(const QString& file, int topic) {
 }
 
 bool showHelpPopup(const QString& file, int topic) {
-    QFile f(file);
+    QFile f(locateHelpFile(file));
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QString text = helpTopicText(QString::fromUtf8(f.readAll()), topic);
@@ -72,7 +87,7 @@ bool showHelpPopup(const QString& file, int topic) {
 }
 
 void quitHelp(const QString& file) {
-    auto it = viewers.find(QFileInfo(file).absoluteFilePath());
+    auto it = viewers.find(QFileInfo(locateHelpFile(file)).absoluteFilePath());
     if (it == viewers.end())
         return;
     if (!it->isNull())

@@ -5,7 +5,13 @@
 
 #include <QString>
 
-// Each returns false when the file cannot be read.
+// Where a help file named `file` is read: the name as given when that file
+// is readable (a bare name: in the current folder), else a file of that name
+// in the program's own folder, else the name as given.
+QString locateHelpFile(const QString& file);
+
+// Each returns false when the file cannot be read; a bare name is looked up
+// as locateHelpFile says.
 bool showHelpContents(const QString& file);
 bool showHelpTopic(const QString& file, int topic);
 bool showHelpPopup(const QString& file, int topic);

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "lang/ids.h"
+#include "platform/help_viewer.h"
 #include "platform/language_module.h"
 #include "platform/locale_id.h"
 #include "resources/image_table.h"
@@ -98,7 +99,7 @@ bool buildUiResources() {
     uiResources.board_image = loadOwnImage("OTHELLIER").toImage();
     uiResources.disc_film = splitStrip(loadOwnImage("FILM_PION"), FILM_FRAME_SIZE, FILM_FRAME_COUNT);
     windows.help_file = loadText(TEXT_HELP_FILE);
-    uiResources.main_help_present = QFileInfo::exists(QString::fromLatin1(HELP_MAIN));
+    uiResources.main_help_present = QFileInfo::exists(locateHelpFile(QString::fromLatin1(HELP_MAIN)));
     return true;
 }
 

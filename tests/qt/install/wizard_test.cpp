@@ -1,0 +1,287 @@
+// The whole installation driven through its dialogs: from the medium the
+// build made into a temporary home, then the game started from there and the
+// desktop registration checked with the desktop's own tools.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTest>
+
+#include "install/copy_list.h"
+#include "install/desktop_registration.h"
+#include "install/install_key.h"
+#include "install/install_manifest.h"
+#include "install/installer_main.h"
+#include "install/installer_state.h"
+#include "install/installer_texts.h"
+#include "install/medium_file.h"
+#include "install_check.h"
+#include "install_fixture.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+std::string machineText(const char* key, const char* name)
+{
+    std::string text;
+    readText(SettingsRoot::MACHINE, key, name, text);
+    return text;
+}
+
+QStringList programTargets(const QString& folder, int language)
+{
+    QStringList names;
+    for (const InstallFileEntry& entry : programFiles(builtMedium() + '/', folder, language))
+        names << entry.target;
+    return names;
+}
+
+}  // namespace
+
+TEST_F(InstallTest, FullInstallationFromTheBuiltMedium)
+{
+    answer = [](const MessageBoxRequest& request) {
+        return request.text == installText(24) ? ID_YES : ID_OK;  // start the game at the end
+    };
+    runInstallation(builtMedium());
+
+    EXPECT_EQ(dialogs, (std::vector<QString>{"BIENVENUE", "LIRE_REPERTOIRE", "LIRE_BIBLIOTHEQUE", "LIRE_GROUPE"}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(started, std::vector<QString>{target() + "/marzel"});
+
+    InstallManifest manifest;
+    ASSERT_TRUE(readManifest(target().toStdString(), manifest));
+    for (const QString& name : programTargets(target(), 9)) {
+        EXPECT_TRUE(QFileInfo(target() + '/' + name).isFile()) << name.toStdString();
+        EXPECT_EQ(recordedVersion(manifest, name.toStdString()), MARZEL_FILE_VERSION) << name.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(target() + "/marzel").isExecutable());
+    EXPECT_EQ(fileBytes(target() + "/Marzel.rcc"), fileBytes(QStringLiteral(MARZEL_BIN_DIR "/Marzel_E.rcc")));
+    EXPECT_EQ(fileBytes(target() + "/marzel"), fileBytes(QStringLiteral(MARZEL_BIN_DIR "/marzel")));
+
+    // The game, started from there and from elsewhere, finds its files.
+    const std::map<QString, bool> found = checkInstalledGame(target());
+    EXPECT_TRUE(found.at("module"));
+    EXPECT_TRUE(found.at("library"));
+    EXPECT_EQ(found.at("help"), builtHelpFiles().contains("Marzel.html"));
+    for (const QString& help : builtHelpFiles())
+        EXPECT_TRUE(found.at(help)) << help.toStdString();
+    EXPECT_TRUE(gameRunsWithModule(home() + "/.local/bin/marzel", target() + "/Marzel.rcc"));
+
+    // The settings store records the installation.
+    EXPECT_EQ(machineText(KEY_INSTALL, "Version"), "3.5 S");
+    EXPECT_EQ(machineText(KEY_INSTALL, "Path"), target().toStdString());
+    EXPECT_EQ(machineText(KEY_INSTALL, "Group"), "Reversi");
+    EXPECT_EQ(machineText("Software\\Lumacorp\\Marzel\\3.5 S", "PathName"), (target() + "/marzel").toStdString());
+    std::int32_t language = 0;
+    EXPECT_TRUE(readInteger(SettingsRoot::MACHINE, KEY_INSTALL, "Language", language));
+    EXPECT_EQ(language, 9);
+
+    // The desktop knows the game.
+    const DesktopPaths paths = desktopPaths();
+    EXPECT_EQ(QFileInfo(paths.link).symLinkTarget(), target() + "/marzel");
+    for (const QString& icon : paths.icons)
+        EXPECT_TRUE(QFileInfo(icon).isFile()) << icon.toStdString();
+    EXPECT_TRUE(QFileInfo(paths.group_menu).isFile());
+    const QString entry = QString::fromUtf8(fileBytes(paths.desktop_entry));
+    EXPECT_TRUE(entry.contains("Exec=\"" + target() + "/marzel\" %f\n"));
+    EXPECT_TRUE(entry.contains("Categories=Game;BoardGame;\n"));
+    if (!toolPresent("desktop-file-validate") || !toolPresent("xdg-mime") || !toolPresent("mimetype"))
+        GTEST_SKIP() << "desktop-file-validate, xdg-mime or mimetype is missing: run scripts/setup";
+    QString report;
+    EXPECT_EQ(runTool("desktop-file-validate", {paths.desktop_entry}, &report), 0) << report.toStdString();
+    QFile game(root.filePath("partie.rev"));
+    ASSERT_TRUE(game.open(QIODevice::WriteOnly));
+    game.write(sampleGameFile());
+    game.close();
+    QFile::copy(game.fileName(), root.filePath("no-extension"));
+    for (const QString& file : {game.fileName(), root.filePath("no-extension")}) {
+        QString type;
+        EXPECT_EQ(runTool("xdg-mime", {"query", "filetype", file}, &type), 0);
+        EXPECT_EQ(type.trimmed(), MIME_TYPE) << file.toStdString();
+    }
+    QString opener;
+    runTool("xdg-mime", {"query", "default", MIME_TYPE}, &opener);
+    EXPECT_EQ(opener.trimmed(), QString(DESKTOP_ID) + ".desktop");
+}
+
+TEST_F(InstallTest, FrenchChosenAtWelcomeInstallsTheFrenchModuleAndReadMe)
+{
+    int welcomes = 0;
+    dialogAnswers["BIENVENUE"] = [&welcomes](QDialog* dialog) {
+        EXPECT_EQ(dialog->property("template").toInt(), welcomes == 0 ? 1001 : 1);
+        return welcomes++ == 0 ? 101 : 1;
+    };
+    runInstallation(builtMedium());
+    EXPECT_EQ(welcomes, 2);
+    EXPECT_EQ(fileBytes(target() + "/Marzel.rcc"), fileBytes(QStringLiteral(MARZEL_BIN_DIR "/Marzel_F.rcc")));
+    EXPECT_TRUE(QFileInfo(target() + "/LISEZMOI.html").isFile());
+    EXPECT_FALSE(QFileInfo(target() + "/README.html").exists());
+    EXPECT_EQ(machineText(KEY_INSTALL, "Group"), "Réversi");
+    std::int32_t language = 0;
+    readInteger(SettingsRoot::MACHINE, KEY_INSTALL, "Language", language);
+    EXPECT_EQ(language, 12);
+}
+
+TEST_F(InstallTest, CancelInTheDirectoryDialogCreatesNothing)
+{
+    dialogAnswers["LIRE_REPERTOIRE"] = [this](QDialog* d) {
+        setEdit(d, 201, target());
+        return 2;
+    };
+    runInstallation(builtMedium());
+    EXPECT_FALSE(QFileInfo::exists(home() + "/games"));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(hivePath(SettingsRoot::MACHINE))));
+}
+
+TEST_F(InstallTest, ReusedLibraryFolderGetsItsSeparatorAndIsChecked)
+{
+    const QString library = root.filePath("wthor");
+    QDir().mkpath(library);
+    QFile(library + "/wthor.trn").open(QIODevice::WriteOnly);
+    int shown = 0;
+    dialogAnswers["LIRE_BIBLIOTHEQUE"] = [&](QDialog* d) {
+        ++shown;
+        if (shown == 3)
+            return 2;
+        click(d, 501);
+        setEdit(d, 201, library);  // no trailing separator
+        if (shown == 2)
+            QFile(library + "/wthor.jou").open(QIODevice::WriteOnly);
+        return 1;
+    };
+    runInstallation(builtMedium());
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(sawText(installText(9)));  // the first try lacked wthor.jou
+    std::string stored;
+    EXPECT_TRUE(readText(SettingsRoot::USER, KEY_LIBRARY, VALUE_PATH, stored));
+    EXPECT_EQ(stored, (library + '/').toStdString());
+}
+
+TEST_F(InstallTest, ALibraryFolderTooLongToStoreIsReported)
+{
+    QString library = root.filePath("wthor-");
+    while (library.toUtf8().size() < 140)
+        library += 'x';
+    QDir().mkpath(library);
+    QFile(library + "/wthor.trn").open(QIODevice::WriteOnly);
+    QFile(library + "/wthor.jou").open(QIODevice::WriteOnly);
+    dialogAnswers["LIRE_BIBLIOTHEQUE"] = [&](QDialog* d) {
+        click(d, 501);
+        setEdit(d, 201, library + '/');
+        return 1;
+    };
+    runInstallation(builtMedium());
+    EXPECT_TRUE(sawText(installText(40, library + '/')));
+    std::string stored;
+    EXPECT_FALSE(readText(SettingsRoot::USER, KEY_LIBRARY, VALUE_PATH, stored));
+}
+
+class SuppliedLibraryTest : public InstallTest {
+protected:
+    QString medium;
+    void SetUp() override
+    {
+        InstallTest::SetUp();
+        medium = copyOfMedium();
+        for (const char* name : {"wthor.trn", "wthor.jou", "wth_1990.wtb", "wth_1998.wtb"}) {
+            QFile plain(root.filePath(name));
+            plain.open(QIODevice::WriteOnly);
+            plain.write(QByteArray(1000, name[4]));
+            plain.close();
+            compressMediumFile(plain.fileName().toStdString(),
+                               (medium + '/' + QString::fromStdString(compressedName(name))).toStdString(), "3.5", 0644);
+        }
+        dialogAnswers["LIRE_BIBLIOTHEQUE"] = [](QDialog* d) {
+            click(d, 500);
+            return 1;
+        };
+    }
+};
+
+TEST_F(SuppliedLibraryTest, IsExpandedIntoTheInstallationFolder)
+{
+    runInstallation(medium);
+    for (const char* name : {"wthor.trn", "wthor.jou", "wth_1990.wtb", "wth_1998.wtb"})
+        EXPECT_EQ(fileBytes(target() + '/' + name), QByteArray(1000, name[4])) << name;
+    EXPECT_EQ(libraryFiles(medium + '/', target() + '/').size(), 4u);
+    std::string stored;
+    EXPECT_TRUE(readText(SettingsRoot::USER, KEY_LIBRARY, VALUE_PATH, stored));
+    EXPECT_EQ(stored, (target() + '/').toStdString());
+}
+
+TEST_F(SuppliedLibraryTest, AFailedCopyIsReportedAndLeavesNoHalfLibrary)
+{
+    QFile damaged(medium + "/wth_1998.wt_");
+    damaged.resize(30);
+    runInstallation(medium);
+    EXPECT_TRUE(sawText(installText(41)));
+    for (const char* name : {"wthor.trn", "wthor.jou", "wth_1990.wtb", "wth_1998.wtb"})
+        EXPECT_FALSE(QFileInfo::exists(target() + '/' + name)) << name;
+    InstallManifest manifest;
+    readManifest(target().toStdString(), manifest);
+    EXPECT_TRUE(recordedVersion(manifest, "wthor.trn").empty());
+    EXPECT_TRUE(QFileInfo(desktopPaths().desktop_entry).isFile());  // the game itself is installed
+}
+
+TEST_F(InstallTest, UpdateTheOldVersionInstallsIntoTheOldFolder)
+{
+    runInstallation(builtMedium());
+    const QString old_folder = target();
+    dialogs.clear();
+    dialogAnswers["LIRE_REPERTOIRE"] = [this](QDialog* d) {
+        setEdit(d, 201, home() + "/elsewhere");
+        return 1;
+    };
+    dialogAnswers["LIRE_ANCIENNE"] = [](QDialog* d) {
+        click(d, 401);
+        return 1;
+    };
+    runInstallation(builtMedium());
+    EXPECT_EQ(dialogs, (std::vector<QString>{"BIENVENUE", "LIRE_REPERTOIRE", "LIRE_ANCIENNE", "LIRE_BIBLIOTHEQUE"}));
+    EXPECT_EQ(machineText(KEY_INSTALL, "Path"), old_folder.toStdString());
+    EXPECT_TRUE(QDir(home() + "/elsewhere").isEmpty());
+}
+
+TEST_F(InstallTest, ADamagedStoredVersionNeverSelectsAWiderKey)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"3.5 S", "Software\\Lumacorp\\Marzel\\3.5 S"}, {"3.6", "Software\\Lumacorp\\Marzel\\3.6"},
+        {"", ""}, {" ", ""}, {"..\\..", ""}, {"3.5\\Options", ""}, {"Install", ""}, {"Options", ""},
+        {"3.5\n", ""},
+    };
+    for (const auto& [version, key] : cases)
+        EXPECT_EQ(versionKeyOf(version), key) << version;
+
+    writeText(SettingsRoot::MACHINE, KEY_INSTALL, "Version", "");
+    writeInteger(SettingsRoot::MACHINE, "Software\\Lumacorp\\Marzel\\Other", "Kept", 1);
+    runInstallation(builtMedium());
+    std::int32_t kept = 0;
+    EXPECT_TRUE(readInteger(SettingsRoot::MACHINE, "Software\\Lumacorp\\Marzel\\Other", "Kept", kept));
+    EXPECT_EQ(machineText(KEY_INSTALL, "Version"), "3.5 S");
+}
+
+// A real installer holds the lock; a second one is refused with its text.
+TEST_F(InstallTest, ASecondInstallerIsRefusedWhileOneRuns)
+{
+    QProcess first;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    first.setProcessEnvironment(environment);
+    first.start(builtMedium() + "/marzel-install", {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFileInfo::exists(installerLockPath()); }, 10000));
+    QLockFile second(installerLockPath());
+    EXPECT_FALSE(acquireInstallerLock(second));
+    QProcess refused;
+    refused.setProcessEnvironment(environment);
+    refused.start(builtMedium() + "/marzel-install", {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.readAllStandardError().contains(installText(39).toUtf8()); }, 10000));
+    refused.kill();
+    refused.waitForFinished(5000);
+    first.kill();
+    first.waitForFinished(5000);
+    QLockFile after(installerLockPath());
+    EXPECT_TRUE(acquireInstallerLock(after));
+}
