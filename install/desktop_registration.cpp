@@ -202,24 +202,8 @@ QString desktopEntryText(const QString& install_dir)
 
 QString mimePackageText()
 {
-    const Wording type = wording(37);
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-               "  <mime-type type=\"%1\">\n"
-               "    <comment>%2</comment>\n"
-               "    <comment xml:lang=\"fr\">%3</comment>\n"
-               "    <generic-icon name=\"%4\"/>\n"
-               "    <glob pattern=\"*.rev\"/>\n"
-               "    <magic priority=\"50\">\n"
-               "      <match type=\"string\" value=\"Marzel \" offset=\"0\">\n"
-               "        <match type=\"byte\" value=\"1\" offset=\"148\"/>\n"
-               "        <match type=\"byte\" value=\"0\" offset=\"148\"/>\n"
-               "      </match>\n"
-               "    </magic>\n"
-               "  </mime-type>\n"
-               "</mime-info>\n")
-        .arg(QLatin1String(MIME_TYPE), xmlEscaped(type.english), xmlEscaped(type.french), QLatin1String(DESKTOP_ID));
+    QFile package(QStringLiteral(":/install/mime.xml"));
+    return package.open(QIODevice::ReadOnly) ? QString::fromUtf8(package.readAll()) : QString();
 }
 
 bool registerDesktop(const QString& install_dir, const QString& group)

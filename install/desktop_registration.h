@@ -42,7 +42,8 @@ QString desktopEntryText(const QString& install_dir);
 // One Exec argument quoted as the desktop entry format wants it.
 QString quoteExecArgument(const QString& argument);
 
-// The shared-mime-info package describing .rev game files.
+// The shared-mime-info package describing .rev game files (the Debian
+// package installs the same file).
 QString mimePackageText();
 
 // Registers the game in `install_dir`; false when the desktop entry cannot be

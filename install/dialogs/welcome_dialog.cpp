@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <memory>
 
@@ -15,6 +16,12 @@ int BIENVENUE(QWidget* owner)
 {
     std::unique_ptr<QDialog> dialog(newInstallDialog("BIENVENUE", 1, 70, owner));
     QBoxLayout* layout = dialogLayout(dialog.get());
+    QLabel* heading = addLabel(layout, installText(70));
+    QFont large = heading->font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    large.setBold(true);
+    heading->setFont(large);
+    heading->setAlignment(Qt::AlignCenter);
     auto* languages = new QHBoxLayout;
     addEndButton(dialog.get(), languages, ID_ENGLISH, -1)->setText(QStringLiteral("English"));
     addEndButton(dialog.get(), languages, ID_FRENCH, -1)->setText(QStringLiteral("Français"));

@@ -43,8 +43,9 @@ protected:
         InstallRecord record;
         EXPECT_FALSE(readInstallKey(record));
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(hivePath(SettingsRoot::MACHINE))));
-        if (QFileInfo::exists(paths.mimeapps))
+        if (QFileInfo::exists(paths.mimeapps)) {
             EXPECT_FALSE(fileBytes(paths.mimeapps).contains(DESKTOP_ID));
+        }
     }
 };
 
