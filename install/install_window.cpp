@@ -36,11 +36,21 @@ const StepRow STEPS[] = {
 
 }  // namespace
 
+// The program's own images, drawn by the build, give the window its icon.
+static void registerImages()
+{
+    Q_INIT_RESOURCE(images);
+}
+
 InstallWindow::InstallWindow()
 {
+    registerImages();
     setObjectName(QStringLiteral("I_INSTALL"));
     setWindowTitle(installText(17));
-    setWindowIcon(QIcon(QStringLiteral(":/install/marzel-64.png")));
+    QIcon icon;
+    for (const char* name : {":/images/I_PETIT.png", ":/images/I_APPLI.png", ":/images/I_APPLI_64.png"})
+        icon.addFile(QString::fromLatin1(name));
+    setWindowIcon(icon);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0, 128, 0));

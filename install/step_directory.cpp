@@ -14,7 +14,9 @@
 #include "install/install_steps.h"
 #include "install/install_window.h"
 #include "install/installer_state.h"
+#include "install/installer_texts.h"
 #include "install/target_folder.h"
+#include "platform/message_box.h"
 
 void stepDirectory()
 {
@@ -28,6 +30,11 @@ void stepDirectory()
     std::uint64_t free_bytes = 0;
     if (target.isEmpty() || !freeBytes(target.toStdString(), free_bytes)) {
         showError(7, true);
+        endInstallation();
+        return;
+    }
+    if (!fitsTheStore(target)) {
+        installMessage(installText(69, QString::number(INSTALL_FOLDER_MAX_BYTES)), 0, MB_OK | MB_ICONERROR);
         endInstallation();
         return;
     }

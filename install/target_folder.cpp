@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -26,6 +27,11 @@ QString absoluteInstallFolder(const QString& typed)
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     return folder;
+}
+
+bool fitsTheStore(const QString& folder)
+{
+    return folder.toUtf8().size() <= INSTALL_FOLDER_MAX_BYTES;
 }
 
 bool enoughFreeSpace(std::uint64_t free_bytes)

@@ -8,6 +8,10 @@
 // The installer refuses a file system with less free space than this.
 inline constexpr std::uint64_t MINIMUM_FREE_BYTES = 2000000;
 
+// The settings store keeps the folder and the game's path in texts of at
+// most 127 bytes: the folder, with "/marzel" after it, must fit.
+inline constexpr int INSTALL_FOLDER_MAX_BYTES = 120;
+
 // $XDG_DATA_HOME/Marzel for a user, /opt/marzel for root.
 QString defaultInstallFolder();
 
@@ -15,6 +19,9 @@ QString defaultInstallFolder();
 // relative path are taken from the home folder. Empty for a folder the
 // installer will not use (empty, or holding control characters).
 QString absoluteInstallFolder(const QString& typed);
+
+// At most INSTALL_FOLDER_MAX_BYTES in UTF-8.
+bool fitsTheStore(const QString& folder);
 
 bool enoughFreeSpace(std::uint64_t free_bytes);
 

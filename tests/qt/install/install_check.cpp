@@ -7,9 +7,31 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-int runTool(const QString& program, const QStringList& arguments, QString* output, const QString& folder)
+namespace {
+
+// A started game gets a home and XDG folders of its own, so it never reads
+// or writes the settings of the user running the tests.
+QProcessEnvironment ownEnvironment(const QString& folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        environment.insert(QString::fromLatin1(name), folder);
+    QDir().mkpath(folder + QStringLiteral("/runtime"));
+    QFile::setPermissions(folder + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
+    return environment;
+}
+
+}  // namespace
+
+int runTool(const QString& program, const QStringList& arguments, QString* output, const QString& folder,
+            const QProcessEnvironment& environment)
 {
     QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
@@ -38,7 +60,7 @@ std::map<QString, bool> checkInstalledGame(const QString& game_folder)
     QFile::copy(QStringLiteral(MARZEL_INSTALLED_CHECK), checker);
     QTemporaryDir elsewhere;
     QString output;
-    runTool(checker, builtHelpFiles(), &output, elsewhere.path());
+    runTool(checker, builtHelpFiles(), &output, elsewhere.path(), ownEnvironment(elsewhere.path()));
     QFile::remove(checker);
     std::map<QString, bool> found;
     for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -53,9 +75,7 @@ bool gameRunsWithModule(const QString& game, const QString& module)
 {
     QTemporaryDir elsewhere;
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(ownEnvironment(elsewhere.path()));
     process.setWorkingDirectory(elsewhere.path());
     process.start(game, {});
     if (!process.waitForStarted(10000))

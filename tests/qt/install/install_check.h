@@ -2,14 +2,16 @@
 // package tests.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <map>
 
-// Runs `program` with `arguments` (no shell), in `folder` when given; the
-// exit code, or -1 when it could not run. Output and errors go to `output`.
+// Runs `program` with `arguments` (no shell), in `folder` and with
+// `environment` when given; the exit code, or -1 when it could not run.
+// Output and errors go to `output`.
 int runTool(const QString& program, const QStringList& arguments, QString* output = nullptr,
-            const QString& folder = QString());
+            const QString& folder = QString(), const QProcessEnvironment& environment = {});
 
 bool toolPresent(const QString& program);
 
