@@ -2,6 +2,9 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <memory>
@@ -25,12 +28,24 @@ int LIRE_BIBLIOTHEQUE(QWidget* owner, const QString& install_dir, const QString&
     edit->setObjectName(QStringLiteral("c%1").arg(ID_LIBRARY_EDIT));
     edit->setMaxLength(DIRECTORY_EDIT_LIMIT);
     edit->setMinimumWidth(360);
+    auto* browse = new QPushButton(installText(82));
+    browse->setObjectName(QStringLiteral("c%1").arg(ID_LIBRARY_BROWSE));
+    browse->setAutoDefault(false);
+    QObject::connect(browse, &QPushButton::clicked, dialog.get(), [edit, owner = dialog.get()] {
+        const QString chosen = QFileDialog::getExistingDirectory(owner, installText(95), edit->text());
+        if (!chosen.isEmpty())
+            edit->setText(chosen + QLatin1Char('/'));
+    });
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit);
+    row->addWidget(browse);
     layout->addWidget(first);
     layout->addWidget(second);
-    layout->addWidget(edit);
+    layout->addLayout(row);
     addOkCancel(dialog.get());
     const auto show = [=](bool reuse) {
         edit->setReadOnly(!reuse);
+        browse->setEnabled(reuse);
         edit->setText(reuse ? library_dir : install_dir);
     };
     QObject::connect(first, &QRadioButton::clicked, edit, [show] { show(false); });

@@ -9,6 +9,7 @@ class QWidget;
 inline constexpr int ID_LIBRARY_SUPPLIED = 500;
 inline constexpr int ID_LIBRARY_REUSE = 501;
 inline constexpr int ID_LIBRARY_EDIT = 201;
+inline constexpr int ID_LIBRARY_BROWSE = 202;
 
 struct LibraryChoice {
     bool reuse = false;

@@ -107,3 +107,19 @@ TEST_F(UninstallTest, AManifestNamingOutsideFilesIsNotFollowed)
     uninstall(false);
     EXPECT_TRUE(QFileInfo(outside).isFile());
 }
+
+// Installed into the data folder that also holds the installer's own
+// settings files: once everything is gone the folder goes too.
+TEST_F(InstallTest, UninstallingFromTheDataFolderLeavesNothing)
+{
+    const QString folder = dataHome() + "/Marzel";
+    dialogAnswers["LIRE_REPERTOIRE"] = [&folder](QDialog* d) {
+        setEdit(d, 201, folder);
+        return 1;
+    };
+    runInstallation(builtMedium());
+    ASSERT_TRUE(QFileInfo(QString::fromStdString(hivePath(SettingsRoot::MACHINE))).absolutePath() == folder);
+    answer = [](const MessageBoxRequest& request) { return request.text == installText(35) ? ID_YES : ID_NO; };
+    uninstallMarzel(QStringLiteral("/nowhere"));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
