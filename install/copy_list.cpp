@@ -29,13 +29,20 @@ std::vector<InstallFileEntry> programFiles(const QString& source_dir, const QStr
         {QStringLiteral("Marzel_F.rcc"), QStringLiteral("Marzel_F.rcc"), to, 46},
         {QStringLiteral("Marzel.lib"), QStringLiteral("Marzel.lib"), to, 50},
     };
-    // Help files keep their names; the last letter the medium replaced is
-    // the 'l' of .html.
+    // Help files keep their names (the last letter the medium replaced is
+    // the 'l' of .html), except that a plain name with a copy in the
+    // language (Marzel.html beside Marzel_F.html) comes from that copy, so the
+    // help the game opens by its plain names is in the language chosen.
+    const QString letter = french ? QStringLiteral("_F") : QStringLiteral("_E");
     const QStringList help = QDir(source_dir).entryList({QStringLiteral("*.htm_")}, QDir::Files, QDir::Name);
     for (const QString& packed : help) {
         const QString name = packed.left(packed.size() - 1) + QLatin1Char('l');
-        if (name.compare(installText(18), Qt::CaseInsensitive) != 0)
-            files.push_back({name, name, to, name.startsWith(QStringLiteral("Marzel")) ? 51 : 47});
+        if (name.compare(installText(18), Qt::CaseInsensitive) == 0)
+            continue;
+        const QString base = name.left(name.size() - 5);
+        const QString localised = base + letter + QStringLiteral(".html");
+        const QString source = help.contains(base + letter + QStringLiteral(".htm_")) ? localised : name;
+        files.push_back({source, name, to, name.startsWith(QStringLiteral("Marzel")) ? 51 : 52});
     }
     for (int size : ICON_SIZES) {
         const QString icon = QStringLiteral("marzel-%1.png").arg(size);

@@ -14,8 +14,8 @@ struct InstallFileEntry {
 
 // The program's files: the game, the read-me, the language module of the
 // language as Marzel.rcc and both modules under their own names, the opening
-// library, every help file on the medium (*.htm_), the icons and the
-// installer itself.
+// library, every help file on the medium (*.htm_; a plain name from its copy
+// in the language when there is one), the icons and the installer itself.
 std::vector<InstallFileEntry> programFiles(const QString& source_dir, const QString& install_dir, int language);
 
 // The WTHOR library on the medium: wthor.trn, wthor.jou and each wth_Y.wtb

@@ -10,7 +10,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QToolTip>
+#include <QWhatsThis>
 #include <QUrl>
 
 namespace {
@@ -75,14 +75,25 @@ bool showHelpTopic(const QString& name, int topic) {
     return true;
 }
 
+std::function<void(const QString& text, const QPoint& at)> helpPopupHook;
+
 bool showHelpPopup(const QString& file, int topic) {
+    return showHelpPopup(file, topic, QCursor::pos());
+}
+
+// A "What's this?" pop-up: it wraps a long paragraph and stays until the next
+// click or key, as context help should.
+bool showHelpPopup(const QString& file, int topic, const QPoint& at) {
     QFile f(locateHelpFile(file));
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QString text = helpTopicText(QString::fromUtf8(f.readAll()), topic);
     if (text.isEmpty())
         return false;
-    QToolTip::showText(QCursor::pos(), text);
+    if (helpPopupHook)
+        helpPopupHook(text, at);
+    else
+        QWhatsThis::showText(at, text);
     return true;
 }
 

@@ -3,7 +3,9 @@
 // the paragraph that holds the topic's anchor beside the pointer.
 #pragma once
 
+#include <QPoint>
 #include <QString>
+#include <functional>
 
 // Where a help file named `file` is read: the name as given when that file
 // is readable (a bare name: in the current folder), else a file of that name
@@ -14,7 +16,13 @@ QString locateHelpFile(const QString& file);
 // as locateHelpFile says.
 bool showHelpContents(const QString& file);
 bool showHelpTopic(const QString& file, int topic);
+// The pop-up appears at the pointer, or at `at` (global coordinates).
 bool showHelpPopup(const QString& file, int topic);
+bool showHelpPopup(const QString& file, int topic, const QPoint& at);
+
+// When set, showHelpPopup shows nothing: it hands the topic's text and the
+// place to the hook (tests read what a person would have seen).
+extern std::function<void(const QString& text, const QPoint& at)> helpPopupHook;
 
 // Closes the help window of that file, if one is open.
 void quitHelp(const QString& file);

@@ -7,6 +7,7 @@
 #include "platform/help_viewer.h"
 #include "platform/language_module.h"
 #include "platform/window_class.h"
+#include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
 #include "ui/main_window.h"
 #include "ui/tool_windows.h"
@@ -33,6 +34,7 @@ void destroyMainWindow() {
     closeGraphWindow();
     closeSetupToolsWindow();
     closeDatabaseWindow();
+    removeContextHelp();
     quitHelp(QString::fromLatin1(HELP_MAIN));
     quitHelp(QString::fromLatin1(HELP_REVERSI));
     quitHelp(windows.help_file);

@@ -117,6 +117,12 @@ TEST_F(InstallTest, FrenchChosenAtWelcomeInstallsTheFrenchModuleAndReadMe)
     EXPECT_EQ(welcomes, 2);
     EXPECT_EQ(fileBytes(target() + "/Marzel.rcc"), fileBytes(QStringLiteral(MARZEL_BIN_DIR "/Marzel_F.rcc")));
     EXPECT_TRUE(QFileInfo(target() + "/LISEZMOI.html").isFile());
+    for (const char* name : {"Marzel", "reversi"}) {
+        const QString french = QStringLiteral(MARZEL_BIN_DIR "/%1_F.html").arg(name);
+        if (QFileInfo::exists(french)) {
+            EXPECT_EQ(fileBytes(target() + '/' + name + ".html"), fileBytes(french)) << name;
+        }
+    }
     EXPECT_FALSE(QFileInfo(target() + "/README.html").exists());
     EXPECT_EQ(machineText(KEY_INSTALL, "Group"), "Réversi");
     std::int32_t language = 0;
