@@ -172,32 +172,31 @@ QString desktopEntryText(const QString& install_dir)
     const Wording name = wording(16), comment = wording(42), uninstall = wording(43);
     const QString game = entryValue(quoteExecArgument(install_dir + QStringLiteral("/marzel")));
     const QString setup = entryValue(quoteExecArgument(install_dir + QStringLiteral("/marzel-install")));
-    return QStringLiteral(
-               "[Desktop Entry]\n"
-               "Type=Application\n"
-               "Version=1.4\n"
-               "Name=Marzel\n"
-               "GenericName=%1\n"
-               "GenericName[fr]=%2\n"
-               "Comment=%3\n"
-               "Comment[fr]=%4\n"
-               "Exec=%5 %f\n"
-               "Path=%6\n"
-               "Icon=%7\n"
-               "Terminal=false\n"
-               "Categories=Game;BoardGame;\n"
-               "Keywords=reversi;othello;board;\n"
-               "MimeType=%8;\n"
-               "Actions=uninstall;\n"
-               "\n"
-               "[Desktop Action uninstall]\n"
-               "Name=%9\n"
-               "Name[fr]=%10\n"
-               "Exec=%11 --uninstall\n")
-        .arg(entryValue(name.english), entryValue(name.french), entryValue(comment.english),
-             entryValue(comment.french), game, entryValue(install_dir), QLatin1String(DESKTOP_ID),
-             QLatin1String(MIME_TYPE), entryValue(uninstall.english))
-        .arg(entryValue(uninstall.french), setup);
+    // Built by joining, never by filling placeholders: the folder's name may
+    // hold anything, "%1" included.
+    const QStringList lines = {
+        QStringLiteral("[Desktop Entry]"),
+        QStringLiteral("Type=Application"),
+        QStringLiteral("Version=1.4"),
+        QStringLiteral("Name=Marzel"),
+        QStringLiteral("GenericName=") + entryValue(name.english),
+        QStringLiteral("GenericName[fr]=") + entryValue(name.french),
+        QStringLiteral("Comment=") + entryValue(comment.english),
+        QStringLiteral("Comment[fr]=") + entryValue(comment.french),
+        QStringLiteral("Exec=") + game + QStringLiteral(" %f"),
+        QStringLiteral("Icon=") + QLatin1String(DESKTOP_ID),
+        QStringLiteral("Terminal=false"),
+        QStringLiteral("Categories=Game;BoardGame;"),
+        QStringLiteral("Keywords=reversi;othello;board;"),
+        QStringLiteral("MimeType=") + QLatin1String(MIME_TYPE) + QLatin1Char(';'),
+        QStringLiteral("Actions=uninstall;"),
+        QString(),
+        QStringLiteral("[Desktop Action uninstall]"),
+        QStringLiteral("Name=") + entryValue(uninstall.english),
+        QStringLiteral("Name[fr]=") + entryValue(uninstall.french),
+        QStringLiteral("Exec=") + setup + QStringLiteral(" --uninstall"),
+    };
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 QString mimePackageText()

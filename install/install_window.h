@@ -44,5 +44,5 @@ void showError(int text, bool serious);
 // A box with the installer's texts and buttons in its language.
 int installMessage(const QString& text, int caption, unsigned style);
 
-// Starts the installed game in its folder (tests record the call).
+// Starts a program in a working folder (tests record the call).
 extern std::function<bool(const QString& program, const QString& folder)> startProgram;

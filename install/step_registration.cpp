@@ -1,6 +1,10 @@
 // STEP_GROUP, STEP_REGISTRY, STEP_DONE and STEP_FAILED: the menu group, the
-// settings store and the desktop registration, the offer to start the game,
-// and the advice after a failure.
+// settings store and the desktop registration, the offer to start the game
+// (in the home folder, as the menu starts it: the game finds its own files
+// beside itself, and its games are saved where the user works), and the
+// advice after a failure.
+#include <QDir>
+
 #include "install/desktop_registration.h"
 #include "install/dialogs/failure_dialog.h"
 #include "install/dialogs/group_dialog.h"
@@ -38,7 +42,7 @@ void stepRegistry()
 void stepDone()
 {
     if (installMessage(installText(24), 23, MB_YESNO | MB_ICONQUESTION) == ID_YES)
-        startProgram(installer.install_dir + QStringLiteral("/marzel"), installer.install_dir);
+        startProgram(installer.install_dir + QStringLiteral("/marzel"), QDir::homePath());
     endInstallation();
 }
 

@@ -23,10 +23,11 @@ TEST(DesktopEntry, AnOddFolderStillGivesAValidEntry)
     if (!toolPresent("desktop-file-validate"))
         GTEST_SKIP() << "desktop-file-validate is missing: scripts/setup installs it";
     QTemporaryDir dir;
-    const QString text = desktopEntryText("/home/me/Jeux de société/$x \"q\" a\\b 100%");
-    EXPECT_TRUE(text.contains("Exec=\"/home/me/Jeux de société/\\\\$x \\\\\"q\\\\\" a\\\\\\\\b 100%%/marzel\" %f\n"))
+    const QString text = desktopEntryText("/home/me/Jeux de société/$x \"q\" a\\b %10");
+    EXPECT_TRUE(text.contains("Exec=\"/home/me/Jeux de société/\\\\$x \\\\\"q\\\\\" a\\\\\\\\b %%10/marzel\" %f\n"))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("Path=/home/me/Jeux de société/$x \"q\" a\\\\b 100%\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Exec=\"/home/me/Jeux de société/\\\\$x \\\\\"q\\\\\" a\\\\\\\\b %%10/marzel-install\" --uninstall\n"))
+        << text.toStdString();
     QFile file(dir.filePath(QString(DESKTOP_ID) + ".desktop"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text.toUtf8());

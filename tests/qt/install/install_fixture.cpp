@@ -83,8 +83,8 @@ void InstallTest::SetUp()
         const auto it = dialogAnswers.find(dialog->objectName());
         return it == dialogAnswers.end() ? 2 : it->second(dialog);
     };
-    startProgram = [this](const QString& program, const QString&) {
-        started.push_back(program);
+    startProgram = [this](const QString& program, const QString& folder) {
+        started.push_back(program + " in " + folder);
         return true;
     };
 }

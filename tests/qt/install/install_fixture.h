@@ -38,7 +38,7 @@ protected:
     // the function registered under its name.
     std::vector<QString> dialogs;
     std::map<QString, std::function<int(QDialog*)>> dialogAnswers;
-    // Programs the installer started.
+    // Programs the installer started, as "PROGRAM in FOLDER".
     std::vector<QString> started;
 
     bool sawText(const QString& text) const;

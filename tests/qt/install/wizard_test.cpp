@@ -48,7 +48,7 @@ TEST_F(InstallTest, FullInstallationFromTheBuiltMedium)
 
     EXPECT_EQ(dialogs, (std::vector<QString>{"BIENVENUE", "LIRE_REPERTOIRE", "LIRE_BIBLIOTHEQUE", "LIRE_GROUPE"}));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(started, std::vector<QString>{target() + "/marzel"});
+    EXPECT_EQ(started, std::vector<QString>{target() + "/marzel in " + home()});
 
     InstallManifest manifest;
     ASSERT_TRUE(readManifest(target().toStdString(), manifest));
@@ -87,6 +87,8 @@ TEST_F(InstallTest, FullInstallationFromTheBuiltMedium)
     const QString entry = QString::fromUtf8(fileBytes(paths.desktop_entry));
     EXPECT_TRUE(entry.contains("Exec=\"" + target() + "/marzel\" %f\n"));
     EXPECT_TRUE(entry.contains("Categories=Game;BoardGame;\n"));
+    EXPECT_TRUE(entry.contains("\n[Desktop Action uninstall]\n"));
+    EXPECT_TRUE(entry.contains("Exec=\"" + target() + "/marzel-install\" --uninstall\n"));
     if (!toolPresent("desktop-file-validate") || !toolPresent("xdg-mime") || !toolPresent("mimetype"))
         GTEST_SKIP() << "desktop-file-validate, xdg-mime or mimetype is missing: run scripts/setup";
     QString report;
@@ -290,4 +292,37 @@ TEST_F(InstallTest, ASecondInstallerIsRefusedWhileOneRuns)
     first.waitForFinished(5000);
     QLockFile after(installerLockPath());
     EXPECT_TRUE(acquireInstallerLock(after));
+}
+
+TEST_F(InstallTest, TheLibraryListCountsTheYearsOnTheMedium)
+{
+    const QString medium = root.filePath("years");
+    QDir().mkpath(medium);
+    for (int year = 1990; year <= 1998; ++year)
+        QFile(medium + QString("/wth_%1.wt_").arg(year)).open(QIODevice::WriteOnly);
+    QFile(medium + "/wth_2001.wt_").open(QIODevice::WriteOnly);
+    QFile(medium + "/wth_1999.wtb").open(QIODevice::WriteOnly);  // not compressed: not part of it
+    const std::vector<InstallFileEntry> files = libraryFiles(medium + '/', target() + '/');
+    ASSERT_EQ(files.size(), 12u);
+    EXPECT_EQ(files[0].target, "wthor.trn");
+    EXPECT_EQ(files[1].target, "wthor.jou");
+    EXPECT_EQ(files[2].target, "wth_1990.wtb");
+    EXPECT_EQ(installText(files[2].description), "Year 1990");
+    EXPECT_EQ(installText(files[10].description), "Year 1998");
+    EXPECT_EQ(files[11].target, "wth_2001.wtb");
+    EXPECT_EQ(files[11].description, 0);
+}
+
+TEST_F(InstallTest, ReinstallingRewritesTheVersionKey)
+{
+    const char* version_key = "Software\\Lumacorp\\Marzel\\3.5 S";
+    writeText(SettingsRoot::MACHINE, KEY_INSTALL, "Version", "3.5 S");
+    writeInteger(SettingsRoot::MACHINE, version_key, "InstallDate", 1);
+    writeInteger(SettingsRoot::MACHINE, version_key, "Stale", 1);
+    runInstallation(builtMedium());
+    std::int32_t value = 0;
+    EXPECT_FALSE(readInteger(SettingsRoot::MACHINE, version_key, "Stale", value));
+    EXPECT_TRUE(readInteger(SettingsRoot::MACHINE, version_key, "InstallDate", value));
+    EXPECT_GT(value, 1700000000);
+    EXPECT_EQ(std::find(dialogs.begin(), dialogs.end(), "LIRE_GROUPE"), dialogs.end());  // an earlier installation
 }
