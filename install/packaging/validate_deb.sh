@@ -10,4 +10,4 @@ trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$package" "$work"
 desktop-file-validate "$work"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --explain "$work"/usr/share/metainfo/*.metainfo.xml
-lintian --fail-on error --suppress-tags-from-file "$(dirname "$0")/lintian-overrides.txt" "$package"
+lintian --fail-on error "$package"
