@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -99,7 +98,7 @@ unsigned examineTarget(const CopyRequest& request, const Source& source)
     const std::string target = request.target_dir + request.target_name;
     struct stat info;
     if (::lstat(target.c_str(), &info) != 0)
-        return errno == ENOENT ? 0 : COPY_CANNOT_READ_TARGET;
+        return errno == ENOENT ? 0u : unsigned(COPY_CANNOT_READ_TARGET);
     if (S_ISDIR(info.st_mode))
         return COPY_CANNOT_CREATE;
     unsigned conditions = 0;

@@ -1,16 +1,11 @@
 // STEP_DIRECTORY: the installation folder, its free space, and what to do
 // with an older copy installed elsewhere.
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
-
-#include <unistd.h>
 
 #include "install/dialogs/directory_dialog.h"
 #include "install/dialogs/update_dialog.h"
 #include "install/install_file.h"
 #include "install/install_key.h"
-#include "install/install_manifest.h"
 #include "install/install_steps.h"
 #include "install/install_window.h"
 #include "install/installer_state.h"
