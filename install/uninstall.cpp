@@ -40,7 +40,7 @@ int uninstallMarzel(const QString& running_dir)
     const bool recorded = readInstallKey(record);
     if (recorded && record.language != 0)
         setInstallLanguage(record.language);
-    const QString folder = recorded && !record.path.isEmpty() ? record.path : running_dir;
+    const QString folder = recorded && QDir::isAbsolutePath(record.path) ? QDir::cleanPath(record.path) : running_dir;
     if (installMessage(installText(35), 34, MB_YESNO | MB_ICONQUESTION) != ID_YES)
         return 0;
     unregisterDesktop(folder);
