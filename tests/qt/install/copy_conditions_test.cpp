@@ -2,6 +2,7 @@
 // the question or error the user sees, what ends up installed, and never a
 // half-copied file left behind.
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 
@@ -120,6 +121,12 @@ TEST_F(CopyConditionTest, EachConditionAsksOrWarnsAndLeavesNoPartialFile)
              packed.resize(packed.size() / 2);
          },
          ID_YES, 30, false, false},
+        {"a folder in the file's place",
+         [](CopyConditionTest& t) {
+             t.putSource("3.5");
+             QDir().mkpath(t.installed());
+         },
+         ID_YES, 33, false, false},
         {"unreadable source",
          [](CopyConditionTest& t) {
              t.putSource("3.5");
@@ -159,9 +166,10 @@ TEST_F(CopyConditionTest, EachConditionAsksOrWarnsAndLeavesNoPartialFile)
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, installText(c.expected_text, QStringLiteral("game.dat"), medium() + '/'));
         }
-        EXPECT_EQ(fileBytes(installed()), c.expect_new ? newContent() : (QFile::exists(installed()) ? OLD_CONTENT : QByteArray()));
+        const bool was_there = QFileInfo(installed()).isFile();
+        EXPECT_EQ(fileBytes(installed()), c.expect_new ? newContent() : (was_there ? OLD_CONTENT : QByteArray()));
         const QStringList left = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
-        EXPECT_EQ(left, QFile::exists(installed()) ? QStringList{"game.dat"} : QStringList{});
+        EXPECT_EQ(left, was_there ? QStringList{"game.dat"} : QStringList{});
         if (c.expect_new) {
             EXPECT_EQ(recordedVersion(manifest, "game.dat"), "3.5");
         }
