@@ -1,8 +1,6 @@
 #include "platform/help_viewer.h"
 
-#include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -21,17 +19,6 @@ bool readable(const QString& file) {
     QFileInfo info(file);
     return info.isFile() && info.isReadable();
 }
-
-}  // namespace
-
-QString locateHelpFile(const QString& file) {
-    if (readable(file) || QFileInfo(file).isAbsolute())
-        return file;
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-    return readable(beside) ? beside : file;
-}
-
-namespace {
 
 QTextBrowser* viewerFor(const QString& file) {
     QPointer<QTextBrowser>& viewer = viewers[QFileInfo(file).absoluteFilePath()];
@@ -55,8 +42,7 @@ void present(QTextBrowser* viewer) {
 
 }  // namespace
 
-bool showHelpContents(const QString& name) {
-    const QString file = locateHelpFile(name);
+bool showHelpContents(const QString& file) {
     if (!readable(file))
         return false;
     QTextBrowser* viewer = viewerFor(file);
@@ -65,8 +51,7 @@ bool showHelpContents(const QString& name) {
     return true;
 }
 
-bool showHelpTopic(const QString& name, int topic) {
-    const QString file = locateHelpFile(name);
+bool showHelpTopic(const QString& file, int topic) {
     if (!readable(file))
         return false;
     QTextBrowser* viewer = viewerFor(file);
@@ -84,7 +69,7 @@ bool showHelpPopup(const QString& file, int topic) {
 // A "What's this?" pop-up: it wraps a long paragraph and stays until the next
 // click or key, as context help should.
 bool showHelpPopup(const QString& file, int topic, const QPoint& at) {
-    QFile f(locateHelpFile(file));
+    QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QString text = helpTopicText(QString::fromUtf8(f.readAll()), topic);
@@ -98,7 +83,7 @@ bool showHelpPopup(const QString& file, int topic, const QPoint& at) {
 }
 
 void quitHelp(const QString& file) {
-    auto it = viewers.find(QFileInfo(locateHelpFile(file)).absoluteFilePath());
+    auto it = viewers.find(QFileInfo(file).absoluteFilePath());
     if (it == viewers.end())
         return;
     if (!it->isNull())

@@ -7,13 +7,7 @@
 #include <QString>
 #include <functional>
 
-// Where a help file named `file` is read: the name as given when that file
-// is readable (a bare name: in the current folder), else a file of that name
-// in the program's own folder, else the name as given.
-QString locateHelpFile(const QString& file);
-
-// Each returns false when the file cannot be read; a bare name is looked up
-// as locateHelpFile says.
+// Each returns false when the file cannot be read.
 bool showHelpContents(const QString& file);
 bool showHelpTopic(const QString& file, int topic);
 // The pop-up appears at the pointer, or at `at` (global coordinates).

@@ -12,7 +12,6 @@
 
 #include "board/position.h"
 #include "engine/library.h"
-#include "platform/help_viewer.h"
 #include "platform/language_module.h"
 #include "ui/startup.h"
 #include "ui/ui_resources.h"
@@ -25,7 +24,7 @@ int main(int argc, char** argv)
     std::printf("help %d\n", int(uiResources.main_help_present));
     std::printf("library %d\n", int(loadLibrarySection(BLACK)));
     for (int i = 1; i < argc; ++i)
-        std::printf("%s %d\n", argv[i], int(QFileInfo(locateHelpFile(QString::fromLocal8Bit(argv[i]))).isFile()));
+        std::printf("%s %d\n", argv[i], int(QFileInfo(helpFilePath(QString::fromLocal8Bit(argv[i]))).isFile()));
     std::fflush(stdout);
     _exit(0);
 }
