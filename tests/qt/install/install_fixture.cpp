@@ -16,7 +16,8 @@
 
 namespace {
 
-const char* const ENVIRONMENT[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_DIRS"};
+const char* const ENVIRONMENT[] = {"HOME",          "XDG_DATA_HOME",       "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR",
+                                   "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION"};
 
 }  // namespace
 
@@ -57,8 +58,11 @@ void InstallTest::SetUp()
     qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
-    // The mime database is looked up in the data home first, then the system's.
+    // The mime database is looked up in the data home first, then the system's;
+    // xdg-mime works on the files themselves, as on a desktop it does not know.
     qputenv("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION"})
+        qunsetenv(desktop);
 
     installer = InstallerState{};
     setInstallLanguage(9);
