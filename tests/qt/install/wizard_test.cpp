@@ -1,23 +1,28 @@
 // The whole installation driven through its dialogs: from the medium the
 // build made into a temporary home, then the game started from there and the
 // desktop registration checked with the desktop's own tools.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QLineEdit>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "install/copy_list.h"
 #include "install/desktop_registration.h"
 #include "install/install_key.h"
 #include "install/install_manifest.h"
+#include "install/install_window.h"
 #include "install/installer_main.h"
 #include "install/installer_state.h"
 #include "install/installer_texts.h"
 #include "install/medium_file.h"
 #include "install_check.h"
 #include "install_fixture.h"
+#include "platform/language_module.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -325,4 +330,53 @@ TEST_F(InstallTest, ReinstallingRewritesTheVersionKey)
     EXPECT_TRUE(readInteger(SettingsRoot::MACHINE, version_key, "InstallDate", value));
     EXPECT_GT(value, 1700000000);
     EXPECT_EQ(std::find(dialogs.begin(), dialogs.end(), "LIRE_GROUPE"), dialogs.end());  // an earlier installation
+}
+
+TEST_F(InstallTest, ThePresentationShowsTheMediumsReadMe)
+{
+    bool shown = false;
+    dialogAnswers["BIENVENUE"] = [&shown](QDialog* d) {
+        click(d, 102);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* viewer = qobject_cast<QTextBrowser*>(window))
+                shown = shown || (viewer->isVisible() && viewer->source().toLocalFile().endsWith("/README.html"));
+        return 2;
+    };
+    runInstallation(builtMedium());
+    EXPECT_TRUE(shown);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QTextBrowser*>(window))
+            EXPECT_FALSE(window->isVisible());  // closed when the welcome ends
+    }
+}
+
+TEST_F(InstallTest, ClosingTheWindowAsksAndEndsOnlyOnYes)
+{
+    int asked = 0;
+    dialogAnswers["BIENVENUE"] = [this, &asked](QDialog*) {
+        answer = [&asked](const MessageBoxRequest& request) {
+            EXPECT_EQ(request.text, installText(20));
+            EXPECT_EQ(request.style & MB_DEFAULT_MASK, MB_DEFBUTTON2);
+            return ++asked == 1 ? ID_NO : ID_YES;
+        };
+        installWindow->close();
+        EXPECT_NE(installWindow, nullptr);
+        installWindow->close();
+        EXPECT_EQ(installWindow, nullptr);
+        return 2;
+    };
+    runInstallation(builtMedium());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(InstallTest, TheStoredFolderIsTheDefault)
+{
+    writeText(SettingsRoot::MACHINE, KEY_INSTALL, "Path", (home() + "/stored/Marzel").toStdString());
+    QString shown;
+    dialogAnswers["LIRE_REPERTOIRE"] = [&shown](QDialog* d) {
+        shown = qobject_cast<QLineEdit*>(findControl(d, 201))->text();
+        return 2;
+    };
+    runInstallation(builtMedium());
+    EXPECT_EQ(shown, home() + "/stored/Marzel");
 }
