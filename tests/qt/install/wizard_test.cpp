@@ -344,10 +344,9 @@ TEST_F(InstallTest, ThePresentationShowsTheMediumsReadMe)
     };
     runInstallation(builtMedium());
     EXPECT_TRUE(shown);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QTextBrowser*>(window))
-            EXPECT_FALSE(window->isVisible());  // closed when the welcome ends
-    }
+    // The viewer closes when the welcome ends.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QTextBrowser*>(window) && window->isVisible());
 }
 
 TEST_F(InstallTest, ClosingTheWindowAsksAndEndsOnlyOnYes)
