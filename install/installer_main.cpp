@@ -39,15 +39,16 @@ int runInstaller(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("marzel-install"));
     QApplication::setQuitOnLastWindowClosed(false);
     const QString running_dir = QCoreApplication::applicationDirPath();
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() == 1 && arguments[0].compare(QStringLiteral("--uninstall"), Qt::CaseInsensitive) == 0)
-        return uninstallMarzel(running_dir);
+    // Installing and uninstalling never run at the same time either.
     QLockFile lock(installerLockPath());
     if (!acquireInstallerLock(lock)) {
-        std::fprintf(stderr, "%s\n", installText(39).toUtf8().constData());
+        std::fprintf(stderr, "%s\n", installText(39).toLocal8Bit().constData());
         installMessage(installText(39), 17, MB_OK | MB_ICONEXCLAMATION);
         return 1;
     }
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() == 1 && arguments[0].compare(QStringLiteral("--uninstall"), Qt::CaseInsensitive) == 0)
+        return uninstallMarzel(running_dir);
     installer.source_dir = running_dir + QLatin1Char('/');
     QObject::connect(startInstallWindow(), &QObject::destroyed, &app, &QCoreApplication::quit);
     return QApplication::exec();

@@ -1,5 +1,5 @@
-// The installer's start: language from the user's locale, --uninstall, one
-// installer at a time, then the installation window and its steps.
+// The installer's start: language from the user's locale, one installer at a
+// time, then --uninstall or the installation window and its steps.
 #pragma once
 
 #include <QString>
