@@ -98,6 +98,7 @@ TEST_F(InstallTest, FullInstallationFromTheBuiltMedium)
         GTEST_SKIP() << "desktop-file-validate, xdg-mime or mimetype is missing: run scripts/setup";
     QString report;
     EXPECT_EQ(runTool("desktop-file-validate", {paths.desktop_entry}, &report), 0) << report.toStdString();
+    EXPECT_EQ(runTool("desktop-file-validate", {paths.group_directory}, &report), 0) << report.toStdString();
     QFile game(root.filePath("partie.rev"));
     ASSERT_TRUE(game.open(QIODevice::WriteOnly));
     game.write(sampleGameFile());
