@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+
+class QWidget;
 
 // Answers of the update dialog: update the old copy in place, install anew
 // keeping the old copy, install anew discarding the old copy.

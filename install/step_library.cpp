@@ -14,6 +14,7 @@
 #include "install/install_window.h"
 #include "install/installer_state.h"
 #include "install/installer_texts.h"
+#include "install/target_folder.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 
@@ -85,6 +86,7 @@ void stepLibrary()
     if (readText(SettingsRoot::USER, KEY_LIBRARY, VALUE_PATH, stored) && !stored.empty())
         installer.library_dir = withSeparator(QString::fromStdString(stored));
     const bool supplied = mediumHasLibrary(installer.source_dir);
+    bool copy_supplied = false;
     for (;;) {
         LibraryChoice choice;
         if (LIRE_BIBLIOTHEQUE(installWindow, own, installer.library_dir, supplied, choice) != 1) {
@@ -93,21 +95,19 @@ void stepLibrary()
         }
         if (!choice.reuse && supplied) {
             installer.library_dir = own;
+            copy_supplied = true;
             break;
         }
-        const QString typed = withSeparator(choice.folder.trimmed());
-        if (!choice.folder.trimmed().isEmpty() && holdsLibrary(typed)) {
-            installer.library_dir = typed;
+        const QString typed = absoluteInstallFolder(choice.folder);
+        if (!typed.isEmpty() && holdsLibrary(withSeparator(typed))) {
+            installer.library_dir = withSeparator(typed);
             break;
         }
         showError(9, false);
     }
-    if (installer.library_dir != own) {
+    if (!copy_supplied || copyLibrary())
         recordLibraryFolder(installer.library_dir);
-    } else if (copyLibrary()) {
-        recordLibraryFolder(installer.library_dir);
-    } else {
+    else
         installMessage(installText(41), 25, MB_OK | MB_ICONEXCLAMATION);
-    }
     postStep(STEP_GROUP);
 }

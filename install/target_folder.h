@@ -15,7 +15,7 @@ inline constexpr int INSTALL_FOLDER_MAX_BYTES = 120;
 // $XDG_DATA_HOME/Marzel for a user, /opt/marzel for root.
 QString defaultInstallFolder();
 
-// A typed folder as an absolute, clean path without a final '/': "~" and a
+// A typed folder (this one or the library's) as an absolute, clean path without a final '/': "~" and a
 // relative path are taken from the home folder. Empty for a folder the
 // installer will not use (empty, or holding control characters).
 QString absoluteInstallFolder(const QString& typed);

@@ -380,3 +380,26 @@ TEST_F(InstallTest, TheStoredFolderIsTheDefault)
     runInstallation(builtMedium());
     EXPECT_EQ(shown, home() + "/stored/Marzel");
 }
+
+// Reusing a library already in the installation folder copies nothing; a
+// folder typed from the home folder is read as the installation folder is.
+TEST_F(InstallTest, AReusedLibraryIsNeverCopiedOver)
+{
+    QDir().mkpath(target());
+    for (const char* name : {"wthor.trn", "wthor.jou"}) {
+        QFile file(target() + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own");
+    }
+    dialogAnswers["LIRE_BIBLIOTHEQUE"] = [](QDialog* d) {
+        click(d, 501);
+        setEdit(d, 201, "~/games/Marzel");
+        return 1;
+    };
+    runInstallation(builtMedium());
+    EXPECT_FALSE(sawText(installText(41)));
+    EXPECT_EQ(fileBytes(target() + "/wthor.trn"), "the user's own");
+    std::string stored;
+    EXPECT_TRUE(readText(SettingsRoot::USER, KEY_LIBRARY, VALUE_PATH, stored));
+    EXPECT_EQ(stored, (target() + '/').toStdString());
+}
