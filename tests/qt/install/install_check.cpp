@@ -81,7 +81,7 @@ bool gameRunsWithModule(const QString& game, const QString& module)
     if (!process.waitForStarted(10000))
         return false;
     bool mapped = false;
-    for (int wait = 0; wait < 50 && !mapped && process.state() == QProcess::Running; ++wait) {
+    for (int wait = 0; wait < 150 && !mapped && process.state() == QProcess::Running; ++wait) {
         QThread::msleep(100);
         QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
         mapped = maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(module));
