@@ -159,7 +159,7 @@ int widgetHelpTopic(const QWidget* widget) {
 
 bool showContextHelp(int topic, const QPoint& at) {
     return uiResources.main_help_present &&
-           showHelpPopup(QString::fromLatin1(HELP_MAIN), topic, at);
+           showHelpPopup(helpFilePath(QString::fromLatin1(HELP_MAIN)), topic, at);
 }
 
 void installContextHelp() {

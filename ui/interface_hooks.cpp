@@ -17,6 +17,9 @@
 #include "ui/search_input.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
+#include "game/listing.h"
+#include "ui/commands/listing_command.h"
+#include "ui/windows/clock_window.h"
 #include "ui/windows/status_bar.h"
 #include "ui/windows/tool_window.h"
 
@@ -43,6 +46,7 @@ void installSessionHooks() {
     sessionHooks.clearThinking = [] { turn.thinking = false; };
     sessionHooks.clearPrediction = [] { turn.predicted_move = 0; };
     sessionHooks.nowMs = tickCount;
+    sessionHooks.resetSubSecondCounter = stopClockForMove;
 }
 
 void installEngineHooks() {
@@ -67,13 +71,16 @@ void installEngineHooks() {
 }  // namespace
 
 void installInterfaceHooks() {
+    listingTextLookup = listingModuleText;
     installSessionHooks();
     installEngineHooks();
     turnStartHooks.placePointer = placePointer;
+    turnStartHooks.startClock = startClockForTurn;
     installSearchInputFilter();
 }
 
 void restoreDefaultHooks() {
+    listingTextLookup = nullptr;
     removeSearchInputFilter();
     sessionHooks = DEFAULT_SESSION_HOOKS;
     engineHooks = defaultEngineHooks();

@@ -6,10 +6,12 @@
 #include "platform/error_report.h"
 #include "ui/commands/command_groups.h"
 #include "ui/commands/game_files.h"
+#include "ui/commands/listing_command.h"
 #include "ui/commands/play_resume.h"
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/dialogs/game_entry_dialog.h"
 #include "ui/dialogs/new_game_dialog.h"
+#include "ui/dialogs/print_page.h"
 #include "ui/dialogs/scores_dialog.h"
 #include "ui/dialogs/title_dialog.h"
 #include "ui/windows/status_bar.h"
@@ -92,8 +94,8 @@ const CommandRow ROWS[] = {
     {5,  openGame,                nullptr,        nullptr, false},
     {6,  enterGame,               nullptr,        nullptr, false},
     {7,  editTitle,               nullptr,        nullptr, false},
-    {8,  nullptr,                 nullptr,        nullptr, false},  // printing, still to come
-    {9,  nullptr,                 nullptr,        nullptr, false},  // listing dialog, still to come
+    {8,  printGame,               nullptr,        nullptr, false},
+    {9,  makeListing,             nullptr,        nullptr, false},
     {10, showScores,              nullptr,        nullptr, false},
     {11, quit,                    nullptr,        nullptr, false},
 };

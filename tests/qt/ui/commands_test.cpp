@@ -167,8 +167,7 @@ TEST_F(CommandsTest, ItemStatesFollowTheLevelTheGameAndTheOptions) {
 
 TEST_F(CommandsTest, CommandsStillToComeAreGreyedAndTheToolbarFollowsTheRows) {
     ASSERT_TRUE(startGame(2));
-    for (int id : {CMD_PRINT, CMD_LISTING, CMD_OPTIONS, CMD_SETUP_TOOLS,
-                   CMD_LIBRARY_DIRECTORY, CMD_LIBRARY_CONTENT, CMD_DATABASE})
+    for (int id : {CMD_SETUP_TOOLS, CMD_LIBRARY_DIRECTORY, CMD_LIBRARY_CONTENT, CMD_DATABASE})
         EXPECT_FALSE(stateOf(id).enabled) << id;
     for (QAction* button : windows.toolbar->actions()) {
         if (button->isSeparator())
