@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     NOUVELLE_PARTIE(windows.main);
 
     std::strcpy(game.title, "Club championship, round 3");
+    std::strcpy(game.date, "Fri Dec 18 14:22:36 2026\n");
     game.saved = 1;
     game.rev_path = "partie.rev";
     pictureOf(prefix + "-title" + suffix, nullptr);
