@@ -357,6 +357,10 @@ TEST_F(CommandsTest, SavedGameOpensAgainAsTheSameSessionAndSaveThenWritesSilentl
     EXPECT_EQ(fileDialogs, 2);
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(QString::fromLocal8Bit(game.rev_path.c_str()), file);
+
+    command(CMD_NEW_GAME);  // the next dialog starts in the folder of the last file
+    command(CMD_SAVE_AS);
+    EXPECT_EQ(lastRequest.path, path("partie.rev"));
 }
 
 TEST_F(CommandsTest, LongPathIsKeptWholeSoSaveWritesToIt) {
