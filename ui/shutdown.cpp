@@ -7,6 +7,7 @@
 #include "platform/help_viewer.h"
 #include "platform/language_module.h"
 #include "platform/window_class.h"
+#include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
 #include "ui/main_window.h"
 #include "ui/windows/status_bar.h"
@@ -17,9 +18,6 @@ namespace {
 
 // Later, not at once: the quit command itself comes from one of these menus.
 void destroyMenus() {
-    for (QMenu* popup : uiResources.context_menu)
-        popup->deleteLater();
-    uiResources.context_menu.clear();
     uiResources.sub_menus = {};
     if (uiResources.main_menu)
         uiResources.main_menu->deleteLater();
@@ -32,6 +30,7 @@ void destroyMainWindow() {
     closeToolWindows();
     if (windows.setup_tools)
         windows.setup_tools->close();
+    removeContextHelp();
     quitHelp(helpFilePath(QString::fromLatin1(HELP_MAIN)));
     quitHelp(helpFilePath(QString::fromLatin1(HELP_REVERSI)));
     quitHelp(helpFilePath(windows.help_file));

@@ -16,6 +16,7 @@
 #include "platform/platform_check.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
+#include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
 #include "ui/main_window.h"
 #include "ui/settings.h"
@@ -101,6 +102,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
         return fatal(ERROR_INTERFACE);
 
     installInterfaceHooks();
+    installContextHelp();
     if (const int code = newGame(); code != 0)
         return fatal(code);
     applyLevel();
