@@ -322,8 +322,9 @@ TEST_F(CommandsTest, SavedGameOpensAgainAsTheSameSessionAndSaveThenWritesSilentl
     click(F5);
     click(C3);
     ASSERT_EQ(game.move_count, 4);
-    game.clock[BLACK] = 123;
-    game.record[0].time_used = 123;
+    game.record[0].time_used += 123;  // the clocks are the sums of the moves' times
+    game.clock[BLACK] += 123;
+    const std::int32_t clocks[2] = {game.clock[WHITE], game.clock[BLACK]};
     options.hints = 1;
     const Position position = game.position;
     const int side = game.side_to_move;
@@ -347,7 +348,9 @@ TEST_F(CommandsTest, SavedGameOpensAgainAsTheSameSessionAndSaveThenWritesSilentl
     EXPECT_EQ(game.position, position);
     EXPECT_EQ(moveListText(), moves);
     EXPECT_EQ(game.side_to_move, side);
-    EXPECT_EQ(game.clock[BLACK], 123);
+    EXPECT_EQ(game.clock[WHITE], clocks[0]);
+    EXPECT_EQ(game.clock[BLACK], clocks[1]);
+    EXPECT_GE(game.record[0].time_used, 123);
     EXPECT_EQ(options.hints, 1);
     EXPECT_EQ(game.move_count, 4);  // the human's turn: nothing played for them
     EXPECT_TRUE(boxes.empty());
