@@ -24,6 +24,7 @@
 #include "lang/ids.h"
 #include "platform/dialog_run.h"
 #include "platform/file_dialog.h"
+#include "platform/help_viewer.h"
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
 #include "play_fixture.h"
@@ -200,6 +201,11 @@ TEST_F(CommandsTest, HelpItemsAreGreyedWhenTheirFileIsMissingAndQuickHelpIsFrenc
         EXPECT_TRUE(stateOf(CMD_ABOUT).enabled);
         EXPECT_TRUE(stateOf(CMD_SPEED_TEST).enabled);
     }
+    QString popup;
+    helpPopupHook = [&](const QString& text, const QPoint&) { popup = text; };
+    command(CMD_HELP_LOCAL_POPUP);  // the last case: French, the localised help present
+    helpPopupHook = nullptr;
+    EXPECT_EQ(popup, QStringLiteral("Quick help."));
 }
 
 // A checkable item ticks itself when chosen; the tick must still be the option's.
