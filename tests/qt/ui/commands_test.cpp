@@ -166,6 +166,11 @@ TEST_F(CommandsTest, CommandsStillToComeAreGreyedAndTheToolbarFollowsTheRows) {
     for (int id : {CMD_GAME_ENTRY, CMD_TITLE, CMD_PRINT, CMD_LISTING, CMD_SCORES, CMD_OPTIONS, CMD_SETUP_TOOLS,
                    CMD_LIBRARY_DIRECTORY, CMD_LIBRARY_CONTENT, CMD_DATABASE})
         EXPECT_FALSE(stateOf(id).enabled) << id;
+    for (const CommandRow& row : commandTable()) {  // every item shows its row's state when its pop-up opens
+        const ItemState state = stateOf(row.id);
+        EXPECT_EQ(state.enabled, row.run && (!row.enabled || row.enabled())) << row.id;
+        EXPECT_EQ(state.checked, menuItem(row.id)->isCheckable() && row.checked && row.checked()) << row.id;
+    }
     for (QAction* button : windows.toolbar->actions()) {
         if (button->isSeparator())
             continue;
