@@ -6,6 +6,8 @@
 #include "platform/error_report.h"
 #include "ui/commands/command_groups.h"
 #include "ui/commands/game_files.h"
+#include "ui/commands/listing_command.h"
+#include "ui/dialogs/print_page.h"
 #include "ui/commands/play_resume.h"
 #include "ui/turn_cycle.h"
 
@@ -71,8 +73,8 @@ const CommandRow ROWS[] = {
     {5,  openGame,                nullptr,        nullptr, false},
     {6,  nullptr,                 nullptr,        nullptr, false},  // game entry dialog, still to come
     {7,  nullptr,                 nullptr,        nullptr, false},  // title dialog, still to come
-    {8,  nullptr,                 nullptr,        nullptr, false},  // printing, still to come
-    {9,  nullptr,                 nullptr,        nullptr, false},  // listing dialog, still to come
+    {8,  printGame,               nullptr,        nullptr, false},
+    {9,  makeListing,             nullptr,        nullptr, false},
     {10, nullptr,                 nullptr,        nullptr, false},  // scores dialog, still to come
     {11, quit,                    nullptr,        nullptr, false},
 };

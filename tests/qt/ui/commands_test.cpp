@@ -163,9 +163,10 @@ TEST_F(CommandsTest, ItemStatesFollowTheLevelTheGameAndTheOptions) {
 
 TEST_F(CommandsTest, CommandsStillToComeAreGreyedAndTheToolbarFollowsTheRows) {
     ASSERT_TRUE(startGame(2));
-    for (int id : {CMD_GAME_ENTRY, CMD_TITLE, CMD_PRINT, CMD_LISTING, CMD_SCORES, CMD_OPTIONS, CMD_SETUP_TOOLS,
-                   CMD_LIBRARY_DIRECTORY, CMD_LIBRARY_CONTENT, CMD_DATABASE})
-        EXPECT_FALSE(stateOf(id).enabled) << id;
+    for (const CommandRow& row : commandTable())  // nothing to run yet: greyed, whatever its enabled rule
+        if (row.run == nullptr)
+            EXPECT_FALSE(stateOf(row.id).enabled) << row.id;
+    EXPECT_FALSE(stateOf(CMD_LEVEL_5).enabled);
     for (const CommandRow& row : commandTable()) {  // every item shows its row's state when its pop-up opens
         const ItemState state = stateOf(row.id);
         EXPECT_EQ(state.enabled, row.run && (!row.enabled || row.enabled())) << row.id;
