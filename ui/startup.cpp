@@ -120,7 +120,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
 
 int runInterface(const QString& commandTail, bool platformAvailable, const QString& modulePath) {
     if (!startInterface(commandTail, platformAvailable, modulePath))
-        return 0;
+        return EXIT_START_FAILED;
     const int code = QCoreApplication::exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     releaseGame();

@@ -30,7 +30,8 @@ void chooseLevel(int level) {
         return;
     options.level = level;
     applyLevel();
-    refreshToolWindows(false);
+    if (windows.clock)
+        refreshClock(windows.clock, false);
     if (level == LEVEL_STUDY)
         enterStudyLevel();
 }
@@ -63,8 +64,8 @@ const CommandRow ROWS[] = {
     {102, level<2>,  nullptr,     atLevel<2>,                 false},
     {103, level<3>,  nullptr,     atLevel<3>,                 false},
     {104, level<4>,  nullptr,     atLevel<4>,                 false},
-    // The tournament level comes only from the stored Level at start-up.
-    {105, nullptr,   notYetBuilt, atLevel<LEVEL_TOURNAMENT>,  false},
+    // No command: the tournament level comes only from the stored Level at start-up.
+    {105, nullptr,   nullptr,     atLevel<LEVEL_TOURNAMENT>,  false},
     {106, level<6>,  nullptr,     atLevel<LEVEL_STUDY>,       false},
     {200, optionsOfTheLevel, nullptr, nullptr,                false},
 };
