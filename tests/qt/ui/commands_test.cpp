@@ -24,6 +24,7 @@
 #include "lang/ids.h"
 #include "platform/dialog_run.h"
 #include "platform/file_dialog.h"
+#include "platform/help_viewer.h"
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
 #include "play_fixture.h"
@@ -167,8 +168,15 @@ TEST_F(CommandsTest, ItemStatesFollowTheLevelTheGameAndTheOptions) {
 
 TEST_F(CommandsTest, CommandsStillToComeAreGreyedAndTheToolbarFollowsTheRows) {
     ASSERT_TRUE(startGame(2));
-    for (int id : {CMD_SETUP_TOOLS, CMD_LIBRARY_DIRECTORY, CMD_LIBRARY_CONTENT, CMD_DATABASE})
-        EXPECT_FALSE(stateOf(id).enabled) << id;
+    for (const CommandRow& row : commandTable())  // nothing to run yet: greyed, whatever its enabled rule
+        if (row.run == nullptr)
+            EXPECT_FALSE(stateOf(row.id).enabled) << row.id;
+    EXPECT_FALSE(stateOf(CMD_LEVEL_5).enabled);
+    for (const CommandRow& row : commandTable()) {  // every item shows its row's state when its pop-up opens
+        const ItemState state = stateOf(row.id);
+        EXPECT_EQ(state.enabled, row.run && (!row.enabled || row.enabled())) << row.id;
+        EXPECT_EQ(state.checked, menuItem(row.id)->isCheckable() && row.checked && row.checked()) << row.id;
+    }
     for (QAction* button : windows.toolbar->actions()) {
         if (button->isSeparator())
             continue;
@@ -204,6 +212,11 @@ TEST_F(CommandsTest, HelpItemsAreGreyedWhenTheirFileIsMissingAndQuickHelpIsFrenc
         EXPECT_TRUE(stateOf(CMD_ABOUT).enabled);
         EXPECT_TRUE(stateOf(CMD_SPEED_TEST).enabled);
     }
+    QString popup;
+    helpPopupHook = [&](const QString& text, const QPoint&) { popup = text; };
+    command(CMD_HELP_LOCAL_POPUP);  // the last case: French, the localised help present
+    helpPopupHook = nullptr;
+    EXPECT_EQ(popup, QStringLiteral("Quick help."));
 }
 
 // A checkable item ticks itself when chosen; the tick must still be the option's.
@@ -326,8 +339,9 @@ TEST_F(CommandsTest, SavedGameOpensAgainAsTheSameSessionAndSaveThenWritesSilentl
     click(F5);
     click(C3);
     ASSERT_EQ(game.move_count, 4);
-    game.clock[BLACK] = 123;
-    game.record[0].time_used = 123;
+    game.record[0].time_used += 123;  // the clocks are the sums of the moves' times
+    game.clock[BLACK] += 123;
+    const std::int32_t clocks[2] = {game.clock[WHITE], game.clock[BLACK]};
     options.hints = 1;
     const Position position = game.position;
     const int side = game.side_to_move;
@@ -351,7 +365,9 @@ TEST_F(CommandsTest, SavedGameOpensAgainAsTheSameSessionAndSaveThenWritesSilentl
     EXPECT_EQ(game.position, position);
     EXPECT_EQ(moveListText(), moves);
     EXPECT_EQ(game.side_to_move, side);
-    EXPECT_EQ(game.clock[BLACK], 123);
+    EXPECT_EQ(game.clock[WHITE], clocks[0]);
+    EXPECT_EQ(game.clock[BLACK], clocks[1]);
+    EXPECT_GE(game.record[0].time_used, 123);
     EXPECT_EQ(options.hints, 1);
     EXPECT_EQ(game.move_count, 4);  // the human's turn: nothing played for them
     EXPECT_TRUE(boxes.empty());
@@ -361,6 +377,10 @@ TEST_F(CommandsTest, SavedGameOpensAgainAsTheSameSessionAndSaveThenWritesSilentl
     EXPECT_EQ(fileDialogs, 2);
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(QString::fromLocal8Bit(game.rev_path.c_str()), file);
+
+    command(CMD_NEW_GAME);  // the next dialog starts in the folder of the last file
+    command(CMD_SAVE_AS);
+    EXPECT_EQ(lastRequest.path, path("partie.rev"));
 }
 
 TEST_F(CommandsTest, LongPathIsKeptWholeSoSaveWritesToIt) {
