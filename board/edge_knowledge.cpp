@@ -4,6 +4,7 @@
 #include <new>
 #include <span>
 
+#include "board/edge_lines.h"
 #include "board/edge_tables.h"
 
 PatternTrie cornerQuadTrie{{}, 4, &CORNER_QUAD_PATTERNS};
@@ -96,6 +97,7 @@ int loadEdgeKnowledge()
             return 4;
     if (loadStableTable() != 0)
         return 4;
+    buildEdgeLines();
     edgeKnowledgeLoaded = 1;
     return 0;
 }

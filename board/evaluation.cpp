@@ -1,6 +1,7 @@
 #include "board/evaluation.h"
 
 #include <algorithm>
+#include <bit>
 
 const PriorityTable* basePriorities = &OPENING_PRIORITIES;
 const PositionalTable* positionalWeights = &POSITIONAL_WEIGHTS[0];
@@ -72,36 +73,22 @@ int positionalGain(const FlipRecord& record)
     return w[squareOf(record.played)] + 2 * flipped;
 }
 
-namespace {
-
-inline bool emptyNear(const std::int8_t* cell)
-{
-    for (int step : DIRECTIONS)
-        if (cell[step] == EMPTY)
-            return true;
-    return false;
-}
-
-}  // namespace
-
+// From the masks after the move: the played square counts when it touches an
+// empty square; a turned disc counts 2 when it touched one before the move
+// (the played square still empty); a neighbour of the played square that no
+// longer touches one counts -1 when the mover's, +1 when the opponent's.
 int frontierCost(const FlipRecord& record)
 {
-    std::int8_t* played = record.played;
-    const int mover = *played;
-    int cost = emptyNear(played) ? 1 : 0;
-
-    // The discs that were frontier discs before the move, the played square still empty.
-    *played = EMPTY;
-    for (int i = 0; i < record.count; ++i)
-        cost += emptyNear(record.flipped[i]) ? 2 : 0;
-    *played = static_cast<std::int8_t>(mover);
-
-    for (int step : DIRECTIONS) {
-        const std::int8_t* n = played + step;
-        if ((*n == WHITE || *n == BLACK) && !emptyNear(n))
-            cost += *n == mover ? -1 : 1;
-    }
-    return cost;
+    using namespace bitboard;
+    const int mover = *record.played;
+    const Bits own = searchBoard.discs[mover & 3];
+    const Bits other = searchBoard.discs[opponent(mover) & 3];
+    const Bits played = SQUARE_BIT[static_cast<std::size_t>(squareOf(record.played))];
+    const Bits nearEmpty = neighbours(~(own | other));
+    const Bits around = neighbours(played);
+    const Bits closed = around & ~nearEmpty;
+    return ((nearEmpty & played) != 0) + 2 * std::popcount(record.flippedBits & (nearEmpty | around))
+        + std::popcount(closed & other) - std::popcount(closed & own);
 }
 
 int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)

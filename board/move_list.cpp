@@ -12,7 +12,8 @@ int buildPriorityMoveList(int colour, const SquarePriorities& priorities, MoveLi
     std::uint8_t magnitude[MOVE_LIST_CAPACITY];
     int count = 0;
     int good = 0;
-    for (Square s = nextLegalMove(colour, FIRST_SQUARE); s != 0; s = nextLegalMove(colour, s + 1)) {
+    for (bitboard::Bits moves = legalMovesOf(colour); moves != 0; moves &= moves - 1) {
+        const Square s = bitboard::lowestSquare(moves);
         const int p = priorities[s];
         good += isGoodPriority(p);
         const auto m = static_cast<std::uint8_t>(std::abs(p));
@@ -33,22 +34,32 @@ int buildPriorityMoveList(int colour, const SquarePriorities& priorities, MoveLi
     return std::min(good, MOBILITY_SIZE - 1);
 }
 
+// The squares whose priority the edge patterns can change: the edges and the
+// X-squares. Elsewhere the base priorities hold, so a side without a move
+// there needs no patterns.
+constexpr bitboard::Bits PATTERN_SQUARES = 0xff818181818181ffULL | (1ULL << 9) | (1ULL << 14) | (1ULL << 49)
+    | (1ULL << 54);
+
 int replySummary(int colour, int& goodCount)
 {
     static SquarePriorities priorities;
-    Square s = nextLegalMove(colour, FIRST_SQUARE);
-    if (s == 0) {
+    bitboard::Bits moves = legalMovesOf(colour);
+    if (moves == 0) {
         goodCount = 0;
         return -10;
     }
-    computeSquarePriorities(colour, priorities);
+    const std::int8_t* p = basePriorities->data();
+    if ((moves & PATTERN_SQUARES) != 0) {
+        computeSquarePriorities(colour, priorities);
+        p = priorities.data();
+    }
     int good = 0;
-    int best = priorities[s];
-    for (; s != 0; s = nextLegalMove(colour, s + 1)) {
-        const int p = priorities[s];
-        good += isGoodPriority(p);
-        if (std::abs(p) > std::abs(best))
-            best = p;
+    int best = p[bitboard::lowestSquare(moves)];
+    for (; moves != 0; moves &= moves - 1) {
+        const int v = p[bitboard::lowestSquare(moves)];
+        good += isGoodPriority(v);
+        if (std::abs(v) > std::abs(best))
+            best = v;
     }
     goodCount = std::min(good, MOBILITY_SIZE - 1);
     return scoredPriority(best);

@@ -1,41 +1,74 @@
+// The edges' and diagonals' patterns are read from tables by line code
+// (board/edge_lines.h), the lines taken from searchBoard's bit masks; the
+// corner-zone patterns, needed rarely, still walk their trie.
 #include "board/square_priority_calc.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "board/edge_knowledge.h"
+#include "board/edge_lines.h"
 #include "board/evaluation.h"
 #include "board/line_views.h"
 
 namespace {
 
+using bitboard::Bits;
+
 inline int content(const ViewSquare& s) { return *s.cell; }
 
-// Looks a line of view squares up; nullptr when no pattern covers it.
-template <int N>
-inline const std::int8_t* lookupSquares(PatternTrie& trie, int colour, const ViewSquare* const (&line)[N])
+inline unsigned columnBits(Bits x, int column)
 {
-    return priorityLeaf(lookupLine(rootHalf(trie, colour), N, [&](int i) { return content(*line[i]); }));
+    return static_cast<unsigned>((((x >> column) & bitboard::COLUMN_A) * 0x0102040810204080ULL) >> 56);
 }
 
-template <int N>
-inline void writeValues(SquarePriorities& p, const std::int8_t* values, const ViewSquare* const (&targets)[N])
+inline constexpr auto REVERSED = [] {
+    std::array<std::uint8_t, 256> r{};
+    for (int b = 0; b < 256; ++b)
+        for (int i = 0; i < 8; ++i)
+            if (b & (1 << i))
+                r[static_cast<std::size_t>(b)] |= static_cast<std::uint8_t>(1 << (7 - i));
+    return r;
+}();
+
+// A colour's discs on each edge in the order of the corner views, bit k = edge k.
+struct EdgeLines {
+    unsigned line[CORNER_VIEW_COUNT];
+};
+
+EdgeLines edgeLines(Bits x)
 {
-    for (int k = 0; k < N; ++k)
-        if (values[k] != 0)
-            p[targets[k]->square] = values[k];
+    EdgeLines e{};
+    e.line[0] = static_cast<unsigned>(x & 0xff);
+    e.line[1] = columnBits(x, 7);
+    e.line[2] = REVERSED[x >> 56];
+    e.line[3] = REVERSED[columnBits(x, 0)];
+    for (int v = 4; v < CORNER_VIEW_COUNT; ++v)
+        e.line[v] = REVERSED[e.line[partnerView(v)]];
+    return e;
 }
 
-void applyDiagonals(int colour, SquarePriorities& p)
+// The diagonals' six inner squares, first to last in view order.
+int diagonalCode(const DiagonalView& d, int own)
+{
+    int code = 0;
+    for (int i = 6; i >= 1; --i) {
+        const int c = content(d.squares[i]);
+        code = 3 * code + (c == EMPTY ? 0 : c == own ? 1 : 2);
+    }
+    return code;
+}
+
+void applyDiagonals(int own, SquarePriorities& p)
 {
     for (const DiagonalView& d : DIAGONAL_VIEWS) {
         if (content(d.squares[0]) != EMPTY || content(d.squares[7]) != EMPTY)
             continue;
-        const ViewSquare* const inner[6] = {&d.squares[1], &d.squares[2], &d.squares[3],
-                                            &d.squares[4], &d.squares[5], &d.squares[6]};
-        if (const std::int8_t* values = lookupSquares(diagonalTrie, colour, inner)) {
-            const ViewSquare* const targets[2] = {&d.squares[1], &d.squares[6]};
-            writeValues(p, values, targets);
-        }
+        const auto& values = diagonalWrites[static_cast<std::size_t>(diagonalCode(d, own))];
+        if (values[0] != 0)
+            p[d.squares[1].square] = values[0];
+        if (values[1] != 0)
+            p[d.squares[6].square] = values[1];
     }
 }
 
@@ -61,40 +94,21 @@ void applyXSquareRule(const CornerView& v, int own, SquarePriorities& p)
     }
 }
 
-// The edge patterns of one edge; returns whether the edge is open (not all of edge 1..6 occupied).
-bool applyEdge(const CornerView& v, int own, SquarePriorities& p)
+constexpr unsigned INNER_EDGE = 0x7e;
+
+// The edge step of one view; returns whether the edge is open.
+bool applyEdge(const CornerView& v, int own, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
 {
-    const auto e = [&](int i) { return content(v.edge[i]); };
-    if (std::all_of(std::begin(v.edge), std::end(v.edge), [](const ViewSquare& s) { return *s.cell == EMPTY; }))
+    const unsigned occupied = ownLine | otherLine;
+    if (occupied == 0)
         return false;
     applyXSquareRule(v, own, p);
-    if (e(1) != EMPTY && e(2) != EMPTY && e(3) != EMPTY && e(4) != EMPTY && e(5) != EMPTY && e(6) != EMPTY)
+    if ((occupied & INNER_EDGE) == INNER_EDGE)
         return false;
-
-    const ViewSquare* const inner[6] = {&v.edge[1], &v.edge[2], &v.edge[3], &v.edge[4], &v.edge[5], &v.edge[6]};
-    if (e(0) == EMPTY && e(7) == EMPTY) {
-        if (const std::int8_t* values = lookupSquares(innerEdgeTrie, own, inner))
-            writeValues(p, values, inner);
-        return true;
-    }
-    const ViewSquare* const whole[8] = {&v.edge[0], &v.edge[1], &v.edge[2], &v.edge[3],
-                                        &v.edge[4], &v.edge[5], &v.edge[6], &v.edge[7]};
-    if (const std::int8_t* values = lookupSquares(fullEdgeTrie, own, whole)) {
-        writeValues(p, values, whole);
-        return true;
-    }
-    if (e(0) != EMPTY) {
-        const ViewSquare* const quad[4] = {&v.edge[0], &v.edge[1], &v.edge[2], &v.edge[3]};
-        const ViewSquare* const targets[3] = {&v.edge[1], &v.edge[2], &v.edge[3]};
-        if (const std::int8_t* values = lookupSquares(cornerQuadTrie, own, quad))
-            writeValues(p, values, targets);
-    }
-    if (e(7) != EMPTY) {
-        const ViewSquare* const quad[4] = {&v.edge[7], &v.edge[6], &v.edge[5], &v.edge[4]};
-        const ViewSquare* const targets[3] = {&v.edge[6], &v.edge[5], &v.edge[4]};
-        if (const std::int8_t* values = lookupSquares(cornerQuadTrie, own, quad))
-            writeValues(p, values, targets);
-    }
+    const EdgeWrites& w = edgeWrites[static_cast<std::size_t>(lineCode(ownLine, otherLine))];
+    for (int k = 0; k < 8; ++k)
+        if (w.at[k] != 0)
+            p[v.edge[k].square] = w.at[k];
     return true;
 }
 
@@ -105,12 +119,10 @@ inline void raiseToConsider(std::int8_t& priority)
 }
 
 // Both corners of the edge empty: answer the opponent's interest in this corner.
-void applyEmptyEdgeCorner(const CornerView& v, int own, SquarePriorities& p)
+void applyEmptyEdgeCorner(const CornerView& v, int own, int theirCode, SquarePriorities& p)
 {
-    const ViewSquare* const whole[8] = {&v.edge[0], &v.edge[1], &v.edge[2], &v.edge[3],
-                                        &v.edge[4], &v.edge[5], &v.edge[6], &v.edge[7]};
-    const std::int8_t* theirs = lookupSquares(fullEdgeTrie, opponent(own), whole);
-    if (theirs != nullptr && theirs[0] >= 1 && theirs[0] <= 29) {
+    const int theirs = fullEdgeCorner[static_cast<std::size_t>(theirCode)];
+    if (theirs >= 1 && theirs <= 29) {
         for (const ViewSquare& s : v.side)
             raiseToConsider(p[s.square]);
         std::int8_t& x = p[v.xSquare.square];
@@ -120,16 +132,21 @@ void applyEmptyEdgeCorner(const CornerView& v, int own, SquarePriorities& p)
     if ((x == own || p[v.xSquare.square] >= 6) && p[v.edge[0].square] >= 40 && p[v.edge[7].square] >= 40) {
         const ViewSquare* const zone[9] = {&v.edge[6], &v.edge[5], &v.edge[4], &v.edge[3], &v.edge[2],
                                            &v.edge[1], &v.xSquare, &v.xAcross, &v.side[1]};
-        const ViewSquare* const targets[5] = {&v.edge[5], &v.edge[4], &v.edge[3], &v.edge[2], &v.xSquare};
-        if (const std::int8_t* values = lookupSquares(cornerZoneTrie, own, zone))
-            writeValues(p, values, targets);
+        const std::int8_t* values =
+            priorityLeaf(lookupLine(rootHalf(cornerZoneTrie, own), 9, [&](int i) { return content(*zone[i]); }));
+        if (values != nullptr) {
+            const ViewSquare* const targets[5] = {&v.edge[5], &v.edge[4], &v.edge[3], &v.edge[2], &v.xSquare};
+            for (int k = 0; k < 5; ++k)
+                if (values[k] != 0)
+                    p[targets[k]->square] = values[k];
+        }
     }
 }
 
-void applyCornerZone(const CornerView& v, int own, SquarePriorities& p)
+void applyCornerZone(const CornerView& v, int own, bool farCornerEmpty, int theirCode, SquarePriorities& p)
 {
-    if (content(v.edge[7]) == EMPTY)
-        applyEmptyEdgeCorner(v, own, p);
+    if (farCornerEmpty)
+        applyEmptyEdgeCorner(v, own, theirCode, p);
     if (content(v.edge[1]) != EMPTY || content(v.edge[2]) == EMPTY || content(v.xAlong) == EMPTY ||
         content(v.xAcross) == EMPTY || content(v.side[1]) == EMPTY)
         return;
@@ -145,14 +162,19 @@ void applyCornerZone(const CornerView& v, int own, SquarePriorities& p)
 
 void computeSquarePriorities(int colour, SquarePriorities& priorities)
 {
-    std::copy(basePriorities->begin() + 8, basePriorities->begin() + 84, priorities.begin() + 8);
+    std::memcpy(priorities.data() + 8, basePriorities->data() + 8, 76);
     applyDiagonals(colour, priorities);
 
+    const EdgeLines own = edgeLines(searchBoard.discs[colour]);
+    const EdgeLines other = edgeLines(searchBoard.discs[opponent(colour)]);
     bool open[CORNER_VIEW_COUNT] = {};
     for (int v = 0; v < 4; ++v)
-        open[v] = open[partnerView(v)] = applyEdge(CORNER_VIEWS[v], colour, priorities);
+        open[v] = open[partnerView(v)] = applyEdge(CORNER_VIEWS[v], colour, own.line[v], other.line[v], priorities);
 
-    for (int v = 0; v < CORNER_VIEW_COUNT; ++v)
-        if (open[v] && content(CORNER_VIEWS[v].edge[0]) == EMPTY)
-            applyCornerZone(CORNER_VIEWS[v], colour, priorities);
+    for (int v = 0; v < CORNER_VIEW_COUNT; ++v) {
+        const unsigned occupied = own.line[v] | other.line[v];
+        if (open[v] && (occupied & 1) == 0)
+            applyCornerZone(CORNER_VIEWS[v], colour, (occupied & 0x80) == 0, lineCode(other.line[v], own.line[v]),
+                            priorities);
+    }
 }
