@@ -40,6 +40,17 @@ inline constexpr auto SQUARE_AT_BIT = [] {
 
 inline Square lowestSquare(Bits bits) { return SQUARE_AT_BIT[static_cast<std::size_t>(std::countr_zero(bits))]; }
 
+// The number of squares in bits, without the popcount instruction that a
+// plain x86-64 build lacks (std::popcount there is a library call). Kernels
+// built for a target that has it use std::popcount.
+constexpr int countBits(Bits bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555ULL;
+    bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
+}
+
 // The squares next to any square of `bits`, in the eight directions.
 constexpr Bits neighbours(Bits bits)
 {

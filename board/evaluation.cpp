@@ -1,7 +1,6 @@
 #include "board/evaluation.h"
 
 #include <algorithm>
-#include <bit>
 
 const PriorityTable* basePriorities = &OPENING_PRIORITIES;
 const PositionalTable* positionalWeights = &POSITIONAL_WEIGHTS[0];
@@ -87,8 +86,8 @@ int frontierCost(const FlipRecord& record)
     const Bits nearEmpty = neighbours(~(own | other));
     const Bits around = neighbours(played);
     const Bits closed = around & ~nearEmpty;
-    return ((nearEmpty & played) != 0) + 2 * std::popcount(record.flippedBits & (nearEmpty | around))
-        + std::popcount(closed & other) - std::popcount(closed & own);
+    return ((nearEmpty & played) != 0) + 2 * countBits(record.flippedBits & (nearEmpty | around))
+        + countBits(closed & other) - countBits(closed & own);
 }
 
 int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)

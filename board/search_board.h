@@ -65,7 +65,7 @@ inline int countFlips(int colour, Square square)
 {
     // Indices off the board land on the last pad cell, which turns nothing.
     const auto index = static_cast<Square>(std::min(static_cast<unsigned>(square), 91u));
-    return std::popcount(
+    return bitboard::countBits(
         bitboard::flipBits(searchBoard.discs[colour], searchBoard.discs[opponent(colour)], index));
 }
 

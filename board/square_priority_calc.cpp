@@ -48,28 +48,27 @@ EdgeLines edgeLines(Bits x)
     return e;
 }
 
-// The diagonals' six inner squares, first to last in view order.
-int diagonalCode(const DiagonalView& d, int own)
+// The two long diagonals as lines of eight, bit i = square i of the view
+// (A1..H8 and H1..A8).
+inline unsigned mainDiagonal(Bits x)
 {
-    int code = 0;
-    for (int i = 6; i >= 1; --i) {
-        const int c = content(d.squares[i]);
-        code = 3 * code + (c == EMPTY ? 0 : c == own ? 1 : 2);
-    }
-    return code;
+    return static_cast<unsigned>(((x & 0x8040201008040201ULL) * bitboard::COLUMN_A) >> 56);
 }
 
-void applyDiagonals(int own, SquarePriorities& p)
+inline unsigned antiDiagonal(Bits x)
 {
-    for (const DiagonalView& d : DIAGONAL_VIEWS) {
-        if (content(d.squares[0]) != EMPTY || content(d.squares[7]) != EMPTY)
-            continue;
-        const auto& values = diagonalWrites[static_cast<std::size_t>(diagonalCode(d, own))];
-        if (values[0] != 0)
-            p[d.squares[1].square] = values[0];
-        if (values[1] != 0)
-            p[d.squares[6].square] = values[1];
-    }
+    return REVERSED[((x & 0x0102040810204080ULL) * bitboard::COLUMN_A) >> 56];
+}
+
+void applyDiagonal(const DiagonalView& d, unsigned own, unsigned other, SquarePriorities& p)
+{
+    if (((own | other) & 0x81) != 0)
+        return;
+    const auto& values = diagonalWrites[static_cast<std::size_t>(lineCode(own >> 1, other >> 1))];
+    if (values[0] != 0)
+        p[d.squares[1].square] = values[0];
+    if (values[1] != 0)
+        p[d.squares[6].square] = values[1];
 }
 
 bool surroundedByDiscs(Square square)
@@ -105,10 +104,12 @@ bool applyEdge(const CornerView& v, int own, unsigned ownLine, unsigned otherLin
     applyXSquareRule(v, own, p);
     if ((occupied & INNER_EDGE) == INNER_EDGE)
         return false;
+    // Every square rewritten, with its own value where the table has 0: no branch to mispredict.
     const EdgeWrites& w = edgeWrites[static_cast<std::size_t>(lineCode(ownLine, otherLine))];
-    for (int k = 0; k < 8; ++k)
-        if (w.at[k] != 0)
-            p[v.edge[k].square] = w.at[k];
+    for (int k = 0; k < 8; ++k) {
+        std::int8_t& at = p[v.edge[k].square];
+        at = w.at[k] != 0 ? w.at[k] : at;
+    }
     return true;
 }
 
@@ -163,10 +164,13 @@ void applyCornerZone(const CornerView& v, int own, bool farCornerEmpty, int thei
 void computeSquarePriorities(int colour, SquarePriorities& priorities)
 {
     std::memcpy(priorities.data() + 8, basePriorities->data() + 8, 76);
-    applyDiagonals(colour, priorities);
+    const Bits ownDiscs = searchBoard.discs[colour];
+    const Bits otherDiscs = searchBoard.discs[opponent(colour)];
+    applyDiagonal(DIAGONAL_VIEWS[0], mainDiagonal(ownDiscs), mainDiagonal(otherDiscs), priorities);
+    applyDiagonal(DIAGONAL_VIEWS[1], antiDiagonal(ownDiscs), antiDiagonal(otherDiscs), priorities);
 
-    const EdgeLines own = edgeLines(searchBoard.discs[colour]);
-    const EdgeLines other = edgeLines(searchBoard.discs[opponent(colour)]);
+    const EdgeLines own = edgeLines(ownDiscs);
+    const EdgeLines other = edgeLines(otherDiscs);
     bool open[CORNER_VIEW_COUNT] = {};
     for (int v = 0; v < 4; ++v)
         open[v] = open[partnerView(v)] = applyEdge(CORNER_VIEWS[v], colour, own.line[v], other.line[v], priorities);
