@@ -1,8 +1,11 @@
 #include "board/edge_lines.h"
 
+#include <algorithm>
+
 #include "board/edge_knowledge.h"
 
-std::array<EdgeWrites, EDGE_LINE_CODES> edgeWrites{};
+std::array<std::uint16_t, EDGE_LINE_CODES> edgeWriteRow{};
+std::array<EdgeWrites, EDGE_LINE_CODES> edgeWriteRows{};
 std::array<std::int8_t, EDGE_LINE_CODES> fullEdgeCorner{};
 std::array<std::array<std::int8_t, 2>, DIAGONAL_LINE_CODES> diagonalWrites{};
 
@@ -57,13 +60,22 @@ EdgeWrites edgeStep(const Line& line)
     return w;
 }
 
+bool sameWrites(const EdgeWrites& a, const EdgeWrites& b) { return std::equal(a.at, a.at + 8, b.at); }
+
 }  // namespace
 
 void buildEdgeLines()
 {
+    int rows = 0;
     for (int code = 0; code < EDGE_LINE_CODES; ++code) {
         const Line line = lineOf(code, 8);
-        edgeWrites[static_cast<std::size_t>(code)] = edgeStep(line);
+        const EdgeWrites w = edgeStep(line);
+        int row = 0;
+        while (row < rows && !sameWrites(edgeWriteRows[static_cast<std::size_t>(row)], w))
+            ++row;
+        if (row == rows)
+            edgeWriteRows[static_cast<std::size_t>(rows++)] = w;
+        edgeWriteRow[static_cast<std::size_t>(code)] = static_cast<std::uint16_t>(row);
         const std::int8_t* full = look(fullEdgeTrie, line, 0, 8);
         fullEdgeCorner[static_cast<std::size_t>(code)] = full != nullptr ? full[0] : 0;
     }

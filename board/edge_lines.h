@@ -17,10 +17,14 @@ inline constexpr int DIAGONAL_LINE_CODES = 729;  // 3^6
 // (0: nothing), for edges that are neither empty nor full inside: the inner
 // patterns when both corners are empty, else the full-edge pattern, else the
 // corner quads from each occupied corner.
+// The distinct rows are stored once and the codes index them, which keeps
+// the tables small enough to stay in the first-level cache.
 struct EdgeWrites {
     std::int8_t at[8];
 };
-extern std::array<EdgeWrites, EDGE_LINE_CODES> edgeWrites;
+extern std::array<std::uint16_t, EDGE_LINE_CODES> edgeWriteRow;
+extern std::array<EdgeWrites, EDGE_LINE_CODES> edgeWriteRows;
+inline const EdgeWrites& edgeWrites(int code) { return edgeWriteRows[edgeWriteRow[static_cast<std::size_t>(code)]]; }
 // The first value of the full-edge pattern matching the line, 0 when none does.
 extern std::array<std::int8_t, EDGE_LINE_CODES> fullEdgeCorner;
 // The diagonal pattern's values for the second and seventh squares, by the

@@ -15,8 +15,6 @@ namespace {
 
 using bitboard::Bits;
 
-inline int content(const ViewSquare& s) { return *s.cell; }
-
 inline unsigned columnBits(Bits x, int column)
 {
     return static_cast<unsigned>((((x >> column) & bitboard::COLUMN_A) * 0x0102040810204080ULL) >> 56);
@@ -71,43 +69,81 @@ void applyDiagonal(const DiagonalView& d, unsigned own, unsigned other, SquarePr
         p[d.squares[6].square] = values[1];
 }
 
-bool surroundedByDiscs(Square square)
-{
-    for (int step : DIRECTIONS)
-        if (searchBoard[square + step] == EMPTY)
-            return false;
-    return true;
-}
+// A corner view's squares and their bits, from its corner and the steps
+// along its edge and along the other edge (the same views as CORNER_VIEWS).
+struct ViewGeometry {
+    Square edge[8], side[3], xSquare, xAlong, xAcross;
+};
 
-void applyXSquareRule(const CornerView& v, int own, SquarePriorities& p)
+struct ViewBits {
+    ViewGeometry at;
+    Bits xSquare, xAlong, xAcross, side0, side1, edge1, edge2;
+    Bits xNeighbours;
+};
+
+inline constexpr auto VIEW_BITS = [] {
+    struct Corner {
+        Square corner;
+        int along, across;
+    };
+    constexpr Corner CORNERS[CORNER_VIEW_COUNT] = {{10, 1, 9},  {17, 9, -1}, {80, -1, -9}, {73, -9, 1},
+                                                   {17, -1, 9}, {80, -9, -1}, {73, 1, -9}, {10, 9, 1}};
+    std::array<ViewBits, CORNER_VIEW_COUNT> views{};
+    for (int v = 0; v < CORNER_VIEW_COUNT; ++v) {
+        const Corner& c = CORNERS[v];
+        ViewBits& b = views[static_cast<std::size_t>(v)];
+        for (int k = 0; k < 8; ++k)
+            b.at.edge[k] = c.corner + k * c.along;
+        for (int k = 0; k < 3; ++k)
+            b.at.side[k] = c.corner + (k + 1) * c.across;
+        b.at.xSquare = c.corner + c.along + c.across;
+        b.at.xAlong = b.at.xSquare + c.along;
+        b.at.xAcross = b.at.xSquare + c.across;
+        const auto bit = [](Square s) { return bitboard::SQUARE_BIT[static_cast<std::size_t>(s)]; };
+        b.xSquare = bit(b.at.xSquare);
+        b.xAlong = bit(b.at.xAlong);
+        b.xAcross = bit(b.at.xAcross);
+        b.side0 = bit(b.at.side[0]);
+        b.side1 = bit(b.at.side[1]);
+        b.edge1 = bit(b.at.edge[1]);
+        b.edge2 = bit(b.at.edge[2]);
+        b.xNeighbours = bitboard::neighbours(b.xSquare);
+    }
+    return views;
+}();
+
+// The discs of the colour asked for and of its opponent.
+struct Sides {
+    Bits own, other, occupied;
+};
+
+void applyXSquareRule(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
 {
-    const int corner = content(v.edge[0]);
-    if (corner == EMPTY || content(v.xSquare) != EMPTY)
+    if ((d.occupied & v.xSquare) != 0)
         return;
-    if (corner == own) {
-        if (content(v.edge[1]) == own && content(v.side[0]) == own &&
-            (content(v.edge[2]) == own || content(v.side[1]) == own))
-            p[v.xSquare.square] = 24;
-    } else if (surroundedByDiscs(v.xSquare.square)) {
-        p[v.xSquare.square] = 10;
+    if ((ownLine & 1) != 0) {
+        if ((ownLine & 2) != 0 && (d.own & v.side0) != 0 && ((ownLine & 4) != 0 || (d.own & v.side1) != 0))
+            p[v.at.xSquare] = 24;
+    } else if ((otherLine & 1) != 0 && (v.xNeighbours & ~d.occupied) == 0) {
+        p[v.at.xSquare] = 10;
     }
 }
 
 constexpr unsigned INNER_EDGE = 0x7e;
 
 // The edge step of one view; returns whether the edge is open.
-bool applyEdge(const CornerView& v, int own, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
+bool applyEdge(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
 {
     const unsigned occupied = ownLine | otherLine;
     if (occupied == 0)
         return false;
-    applyXSquareRule(v, own, p);
+    applyXSquareRule(v, d, ownLine, otherLine, p);
     if ((occupied & INNER_EDGE) == INNER_EDGE)
         return false;
     // Every square rewritten, with its own value where the table has 0: no branch to mispredict.
-    const EdgeWrites& w = edgeWrites[static_cast<std::size_t>(lineCode(ownLine, otherLine))];
+    const EdgeWrites& w = edgeWrites(lineCode(ownLine, otherLine));
     for (int k = 0; k < 8; ++k) {
-        std::int8_t& at = p[v.edge[k].square];
+        std::int8_t& at = p[v.at.edge[k]];
         at = w.at[k] != 0 ? w.at[k] : at;
     }
     return true;
@@ -119,44 +155,46 @@ inline void raiseToConsider(std::int8_t& priority)
         priority = 6;
 }
 
+int content(Bits bit, const Sides& d) { return (d.own & bit) != 0 ? 1 : (d.other & bit) != 0 ? 2 : 0; }
+
 // Both corners of the edge empty: answer the opponent's interest in this corner.
-void applyEmptyEdgeCorner(const CornerView& v, int own, int theirCode, SquarePriorities& p)
+void applyEmptyEdgeCorner(const ViewBits& v, const Sides& d, int theirCode, SquarePriorities& p)
 {
     const int theirs = fullEdgeCorner[static_cast<std::size_t>(theirCode)];
     if (theirs >= 1 && theirs <= 29) {
-        for (const ViewSquare& s : v.side)
-            raiseToConsider(p[s.square]);
-        std::int8_t& x = p[v.xSquare.square];
+        for (Square s : v.at.side)
+            raiseToConsider(p[s]);
+        std::int8_t& x = p[v.at.xSquare];
         x = x <= 5 ? 6 : 10;
     }
-    const int x = content(v.xSquare);
-    if ((x == own || p[v.xSquare.square] >= 6) && p[v.edge[0].square] >= 40 && p[v.edge[7].square] >= 40) {
-        const ViewSquare* const zone[9] = {&v.edge[6], &v.edge[5], &v.edge[4], &v.edge[3], &v.edge[2],
-                                           &v.edge[1], &v.xSquare, &v.xAcross, &v.side[1]};
-        const std::int8_t* values =
-            priorityLeaf(lookupLine(rootHalf(cornerZoneTrie, own), 9, [&](int i) { return content(*zone[i]); }));
+    if (((d.own & v.xSquare) != 0 || p[v.at.xSquare] >= 6) && p[v.at.edge[0]] >= 40 && p[v.at.edge[7]] >= 40) {
+        const Square zone[9] = {v.at.edge[6], v.at.edge[5], v.at.edge[4], v.at.edge[3], v.at.edge[2],
+                                v.at.edge[1], v.at.xSquare, v.at.xAcross, v.at.side[1]};
+        const std::int8_t* values = priorityLeaf(lookupLine(rootHalf(cornerZoneTrie, WHITE), 9, [&](int i) {
+            return content(bitboard::SQUARE_BIT[static_cast<std::size_t>(zone[i])], d);
+        }));
         if (values != nullptr) {
-            const ViewSquare* const targets[5] = {&v.edge[5], &v.edge[4], &v.edge[3], &v.edge[2], &v.xSquare};
+            const Square targets[5] = {v.at.edge[5], v.at.edge[4], v.at.edge[3], v.at.edge[2], v.at.xSquare};
             for (int k = 0; k < 5; ++k)
                 if (values[k] != 0)
-                    p[targets[k]->square] = values[k];
+                    p[targets[k]] = values[k];
         }
     }
 }
 
-void applyCornerZone(const CornerView& v, int own, bool farCornerEmpty, int theirCode, SquarePriorities& p)
+void applyCornerZone(const ViewBits& v, const Sides& d, unsigned occupiedLine, int theirCode, SquarePriorities& p)
 {
-    if (farCornerEmpty)
-        applyEmptyEdgeCorner(v, own, theirCode, p);
-    if (content(v.edge[1]) != EMPTY || content(v.edge[2]) == EMPTY || content(v.xAlong) == EMPTY ||
-        content(v.xAcross) == EMPTY || content(v.side[1]) == EMPTY)
+    if ((occupiedLine & 0x80) == 0)
+        applyEmptyEdgeCorner(v, d, theirCode, p);
+    const Bits needed = v.edge2 | v.xAlong | v.xAcross | v.side1;
+    if ((occupiedLine & 2) != 0 || (d.occupied & needed) != needed)
         return;
-    const bool xEmpty = content(v.xSquare) == EMPTY;
-    const bool side0Empty = content(v.side[0]) == EMPTY;
+    const bool xEmpty = (d.occupied & v.xSquare) == 0;
+    const bool side0Empty = (d.occupied & v.side0) == 0;
     if (xEmpty && !side0Empty)
-        p[v.xSquare.square] = 10;
+        p[v.at.xSquare] = 10;
     else if (!xEmpty && side0Empty)
-        p[v.edge[1].square] = 10;
+        p[v.at.edge[1]] = 10;
 }
 
 }  // namespace
@@ -169,16 +207,16 @@ void computeSquarePriorities(int colour, SquarePriorities& priorities)
     applyDiagonal(DIAGONAL_VIEWS[0], mainDiagonal(ownDiscs), mainDiagonal(otherDiscs), priorities);
     applyDiagonal(DIAGONAL_VIEWS[1], antiDiagonal(ownDiscs), antiDiagonal(otherDiscs), priorities);
 
+    const Sides sides = {ownDiscs, otherDiscs, ownDiscs | otherDiscs};
     const EdgeLines own = edgeLines(ownDiscs);
     const EdgeLines other = edgeLines(otherDiscs);
     bool open[CORNER_VIEW_COUNT] = {};
     for (int v = 0; v < 4; ++v)
-        open[v] = open[partnerView(v)] = applyEdge(CORNER_VIEWS[v], colour, own.line[v], other.line[v], priorities);
+        open[v] = open[partnerView(v)] = applyEdge(VIEW_BITS[v], sides, own.line[v], other.line[v], priorities);
 
     for (int v = 0; v < CORNER_VIEW_COUNT; ++v) {
         const unsigned occupied = own.line[v] | other.line[v];
         if (open[v] && (occupied & 1) == 0)
-            applyCornerZone(CORNER_VIEWS[v], colour, (occupied & 0x80) == 0, lineCode(other.line[v], own.line[v]),
-                            priorities);
+            applyCornerZone(VIEW_BITS[v], sides, occupied, lineCode(other.line[v], own.line[v]), priorities);
     }
 }
