@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "board/edge_knowledge.h"
+#include "board/edge_tables.h"
+#include "board/square_priorities.h"
 
 std::array<std::uint16_t, EDGE_LINE_CODES> edgeWriteRow{};
 std::array<EdgeWrites, EDGE_LINE_CODES> edgeWriteRows{};
 std::array<std::int8_t, EDGE_LINE_CODES> fullEdgeCorner{};
 std::array<std::array<std::int8_t, 2>, DIAGONAL_LINE_CODES> diagonalWrites{};
+int largestPriority = 0;
 
 namespace {
 
@@ -60,6 +63,25 @@ EdgeWrites edgeStep(const Line& line)
     return w;
 }
 
+int largestOf(const std::int8_t* values, int count)
+{
+    return *std::max_element(values, values + count);
+}
+
+int findLargestPriority(int rows)
+{
+    int largest = 24;  // the X-square rule's
+    for (const PriorityTable* base : {&OPENING_PRIORITIES, &MIDGAME_PRIORITIES, &LATE_PRIORITIES})
+        largest = std::max(largest, largestOf(base->data(), static_cast<int>(base->size())));
+    for (int row = 0; row < rows; ++row)
+        largest = std::max(largest, largestOf(edgeWriteRows[static_cast<std::size_t>(row)].at, 8));
+    for (const auto& values : diagonalWrites)
+        largest = std::max(largest, largestOf(values.data(), 2));
+    for (const PriorityPatternRow& row : CORNER_ZONE_PATTERNS)
+        largest = std::max(largest, largestOf(row.values.data(), MAX_PATTERN_VALUES));
+    return largest;
+}
+
 bool sameWrites(const EdgeWrites& a, const EdgeWrites& b) { return std::equal(a.at, a.at + 8, b.at); }
 
 }  // namespace
@@ -84,4 +106,5 @@ void buildEdgeLines()
         diagonalWrites[static_cast<std::size_t>(code)] = {v != nullptr ? v[0] : std::int8_t{0},
                                                           v != nullptr ? v[1] : std::int8_t{0}};
     }
+    largestPriority = findLargestPriority(rows);
 }

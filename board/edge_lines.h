@@ -31,7 +31,11 @@ extern std::array<std::int8_t, EDGE_LINE_CODES> fullEdgeCorner;
 // code of the six inner squares.
 extern std::array<std::array<std::int8_t, 2>, DIAGONAL_LINE_CODES> diagonalWrites;
 
-// Fills the three tables from the loaded tries.
+// The largest priority any square can get: the base tables, the pattern
+// tables and the fixed values of the priority rules.
+extern int largestPriority;
+
+// Fills the three tables and largestPriority from the loaded tries.
 void buildEdgeLines();
 
 // TERNARY[b]: the code of a line whose squares in b (bit i = square i) hold one value-1 disc each.

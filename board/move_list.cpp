@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/edge_lines.h"
 #include "board/evaluation.h"
 #include "board/search_board.h"
 
@@ -63,4 +64,29 @@ int replySummary(int colour, int& goodCount)
     }
     goodCount = std::min(good, MOBILITY_SIZE - 1);
     return scoredPriority(best);
+}
+
+ReplyBounds replyBounds(int colour, const MobilityTable& weights)
+{
+    const bitboard::Bits moves = legalMovesOf(colour);
+    if (moves == 0)
+        return {-10 + weights[0], -10 + weights[0]};
+    const bitboard::Bits inner = moves & ~PATTERN_SQUARES;
+    int innerBest = 0;
+    int innerGood = 0;
+    for (bitboard::Bits m = inner; m != 0; m &= m - 1) {
+        const int v = (*basePriorities)[static_cast<std::size_t>(bitboard::lowestSquare(m))];
+        innerBest = std::max(innerBest, v);
+        innerGood += isGoodPriority(v);
+    }
+    const int lowGood = std::min(innerGood, MOBILITY_SIZE - 1);
+    if (inner == moves)
+        return {innerBest + weights[lowGood], innerBest + weights[lowGood]};
+    // Each move on a pattern square may or may not be good; the largest
+    // magnitude is at least the inner moves' best, scored 16 if negative.
+    const int highGood = std::min(innerGood + bitboard::countBits(moves & PATTERN_SQUARES), MOBILITY_SIZE - 1);
+    const auto [least, most] = std::minmax_element(weights.begin() + lowGood, weights.begin() + highGood + 1);
+    const int lowBest = inner != 0 ? std::min(innerBest, 16) : 0;
+    const int highBest = std::max({innerBest, largestPriority, 16});
+    return {lowBest + *least, highBest + *most};
 }

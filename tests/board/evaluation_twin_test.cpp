@@ -55,8 +55,16 @@ void checkTerms(const Position& board, int colour)
         makeMove(colour, record, fastList.squares[k]);
         ASSERT_EQ(frontierCost(record), plainFrontierCost(record)) << squareName(fastList.squares[k]);
         int replyGood = -1, plainReplyGood = -2;
-        ASSERT_EQ(replySummary(opponent(colour), replyGood), plainReplySummary(opponent(colour), plainReplyGood));
+        const int best = replySummary(opponent(colour), replyGood);
+        ASSERT_EQ(best, plainReplySummary(opponent(colour), plainReplyGood));
         ASSERT_EQ(replyGood, plainReplyGood);
+        // The bounds hold the reply term, and meet on it when no pattern square is in play.
+        for (const MobilityTable& weights : mobilityWeights) {
+            const int term = best + weights[static_cast<std::size_t>(replyGood)];
+            const ReplyBounds bounds = replyBounds(opponent(colour), weights);
+            ASSERT_LE(bounds.low, term);
+            ASSERT_GE(bounds.high, term);
+        }
         undoMove(opponent(colour), record);
     }
     ASSERT_EQ(searchBoard, board);
@@ -71,6 +79,7 @@ TEST_F(EvaluationTwin, FastTermsAgreeWithThePlainTwins)
         boards.push_back(pp.position);
     for (int phase = 0; phase < 4; ++phase) {
         setEvaluationPhase(phase, 16 * phase);
+        fillMobilityWeights(16 * phase, MAX_MOBILITY_DEPTH);
         for (const Position& b : boards)
             for (int colour : {WHITE, BLACK}) {
                 checkTerms(b, colour);
