@@ -66,19 +66,60 @@ int replySummary(int colour, int& goodCount)
     return scoredPriority(best);
 }
 
+namespace {
+
+// A base table's inner squares (those no pattern touches) by falling
+// priority, and which of them are good.
+struct BaseLevels {
+    int count = 0;
+    int value[16] = {};
+    bitboard::Bits squares[16] = {};
+    bitboard::Bits good = 0;
+};
+
+BaseLevels levelsOf(const PriorityTable& table)
+{
+    BaseLevels levels;
+    for (int v = 127; v >= 1; --v) {
+        bitboard::Bits at = 0;
+        for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
+            if (table[static_cast<std::size_t>(s)] == v)
+                at |= bitboard::SQUARE_BIT[static_cast<std::size_t>(s)];
+        at &= ~PATTERN_SQUARES;
+        if (at == 0)
+            continue;
+        levels.value[levels.count] = v;
+        levels.squares[levels.count++] = at;
+        if (isGoodPriority(v))
+            levels.good |= at;
+    }
+    return levels;
+}
+
+const BaseLevels& currentLevels()
+{
+    static const BaseLevels opening = levelsOf(OPENING_PRIORITIES);
+    static const BaseLevels midgame = levelsOf(MIDGAME_PRIORITIES);
+    static const BaseLevels late = levelsOf(LATE_PRIORITIES);
+    return basePriorities == &OPENING_PRIORITIES ? opening : basePriorities == &MIDGAME_PRIORITIES ? midgame : late;
+}
+
+}  // namespace
+
 ReplyBounds replyBounds(int colour, const MobilityTable& weights)
 {
     const bitboard::Bits moves = legalMovesOf(colour);
     if (moves == 0)
         return {-10 + weights[0], -10 + weights[0]};
+    const BaseLevels& levels = currentLevels();
     const bitboard::Bits inner = moves & ~PATTERN_SQUARES;
     int innerBest = 0;
-    int innerGood = 0;
-    for (bitboard::Bits m = inner; m != 0; m &= m - 1) {
-        const int v = (*basePriorities)[static_cast<std::size_t>(bitboard::lowestSquare(m))];
-        innerBest = std::max(innerBest, v);
-        innerGood += isGoodPriority(v);
-    }
+    for (int i = 0; i < levels.count; ++i)
+        if ((inner & levels.squares[i]) != 0) {
+            innerBest = levels.value[i];
+            break;
+        }
+    const int innerGood = bitboard::countBits(inner & levels.good);
     const int lowGood = std::min(innerGood, MOBILITY_SIZE - 1);
     if (inner == moves)
         return {innerBest + weights[lowGood], innerBest + weights[lowGood]};
