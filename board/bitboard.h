@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "board/position.h"
 
@@ -140,13 +141,21 @@ constexpr Bits flipBits(Bits own, Bits other, Square s)
         | fallingRun(own, other, ray[6]) | risingRun(own, other, ray[7]);
 }
 
-// A colour's discs packed from the cells, one square at a time.
-constexpr Bits packColour(const Position& position, int colour)
+// A colour's discs packed from the cells. The eight cells of a row lie side
+// by side: loaded as one little-endian word, bit 0 of each byte is set for
+// WHITE and bit 1 for BLACK, and a multiplication gathers that bit of the
+// eight bytes into one byte.
+inline Bits packColour(const Position& position, int colour)
 {
+    static_assert(std::endian::native == std::endian::little);
+    static_assert(WHITE == 1 && BLACK == 2 && (BORDER & 3) == 0);
+    const int shift = colour - 1;
     Bits bits = 0;
-    for (int s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
-        if (isPlayableSquare(s) && position[static_cast<std::size_t>(s)] == colour)
-            bits |= 1ULL << bitOfSquare(s);
+    for (int row = 0; row < 8; ++row) {
+        std::uint64_t cells;
+        std::memcpy(&cells, position.data() + 9 * row + 10, sizeof cells);
+        bits |= ((((cells >> shift) & COLUMN_A) * 0x0102040810204080ULL) >> 56) << (8 * row);
+    }
     return bits;
 }
 

@@ -5,31 +5,33 @@
 
 #include "board/edge_lines.h"
 #include "board/evaluation.h"
+#include "board/evaluation_plain.h"
 #include "board/search_board.h"
 
+// Each move's place is the number of moves ranked before it: a fixed run of
+// comparisons without branches in place of an insertion sort's mispredicted
+// ones. The key ranks by magnitude, then by square.
 int buildPriorityMoveList(int colour, const SquarePriorities& priorities, MoveList& list)
 {
-    // Magnitudes beside the list entries, so each comparison reads one byte.
-    std::uint8_t magnitude[MOVE_LIST_CAPACITY];
-    int count = 0;
+    bitboard::Bits moves = legalMovesOf(colour);
+    const int count = bitboard::countBits(moves);
+    if (count > MOVE_LIST_CAPACITY)
+        return plainBuildPriorityMoveList(colour, priorities, list);
+    std::uint16_t key[MOVE_LIST_CAPACITY] = {};
+    std::uint8_t square[MOVE_LIST_CAPACITY];
     int good = 0;
-    for (bitboard::Bits moves = legalMovesOf(colour); moves != 0; moves &= moves - 1) {
+    for (int i = 0; moves != 0; moves &= moves - 1, ++i) {
         const Square s = bitboard::lowestSquare(moves);
         const int p = priorities[s];
         good += isGoodPriority(p);
-        const auto m = static_cast<std::uint8_t>(std::abs(p));
-        // A full list keeps its 32 best; a move that ranks last then drops out.
-        int at = count < MOVE_LIST_CAPACITY ? count : MOVE_LIST_CAPACITY - 1;
-        if (count == MOVE_LIST_CAPACITY && magnitude[at] >= m)
-            continue;
-        for (; at > 0 && magnitude[at - 1] < m; --at) {
-            magnitude[at] = magnitude[at - 1];
-            list.squares[at] = list.squares[at - 1];
-        }
-        magnitude[at] = m;
-        list.squares[at] = static_cast<std::uint8_t>(s);
-        if (count < MOVE_LIST_CAPACITY)
-            ++count;
+        key[i] = static_cast<std::uint16_t>((std::abs(p) << 8) | (255 - s));
+        square[i] = static_cast<std::uint8_t>(s);
+    }
+    for (int i = 0; i < count; ++i) {
+        int rank = 0;
+        for (int j = 0; j < MOVE_LIST_CAPACITY; ++j)
+            rank += key[j] > key[i];
+        list.squares[static_cast<std::size_t>(rank)] = square[i];
     }
     list.count = count;
     return std::min(good, MOBILITY_SIZE - 1);
