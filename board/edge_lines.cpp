@@ -91,7 +91,9 @@ void buildEdgeLines()
     int rows = 0;
     for (int code = 0; code < EDGE_LINE_CODES; ++code) {
         const Line line = lineOf(code, 8);
-        const EdgeWrites w = edgeStep(line);
+        EdgeWrites w = edgeStep(line);
+        for (int k = 0; k < 8; ++k)
+            w.keep[k] = w.at[k] == 0 ? 0xff : 0;
         int row = 0;
         while (row < rows && !sameWrites(edgeWriteRows[static_cast<std::size_t>(row)], w))
             ++row;

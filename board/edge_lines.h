@@ -21,6 +21,7 @@ inline constexpr int DIAGONAL_LINE_CODES = 729;  // 3^6
 // the tables small enough to stay in the first-level cache.
 struct EdgeWrites {
     std::int8_t at[8];
+    std::uint8_t keep[8];   // 0xff where at is 0, else 0
 };
 extern std::array<std::uint16_t, EDGE_LINE_CODES> edgeWriteRow;
 extern std::array<EdgeWrites, EDGE_LINE_CODES> edgeWriteRows;

@@ -140,11 +140,12 @@ bool applyEdge(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned oth
     applyXSquareRule(v, d, ownLine, otherLine, p);
     if ((occupied & INNER_EDGE) == INNER_EDGE)
         return false;
-    // Every square rewritten, with its own value where the table has 0: no branch to mispredict.
+    // Every square rewritten, keeping its own value where the table has 0:
+    // masks instead of branches, which the varied rows would mispredict.
     const EdgeWrites& w = edgeWrites(lineCode(ownLine, otherLine));
     for (int k = 0; k < 8; ++k) {
         std::int8_t& at = p[v.at.edge[k]];
-        at = w.at[k] != 0 ? w.at[k] : at;
+        at = static_cast<std::int8_t>(w.at[k] | (at & w.keep[k]));
     }
     return true;
 }
