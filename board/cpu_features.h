@@ -1,6 +1,14 @@
-// Instruction sets of the machine the program runs on, for the kernels that
-// are compiled for more than one (the build itself targets plain x86-64).
+// Instruction sets of the machine the program runs on. The build targets
+// plain x86-64; a few kernels are also compiled for newer sets and chosen
+// when the program starts or at their first call.
 #pragma once
+
+#if defined(__x86_64__)
+
+// A function compiled twice, for plain x86-64 and for x86-64-v3 (AVX2, BMI1
+// and BMI2, LZCNT, POPCNT); the dynamic loader binds the one the CPU runs.
+#define ALSO_FOR_X86_64_V3 [[gnu::target_clones("arch=x86-64-v3", "default")]]
+#define WITH_POPCOUNT [[gnu::target("popcnt")]]
 
 inline bool cpuHasPopcount()
 {
@@ -10,3 +18,12 @@ inline bool cpuHasPopcount()
     }();
     return has;
 }
+
+#else
+
+#define ALSO_FOR_X86_64_V3
+#define WITH_POPCOUNT
+
+inline bool cpuHasPopcount() { return false; }
+
+#endif

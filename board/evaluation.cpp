@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/cpu_features.h"
+
 const PriorityTable* basePriorities = &OPENING_PRIORITIES;
 const PositionalTable* positionalWeights = &POSITIONAL_WEIGHTS[0];
 std::int32_t frontierWeight = 2;
@@ -76,7 +78,7 @@ int positionalGain(const FlipRecord& record)
 // empty square; a turned disc counts 2 when it touched one before the move
 // (the played square still empty); a neighbour of the played square that no
 // longer touches one counts -1 when the mover's, +1 when the opponent's.
-int frontierCost(const FlipRecord& record)
+ALSO_FOR_X86_64_V3 int frontierCost(const FlipRecord& record)
 {
     using namespace bitboard;
     const int mover = *record.played;

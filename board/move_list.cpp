@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/cpu_features.h"
 #include "board/edge_lines.h"
 #include "board/evaluation.h"
 #include "board/evaluation_plain.h"
@@ -11,20 +12,20 @@
 // Each move's place is the number of moves ranked before it: a fixed run of
 // comparisons without branches in place of an insertion sort's mispredicted
 // ones. The key ranks by magnitude, then by square.
-int buildPriorityMoveList(int colour, const SquarePriorities& priorities, MoveList& list)
+ALSO_FOR_X86_64_V3 int buildPriorityMoveList(int colour, const SquarePriorities& priorities, MoveList& list)
 {
     bitboard::Bits moves = legalMovesOf(colour);
     const int count = bitboard::countBits(moves);
     if (count > MOVE_LIST_CAPACITY)
         return plainBuildPriorityMoveList(colour, priorities, list);
-    std::uint16_t key[MOVE_LIST_CAPACITY] = {};
+    std::int16_t key[MOVE_LIST_CAPACITY] = {};
     std::uint8_t square[MOVE_LIST_CAPACITY];
     int good = 0;
     for (int i = 0; moves != 0; moves &= moves - 1, ++i) {
         const Square s = bitboard::lowestSquare(moves);
         const int p = priorities[s];
         good += isGoodPriority(p);
-        key[i] = static_cast<std::uint16_t>((std::abs(p) << 8) | (255 - s));
+        key[i] = static_cast<std::int16_t>((std::abs(p) << 7) | (127 - s));
         square[i] = static_cast<std::uint8_t>(s);
     }
     for (int i = 0; i < count; ++i) {
@@ -108,7 +109,7 @@ const BaseLevels& currentLevels()
 
 }  // namespace
 
-ReplyBounds replyBounds(int colour, const MobilityTable& weights)
+ALSO_FOR_X86_64_V3 ReplyBounds replyBounds(int colour, const MobilityTable& weights)
 {
     const bitboard::Bits moves = legalMovesOf(colour);
     if (moves == 0)

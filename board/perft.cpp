@@ -9,16 +9,16 @@
 namespace {
 
 // One node of the fast count. The last ply counts the moves without playing
-// them; compiled once for the baseline and once with the popcount
+// them; compiled once for plain x86-64 and once with the popcount
 // instruction, which the count of the last ply is made of.
-template <typename Recurse>
+template <bool POPCOUNT, typename Recurse>
 [[gnu::always_inline]] inline std::uint64_t fastNode(int colour, int depth, bool afterPass, Recurse recurse)
 {
     bitboard::Bits moves = legalMovesOf(colour);
     if (moves == 0)
         return afterPass || depth == 1 ? 1 : recurse(opponent(colour), depth - 1, true);
     if (depth == 1)
-        return static_cast<std::uint64_t>(std::popcount(moves));
+        return static_cast<std::uint64_t>(POPCOUNT ? std::popcount(moves) : bitboard::countBits(moves));
     std::uint64_t leaves = 0;
     FlipRecord record;
     for (; moves != 0; moves &= moves - 1) {
@@ -31,12 +31,12 @@ template <typename Recurse>
 
 std::uint64_t fastLeavesBaseline(int colour, int depth, bool afterPass)
 {
-    return fastNode(colour, depth, afterPass, fastLeavesBaseline);
+    return fastNode<false>(colour, depth, afterPass, fastLeavesBaseline);
 }
 
-[[gnu::target("popcnt")]] std::uint64_t fastLeavesPopcount(int colour, int depth, bool afterPass)
+WITH_POPCOUNT std::uint64_t fastLeavesPopcount(int colour, int depth, bool afterPass)
 {
-    return fastNode(colour, depth, afterPass, fastLeavesPopcount);
+    return fastNode<true>(colour, depth, afterPass, fastLeavesPopcount);
 }
 
 std::uint64_t generalLeaves(const Position& position, int colour, int depth, bool afterPass)

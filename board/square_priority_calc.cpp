@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "board/cpu_features.h"
 #include "board/edge_knowledge.h"
 #include "board/edge_lines.h"
 #include "board/evaluation.h"
@@ -200,7 +201,7 @@ void applyCornerZone(const ViewBits& v, const Sides& d, unsigned occupiedLine, i
 
 }  // namespace
 
-void computeSquarePriorities(int colour, SquarePriorities& priorities)
+ALSO_FOR_X86_64_V3 void computeSquarePriorities(int colour, SquarePriorities& priorities)
 {
     std::memcpy(priorities.data() + 8, basePriorities->data() + 8, 76);
     const Bits ownDiscs = searchBoard.discs[colour];
