@@ -9,6 +9,9 @@
 // and BMI2, LZCNT, POPCNT); the dynamic loader binds the one the CPU runs.
 #define ALSO_FOR_X86_64_V3 [[gnu::target_clones("arch=x86-64-v3", "default")]]
 #define WITH_POPCOUNT [[gnu::target("popcnt")]]
+// For the helpers of such a function: the clones' inliner weighs two call
+// sites where there was one and would leave them out of line.
+#define ALWAYS_INLINE [[gnu::always_inline]] inline
 
 inline bool cpuHasPopcount()
 {
@@ -23,6 +26,7 @@ inline bool cpuHasPopcount()
 
 #define ALSO_FOR_X86_64_V3
 #define WITH_POPCOUNT
+#define ALWAYS_INLINE inline
 
 inline bool cpuHasPopcount() { return false; }
 

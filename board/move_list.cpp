@@ -99,12 +99,15 @@ BaseLevels levelsOf(const PriorityTable& table)
     return levels;
 }
 
+const BaseLevels OPENING_LEVELS = levelsOf(OPENING_PRIORITIES);
+const BaseLevels MIDGAME_LEVELS = levelsOf(MIDGAME_PRIORITIES);
+const BaseLevels LATE_LEVELS = levelsOf(LATE_PRIORITIES);
+
 const BaseLevels& currentLevels()
 {
-    static const BaseLevels opening = levelsOf(OPENING_PRIORITIES);
-    static const BaseLevels midgame = levelsOf(MIDGAME_PRIORITIES);
-    static const BaseLevels late = levelsOf(LATE_PRIORITIES);
-    return basePriorities == &OPENING_PRIORITIES ? opening : basePriorities == &MIDGAME_PRIORITIES ? midgame : late;
+    return basePriorities == &OPENING_PRIORITIES   ? OPENING_LEVELS
+           : basePriorities == &MIDGAME_PRIORITIES ? MIDGAME_LEVELS
+                                                   : LATE_LEVELS;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 using bitboard::Bits;
 
-inline unsigned columnBits(Bits x, int column)
+ALWAYS_INLINE unsigned columnBits(Bits x, int column)
 {
     return static_cast<unsigned>((((x >> column) & bitboard::COLUMN_A) * 0x0102040810204080ULL) >> 56);
 }
@@ -35,7 +35,7 @@ struct EdgeLines {
     unsigned line[CORNER_VIEW_COUNT];
 };
 
-EdgeLines edgeLines(Bits x)
+ALWAYS_INLINE EdgeLines edgeLines(Bits x)
 {
     EdgeLines e{};
     e.line[0] = static_cast<unsigned>(x & 0xff);
@@ -49,17 +49,17 @@ EdgeLines edgeLines(Bits x)
 
 // The two long diagonals as lines of eight, bit i = square i of the view
 // (A1..H8 and H1..A8).
-inline unsigned mainDiagonal(Bits x)
+ALWAYS_INLINE unsigned mainDiagonal(Bits x)
 {
     return static_cast<unsigned>(((x & 0x8040201008040201ULL) * bitboard::COLUMN_A) >> 56);
 }
 
-inline unsigned antiDiagonal(Bits x)
+ALWAYS_INLINE unsigned antiDiagonal(Bits x)
 {
     return REVERSED[((x & 0x0102040810204080ULL) * bitboard::COLUMN_A) >> 56];
 }
 
-void applyDiagonal(const DiagonalView& d, unsigned own, unsigned other, SquarePriorities& p)
+ALWAYS_INLINE void applyDiagonal(const DiagonalView& d, unsigned own, unsigned other, SquarePriorities& p)
 {
     if (((own | other) & 0x81) != 0)
         return;
@@ -118,7 +118,7 @@ struct Sides {
     Bits own, other, occupied;
 };
 
-void applyXSquareRule(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
+ALWAYS_INLINE void applyXSquareRule(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
 {
     if ((d.occupied & v.xSquare) != 0)
         return;
@@ -133,7 +133,7 @@ void applyXSquareRule(const ViewBits& v, const Sides& d, unsigned ownLine, unsig
 constexpr unsigned INNER_EDGE = 0x7e;
 
 // The edge step of one view; returns whether the edge is open.
-bool applyEdge(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
+ALWAYS_INLINE bool applyEdge(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
 {
     const unsigned occupied = ownLine | otherLine;
     if (occupied == 0)
@@ -151,13 +151,13 @@ bool applyEdge(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned oth
     return true;
 }
 
-inline void raiseToConsider(std::int8_t& priority)
+ALWAYS_INLINE void raiseToConsider(std::int8_t& priority)
 {
     if (priority <= 5)
         priority = 6;
 }
 
-int content(Bits bit, const Sides& d) { return (d.own & bit) != 0 ? 1 : (d.other & bit) != 0 ? 2 : 0; }
+ALWAYS_INLINE int content(Bits bit, const Sides& d) { return (d.own & bit) != 0 ? 1 : (d.other & bit) != 0 ? 2 : 0; }
 
 // Both corners of the edge empty: answer the opponent's interest in this corner.
 void applyEmptyEdgeCorner(const ViewBits& v, const Sides& d, int theirCode, SquarePriorities& p)
@@ -184,7 +184,7 @@ void applyEmptyEdgeCorner(const ViewBits& v, const Sides& d, int theirCode, Squa
     }
 }
 
-void applyCornerZone(const ViewBits& v, const Sides& d, unsigned occupiedLine, int theirCode, SquarePriorities& p)
+ALWAYS_INLINE void applyCornerZone(const ViewBits& v, const Sides& d, unsigned occupiedLine, int theirCode, SquarePriorities& p)
 {
     if ((occupiedLine & 0x80) == 0)
         applyEmptyEdgeCorner(v, d, theirCode, p);
