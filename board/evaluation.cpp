@@ -65,7 +65,9 @@ void fillMobilityWeights(int moveNumber, int depth)
             mobilityWeights[depth - i][j] = mobilityWeightAt(moveNumber + i, j);
 }
 
-int positionalGain(const FlipRecord& record)
+namespace {
+
+ALWAYS_INLINE int positionalGainOf(const FlipRecord& record)
 {
     const PositionalTable& w = *positionalWeights;
     int flipped = 0;
@@ -78,7 +80,7 @@ int positionalGain(const FlipRecord& record)
 // empty square; a turned disc counts 2 when it touched one before the move
 // (the played square still empty); a neighbour of the played square that no
 // longer touches one counts -1 when the mover's, +1 when the opponent's.
-ALSO_FOR_X86_64_V3 int frontierCost(const FlipRecord& record)
+ALWAYS_INLINE int frontierCostOf(const FlipRecord& record)
 {
     using namespace bitboard;
     const int mover = *record.played;
@@ -92,8 +94,14 @@ ALSO_FOR_X86_64_V3 int frontierCost(const FlipRecord& record)
         + countBits(closed & other) - countBits(closed & own);
 }
 
-int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)
+}  // namespace
+
+int positionalGain(const FlipRecord& record) { return positionalGainOf(record); }
+
+int frontierCost(const FlipRecord& record) { return frontierCostOf(record); }
+
+ALSO_FOR_X86_64_V3 int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)
 {
     const int p = scoredPriority(priorities[squareOf(record.played)]);
-    return positionalGain(record) * positionalFactor + 2 * p - frontierCost(record) * weightOfFrontier;
+    return positionalGainOf(record) * positionalFactor + 2 * p - frontierCostOf(record) * weightOfFrontier;
 }
