@@ -71,17 +71,17 @@ constexpr Bits shifted(Bits bits)
         return bits >> -SHIFT;
 }
 
-// Squares reached past a run of `run` squares that starts next to `own`.
+// Squares just past a run of `run` squares that starts next to `own`: own
+// is flooded into the runs in doubling steps (1, 2, then 4 squares at a time).
 template <int SHIFT>
 constexpr Bits pastRuns(Bits own, Bits run)
 {
-    Bits t = run & shifted<SHIFT>(own);
-    t |= run & shifted<SHIFT>(t);
-    t |= run & shifted<SHIFT>(t);
-    t |= run & shifted<SHIFT>(t);
-    t |= run & shifted<SHIFT>(t);
-    t |= run & shifted<SHIFT>(t);
-    return shifted<SHIFT>(t);
+    Bits fill = own | (run & shifted<SHIFT>(own));
+    Bits through = run & shifted<SHIFT>(run);
+    fill |= through & shifted<2 * SHIFT>(fill);
+    through &= shifted<2 * SHIFT>(through);
+    fill |= through & shifted<4 * SHIFT>(fill);
+    return shifted<SHIFT>(fill & run);
 }
 
 // RAYS[s][d]: the squares from s outward in direction DIRECTIONS[d] up to the
