@@ -86,7 +86,7 @@ ALWAYS_INLINE int frontierCostOf(const FlipRecord& record)
     const int mover = *record.played;
     const Bits own = searchBoard.discs[mover & 3];
     const Bits other = searchBoard.discs[opponent(mover) & 3];
-    const Bits played = SQUARE_BIT[static_cast<std::size_t>(squareOf(record.played))];
+    const Bits played = record.playedBit;
     const Bits nearEmpty = neighbours(~(own | other));
     const Bits around = neighbours(played);
     const Bits closed = around & ~nearEmpty;

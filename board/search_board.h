@@ -45,6 +45,7 @@ struct FlipRecord {
     std::int8_t* played;
     std::int8_t* flipped[MAX_FLIPS];
     std::uint64_t flippedBits;   // the turned discs as a mask
+    std::uint64_t playedBit;     // the played square's bit
 };
 
 inline Square squareOf(const std::int8_t* cell) { return static_cast<Square>(cell - searchBoard.data()); }
@@ -77,9 +78,11 @@ inline void makeMove(int colour, FlipRecord& record, Square square)
     const int other = opponent(colour);
     const auto mover = static_cast<std::int8_t>(colour);
     const bitboard::Bits flips = bitboard::flipBits(searchBoard.discs[colour], searchBoard.discs[other], square);
-    searchBoard.discs[colour] |= flips | bitboard::SQUARE_BIT[static_cast<std::size_t>(square)];
+    const bitboard::Bits played = bitboard::SQUARE_BIT[static_cast<std::size_t>(square)];
+    searchBoard.discs[colour] |= flips | played;
     searchBoard.discs[other] &= ~flips;
     record.flippedBits = flips;
+    record.playedBit = played;
     int count = 0;
     for (bitboard::Bits f = flips; f != 0; f &= f - 1) {
         std::int8_t* turned = &searchBoard[static_cast<std::size_t>(bitboard::lowestSquare(f))];
@@ -95,8 +98,7 @@ inline void undoMove(int restore, const FlipRecord& record)
 {
     const auto r = static_cast<std::int8_t>(restore);
     searchBoard.discs[restore & 3] |= record.flippedBits;
-    searchBoard.discs[opponent(restore) & 3] &=
-        ~(record.flippedBits | bitboard::SQUARE_BIT[static_cast<std::size_t>(squareOf(record.played))]);
+    searchBoard.discs[opponent(restore) & 3] &= ~(record.flippedBits | record.playedBit);
     for (int i = 0; i < record.count; ++i)
         *record.flipped[i] = r;
     *record.played = EMPTY;

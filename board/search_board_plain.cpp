@@ -56,6 +56,7 @@ void plainMakeMove(int colour, FlipRecord& record, Square square)
     searchBoard[square] = static_cast<std::int8_t>(colour);
     turnRuns(colour, record, square);
     record.played = &searchBoard[square];
+    record.playedBit = bitboard::SQUARE_BIT[static_cast<std::size_t>(square)];
     searchBoard.reloadDiscs();
 }
 
@@ -77,6 +78,7 @@ int plainPlayFirstFromList(int colour, FlipRecord& record, int entry)
         if (record.count > 0) {
             searchBoard[s] = static_cast<std::int8_t>(colour);
             record.played = &searchBoard[s];
+            record.playedBit = bitboard::SQUARE_BIT[static_cast<std::size_t>(s)];
             searchBoard.reloadDiscs();
             return e;
         }

@@ -50,6 +50,8 @@ void expectSameRecord(const FlipRecord& fast, const FlipRecord& plain)
     ASSERT_EQ(fast.count, plain.count);
     EXPECT_EQ(fast.played, plain.played);
     EXPECT_EQ(fast.flippedBits, plain.flippedBits);
+    EXPECT_EQ(fast.playedBit, bitboard::SQUARE_BIT[static_cast<std::size_t>(squareOf(fast.played))]);
+    EXPECT_EQ(plain.playedBit, fast.playedBit);
     std::vector<std::int8_t*> a(fast.flipped, fast.flipped + fast.count);
     std::vector<std::int8_t*> b(plain.flipped, plain.flipped + plain.count);
     std::sort(a.begin(), a.end());
