@@ -42,8 +42,8 @@ inline constexpr auto SQUARE_AT_BIT = [] {
 inline Square lowestSquare(Bits bits) { return SQUARE_AT_BIT[static_cast<std::size_t>(std::countr_zero(bits))]; }
 
 // The number of squares in bits, without the popcount instruction that a
-// plain x86-64 build lacks (std::popcount there is a library call). Kernels
-// built for a target that has it use std::popcount.
+// plain x86-64 build lacks (std::popcount there is a library call); perft's
+// build for machines with the instruction uses std::popcount.
 constexpr int countBits(Bits bits)
 {
     bits -= (bits >> 1) & 0x5555555555555555ULL;
