@@ -8,6 +8,7 @@
 #include "game/session_hooks.h"
 #include "lang/ids.h"
 #include "platform/error_report.h"
+#include "ui/board_diagram.h"
 #include "ui/commands/command_groups.h"
 #include "ui/commands/play_resume.h"
 #include "ui/main_window.h"
@@ -36,7 +37,12 @@ void copyGame(QWidget*) {
         reportError(ERROR_CLIPBOARD, false);
         return;
     }
-    clipboard->setText(QString::fromStdString(moveListText()));
+    // The moves for a text editor, the diagram for a drawing program.
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(moveListText()));
+    data->setData(QStringLiteral("image/svg+xml"), diagramSvg());
+    data->setImageData(diagramImage());
+    clipboard->setMimeData(data);
 }
 
 void pasteGame(QWidget*) {

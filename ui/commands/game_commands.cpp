@@ -6,6 +6,8 @@
 #include "platform/error_report.h"
 #include "ui/commands/command_groups.h"
 #include "ui/commands/game_files.h"
+#include "ui/commands/listing_command.h"
+#include "ui/dialogs/print_page.h"
 #include "ui/commands/play_resume.h"
 #include "ui/turn_cycle.h"
 
@@ -69,8 +71,8 @@ const CommandRow ROWS[] = {
     {5,  openGame,                newGameAllowed, nullptr, false},
     {6,  nullptr,                 notYetBuilt,    nullptr, false},  // game entry dialog
     {7,  nullptr,                 notYetBuilt,    nullptr, false},  // title dialog
-    {8,  nullptr,                 notYetBuilt,    nullptr, false},  // printing
-    {9,  nullptr,                 notYetBuilt,    nullptr, false},  // listing dialog
+    {8,  printGame,               nullptr,        nullptr, false},
+    {9,  makeListing,             nullptr,        nullptr, false},
     {10, nullptr,                 notYetBuilt,    nullptr, false},  // scores dialog
     {11, quit,                    nullptr,        nullptr, false},
 };
