@@ -39,14 +39,15 @@ FileHeader yearHeader(int year, std::uint32_t count)
     return header;
 }
 
-TEST(WthorReader, ScansTheYears1980To2000InOrder)
+TEST(WthorReader, ScansTheYears1977To2099InOrder)
 {
     TempDir dir;
-    writeFixture(dir.path, {{1997, {}}, {1985, {}}, {2001, {}}, {1979, {}}});
+    writeFixture(dir.path, {{1997, {}}, {1985, {}}, {2021, {}}, {1977, {}}, {2099, {}}, {1976, {}}, {2100, {}}});
     YearEntry years[MAX_YEARS];
-    ASSERT_EQ(scanYears(dir.path, years), 2);
-    EXPECT_EQ(years[0].year, 1985);
-    EXPECT_EQ(years[1].year, 1997);
+    ASSERT_EQ(scanYears(dir.path, years), 5);
+    const int expected[] = {1977, 1985, 1997, 2021, 2099};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(years[i].year, expected[i]);
     EXPECT_EQ(years[0].selected, 0);
 }
 
