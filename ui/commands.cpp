@@ -4,7 +4,11 @@
 
 #include "lang/ids.h"
 #include "platform/window_messages.h"
+#include "ui/database/database_window.h"
+#include "ui/database/library_content_dialog.h"
+#include "ui/database/library_directory_dialog.h"
 #include "ui/messages.h"
+#include "ui/ui_resources.h"
 
 void executeCommand(QWidget* window, int command) {
     switch (command) {
@@ -13,6 +17,16 @@ void executeCommand(QWidget* window, int command) {
         break;
     case CMD_TAKE_BACK:
         sendMessage(window, MSG_TAKE_BACK);
+        break;
+    case CMD_LIBRARY_DIRECTORY:
+        if (!windows.database)
+            EDITER_REP_BIBLIO(window);
+        break;
+    case CMD_LIBRARY_CONTENT:
+        CONTENU_BIBLIO(window);
+        break;
+    case CMD_DATABASE:
+        openDatabaseWindow();
         break;
     default:
         break;

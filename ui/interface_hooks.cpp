@@ -14,6 +14,7 @@
 #include "ui/announcements.h"
 #include "ui/board_pointer.h"
 #include "ui/board_view.h"
+#include "ui/database/database_window.h"
 #include "ui/messages.h"
 #include "ui/search_input.h"
 #include "ui/turn_cycle.h"
@@ -36,6 +37,8 @@ void refreshViews(bool full) {
     if (options.graph)
         redrawWindow(windows.graph);
     sendMessage(windows.status_bar, MSG_STATUS_TITLE);
+    if (options.sync)
+        followDatabaseGame();
 }
 
 void installSessionHooks() {

@@ -16,13 +16,14 @@ inline constexpr int MSG_STATUS_TITLE = 1284;
 // Panel F_PANNEAU.
 inline constexpr int MSG_PANEL_TEXT = 1285;
 
-// Board control C_PLATEAU.
-inline constexpr int MSG_CONTROL_SET_POSITION = 1286;
-inline constexpr int MSG_CONTROL_TRANSFORM = 1287;
-inline constexpr int MSG_CONTROL_GET_SELECTION = 1288;
+// Board control C_PLATEAU: ui/windows/board_control.h.
 
 // Analysis window F_ANALYSE.
 inline constexpr int MSG_ANALYSIS_REFRESH = 1280;
 
 // A menu or toolbar command to a window; first parameter: the command id.
 inline constexpr int MSG_COMMAND = 0x0111;
+
+// A child control tells its parent something; first parameter: its id,
+// second: its own notification record.
+inline constexpr int MSG_NOTIFY = 0x004E;

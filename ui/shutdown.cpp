@@ -7,6 +7,7 @@
 #include "platform/help_viewer.h"
 #include "platform/language_module.h"
 #include "platform/window_class.h"
+#include "ui/database/database_window.h"
 #include "ui/interface_hooks.h"
 #include "ui/main_window.h"
 #include "ui/tool_windows.h"

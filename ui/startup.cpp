@@ -17,6 +17,7 @@
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
 #include "ui/interface_hooks.h"
+#include "ui/database/database_window.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
 #include "ui/settings.h"
@@ -78,6 +79,7 @@ void reopenToolWindows() {
         openAnalysisWindow();
     if (options.graph)
         openGraphWindow();
+    reopenDatabaseWindow();
 }
 
 // The toolkit's part of start-up: the program ends by its own quit request,

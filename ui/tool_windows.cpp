@@ -140,10 +140,6 @@ F_GRAPHE::F_GRAPHE(QWidget* parent) : QWidget(parent) {}
 bool F_GRAPHE::event(QEvent* event) { return FENETRE_GRAPHE(event) || QWidget::event(event); }
 bool F_GRAPHE::FENETRE_GRAPHE(QEvent* event) { return closing(this, event); }
 
-F_PARTIES::F_PARTIES(QWidget* parent) : QWidget(parent) {}
-bool F_PARTIES::event(QEvent* event) { return FENETRE_PARTIES(event) || QWidget::event(event); }
-bool F_PARTIES::FENETRE_PARTIES(QEvent*) { return false; }
-
 void openClockWindow() { open(CLOCK); }
 void closeClockWindow() { close(&InterfaceWindows::clock); }
 void openAnalysisWindow() { open(ANALYSIS); }
@@ -151,4 +147,3 @@ void closeAnalysisWindow() { close(&InterfaceWindows::analysis); }
 void openGraphWindow() { open(GRAPH); }
 void closeGraphWindow() { close(&InterfaceWindows::graph); }
 void closeSetupToolsWindow() { close(&InterfaceWindows::setup_tools); }
-void closeDatabaseWindow() { close(&InterfaceWindows::database); }

@@ -1,6 +1,6 @@
 // The floating tool windows owned by the main window: the clock (class
-// F_PENDULE), the analysis (F_ANALYSE), the graph (F_GRAPHE) and the game
-// database window (F_PARTIES). Each option Clock, Analysis, Graph is true
+// F_PENDULE), the analysis (F_ANALYSE) and the graph (F_GRAPHE); the game
+// database window is in ui/database. Each option Clock, Analysis, Graph is true
 // exactly while its window exists; each window stores its rectangle when
 // it goes.
 #pragma once
@@ -38,15 +38,6 @@ protected:
     bool event(QEvent* event) override;
 };
 
-class F_PARTIES final : public QWidget {
-public:
-    explicit F_PARTIES(QWidget* parent);
-    bool FENETRE_PARTIES(QEvent* event);
-
-protected:
-    bool event(QEvent* event) override;
-};
-
 // Open: nothing when the window exists. Close: nothing when it does not.
 void openClockWindow();
 void closeClockWindow();
@@ -55,4 +46,3 @@ void closeAnalysisWindow();
 void openGraphWindow();
 void closeGraphWindow();
 void closeSetupToolsWindow();
-void closeDatabaseWindow();

@@ -1,7 +1,8 @@
 #include "ui/window_classes.h"
 
 #include "platform/window_class.h"
-#include "ui/board_control.h"
+#include "ui/database/database_window.h"
+#include "ui/windows/board_control.h"
 #include "ui/main_window.h"
 #include "ui/status_window.h"
 #include "ui/tool_windows.h"

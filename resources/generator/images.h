@@ -14,6 +14,7 @@ void drawPrintBoard(QPainter& p);     // OTHIMPRIM 240 x 240, one bit
 void drawToolbarStrip(QPainter& p);   // toolbar strip 240 x 26
 void drawClockFace(QPainter& p);      // PENDULE 196 x 98
 void drawStatusPicture(QPainter& p);  // STATUS 226 x 24
+void drawTreeStrip(QPainter& p);      // I_ARBRE 2400 x 20
 
 // Set-up tool buttons: `tool` indexes the nine buttons 1700..1708.
 void drawToolButton(QPainter& p, int tool, bool pressed);

@@ -1,0 +1,195 @@
+#include "ui/database/filter_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <algorithm>
+#include <memory>
+
+#include "database/latin1_text.h"
+#include "lang/ids.h"
+#include "platform/dialog_run.h"
+#include "platform/error_report.h"
+#include "platform/language_module.h"
+#include "platform/settings_store.h"
+#include "ui/database/database_state.h"
+
+namespace {
+
+constexpr int OPENING_TEXTS[] = {TEXT_OPENING_ALL, TEXT_OPENING_PERPENDICULAR, TEXT_OPENING_DIAGONAL,
+                                 TEXT_OPENING_PARALLEL};
+
+struct Controls {
+    QDialog* dialog;
+    QListWidget* years;
+    QListWidget* tournaments;
+    QComboBox* black;
+    QComboBox* white;
+    QComboBox* opening;
+    QSpinBox* length;
+    QLabel* year_read;
+    QLabel* game_count;
+    QDialogButtonBox* buttons;
+};
+
+template <typename T>
+T* control(QDialog* dialog, int id) {
+    return qobject_cast<T*>(findControl(dialog, id));
+}
+
+bool findControls(QDialog* dialog, Controls& c) {
+    c = {dialog,
+         control<QListWidget>(dialog, ID_FILTER_YEARS),
+         control<QListWidget>(dialog, ID_FILTER_TOURNAMENTS),
+         control<QComboBox>(dialog, ID_FILTER_BLACK),
+         control<QComboBox>(dialog, ID_FILTER_WHITE),
+         control<QComboBox>(dialog, ID_FILTER_OPENING),
+         control<QSpinBox>(dialog, ID_FILTER_LENGTH),
+         control<QLabel>(dialog, ID_FILTER_YEAR_READ),
+         control<QLabel>(dialog, ID_FILTER_GAME_COUNT),
+         control<QDialogButtonBox>(dialog, 1)};
+    return dialog && c.years && c.tournaments && c.black && c.white && c.opening && c.length && c.year_read &&
+           c.game_count && c.buttons;
+}
+
+QString nameText(const NameTable& table, int number) {
+    return QString::fromStdString(cp1252ToUtf8(tableName(table, number)));
+}
+
+void fillYears(QListWidget* list) {
+    const SelectionState& s = database.selection;
+    const bool all_taken = s.years_taken == s.year_count;
+    for (int i = 0; i < s.year_count; ++i) {
+        auto* item = new QListWidgetItem(QString::asprintf("%4d", s.years[i].year), list);
+        item->setSelected(!all_taken && s.years[i].selected);
+    }
+}
+
+void fillTournaments(QListWidget* list) {
+    const SelectionState& s = database.selection;
+    for (int t = 0; t < s.tournaments.count; ++t) {
+        auto* item = new QListWidgetItem(nameText(s.tournaments, t), list);
+        item->setSelected(contains(s.filter.tournaments.data(), int(s.filter.tournaments.size()), t));
+    }
+}
+
+// "Any player" first, then the names in alphabetical order, each carrying
+// its number; player 0 stands for any player and is not listed. A completer
+// finds a name among thousands from any part of it.
+void fillPlayers(QComboBox* combo, const std::string& previous) {
+    const PlayerTable& players = database.selection.players;
+    std::vector<std::pair<QString, int>> names;
+    for (int p = 1; p < players.count; ++p)
+        names.emplace_back(nameText(players, p), p);
+    std::stable_sort(names.begin(), names.end(),
+                     [](const auto& a, const auto& b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
+    combo->addItem(loadText(TEXT_ANY_PLAYER), 0);
+    for (const auto& [name, number] : names)
+        combo->addItem(name, number);
+    const int found = previous.empty() ? -1 : combo->findText(QString::fromStdString(previous), Qt::MatchExactly);
+    combo->setCurrentIndex(std::max(found, 0));
+    auto* completer = new QCompleter(combo->model(), combo);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    combo->setCompleter(completer);
+}
+
+int storedLength() {
+    std::int32_t length = DEFAULT_MOVES_KEPT;
+    readInteger(SettingsRoot::USER, KEY_LIBRARY, VALUE_LENGTH, length);
+    return std::clamp<int>(length, MIN_MOVES_KEPT, MAX_MOVES_KEPT);
+}
+
+void fill(Controls& c) {
+    fillYears(c.years);
+    fillTournaments(c.tournaments);
+    fillPlayers(c.black, database.black_name);
+    fillPlayers(c.white, database.white_name);
+    for (int text : OPENING_TEXTS)
+        c.opening->addItem(loadText(text));
+    c.opening->setCurrentIndex(std::clamp(database.selection.filter.opening, 0, 3));
+    c.length->setRange(MIN_MOVES_KEPT, MAX_MOVES_KEPT);
+    c.length->setValue(storedLength());
+    c.year_read->clear();
+    c.game_count->clear();
+}
+
+// The player number of the entry whose text is typed or chosen; -1 when
+// the text names no player.
+int chosenPlayer(const QComboBox* combo) {
+    const int index = combo->findText(combo->currentText(), Qt::MatchExactly);
+    return index < 0 ? -1 : combo->itemData(index).toInt();
+}
+
+bool readChoices(Controls& c) {
+    const int black = chosenPlayer(c.black), white = chosenPlayer(c.white);
+    for (auto [combo, number] : {std::pair{c.black, black}, {c.white, white}})
+        if (number < 0) {
+            QApplication::beep();
+            combo->setFocus();
+            return false;
+        }
+    SelectionState& s = database.selection;
+    for (int i = 0; i < s.year_count; ++i)
+        s.years[i].selected = c.years->item(i)->isSelected();
+    s.filter.tournaments.clear();
+    for (int t = 0; t < c.tournaments->count(); ++t)
+        if (c.tournaments->item(t)->isSelected())
+            s.filter.tournaments.push_back(t);
+    s.filter.black = black;
+    s.filter.white = white;
+    database.black_name = black ? c.black->currentText().toStdString() : std::string();
+    database.white_name = white ? c.white->currentText().toStdString() : std::string();
+    s.filter.opening = c.opening->currentIndex();
+    return true;
+}
+
+// The running year and count, painted at once; queued events run between
+// years so the program stays alive, input waits until the load is over.
+void showProgress(Controls& c, int year, int games) {
+    c.year_read->setText(QString::number(year));
+    c.game_count->setText(QString::number(games));
+    c.year_read->repaint();
+    c.game_count->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ok(Controls& c, const std::function<void()>& replacing) {
+    if (!readChoices(c))
+        return;
+    const int length = std::clamp(c.length->value(), MIN_MOVES_KEPT, MAX_MOVES_KEPT);
+    writeInteger(SettingsRoot::USER, KEY_LIBRARY, VALUE_LENGTH, length);
+    if (replacing)
+        replacing();
+    clearTree(database.tree);
+    database.loaded = false;
+    c.buttons->setEnabled(false);
+    const int code = loadSelectedYears(database.directory, database.selection, length,
+                                       [&](int year, int games) { showProgress(c, year, games); });
+    c.buttons->setEnabled(true);
+    if (code != 0)
+        reportError(code, false);
+    if (gameCount(database.selection.games) == 0)
+        return;
+    database.loaded = true;
+    c.dialog->done(1);
+}
+
+}  // namespace
+
+int LIRE_OPTIONS_PARTIES(QWidget* owner, const std::function<void()>& replacing) {
+    std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(loadDialog(DLG_LIRE_OPTIONS_PARTIES, owner)));
+    Controls c{};
+    if (!findControls(dialog.get(), c))
+        return 2;
+    database.tree.data = &database.selection;
+    fill(c);
+    QObject::connect(c.buttons, &QDialogButtonBox::accepted, dialog.get(), [&] { ok(c, replacing); });
+    return runDialog(dialog.get()) == 1 ? 1 : 2;
+}
