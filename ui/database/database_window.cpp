@@ -106,6 +106,7 @@ F_PARTIES::F_PARTIES(QWidget* parent)
         connect(popup, &QMenu::aboutToShow, this, [this] { updateMenuMarks(); });
     }
     client_->setObjectName(QStringLiteral("client"));
+    client_->installEventFilter(this);
     tree_->setObjectName(QStringLiteral("c4"));
     tree_->setHeaderHidden(true);
     tree_->setIconSize(QSize(TREE_IMAGE_SIZE, TREE_IMAGE_SIZE));
@@ -126,6 +127,12 @@ F_PARTIES::F_PARTIES(QWidget* parent)
 
 bool F_PARTIES::event(QEvent* event) {
     return FENETRE_PARTIES(event) || QWidget::event(event);
+}
+
+bool F_PARTIES::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == windowMessageType() && FENETRE_PARTIES(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 bool F_PARTIES::FENETRE_PARTIES(QEvent* event) {

@@ -44,6 +44,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The client area's messages (the small board notifies its parent, the
+    // client) go through the window procedure too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOut();
