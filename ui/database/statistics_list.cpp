@@ -16,8 +16,10 @@ struct Column {
     int width;
     Qt::Alignment alignment;
 };
+// Within the same 250 pixels as the classic 40, 50, 44, 62, 50, the move
+// beside its image and a mean of "22.6 ± 10.2" stay readable.
 constexpr Column COLUMNS[STATISTICS_COLUMN_COUNT] = {
-    {40, Qt::AlignLeft}, {50, Qt::AlignRight}, {44, Qt::AlignHCenter}, {62, Qt::AlignHCenter}, {50, Qt::AlignHCenter}};
+    {44, Qt::AlignLeft}, {42, Qt::AlignRight}, {48, Qt::AlignHCenter}, {72, Qt::AlignHCenter}, {40, Qt::AlignHCenter}};
 
 }  // namespace
 
@@ -29,7 +31,7 @@ void setUpStatisticsList(QTreeWidget* list) {
     list->setHeaderLabels(headings);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
-    list->setIconSize(QSize(16, 16));
+    list->setIconSize(QSize(14, 14));
     list->header()->setSectionsClickable(true);
     list->header()->setStretchLastSection(false);
     for (int c = 0; c < STATISTICS_COLUMN_COUNT; ++c) {
