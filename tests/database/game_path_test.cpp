@@ -20,7 +20,16 @@ TEST(NodeHandles, ANodeRemovedFromTheTreeIsNotFoundAgain)
     EXPECT_EQ(findNode(f.tree, c3), f.tree.selected);
     EXPECT_EQ(findNode(f.tree, 0), nullptr);
 
-    collapseNode(f.tree, f.root());  // close -> hover -> take
+    // Close -> hover -> take, as the window does them with the board's handle.
+    collapseNode(f.tree, f.root());
+    for (NodeHandle shown : {c3, d6}) {
+        const OpeningNode* node = findNode(f.tree, shown);
+        EXPECT_EQ(node, nullptr);
+        if (node) {
+            continuesWith(f.tree, *node, squareFromName("C3"));
+            takenGame(f.tree, *node);
+        }
+    }
     EXPECT_EQ(findNode(f.tree, c3), nullptr);
     EXPECT_EQ(findNode(f.tree, d6), nullptr);
     EXPECT_EQ(findNode(f.tree, root), &f.root());

@@ -6,7 +6,9 @@
 // a tree item (its children made, sorted and shown) and sort command over
 // the items of the first levels. Optionally a picture of the window with
 // the tree opened along a line.
-//   usage: marzel-database-figures COLLECTION [--language E|F] [--line f5d6c3] [--picture OUT.png]
+//   usage: marzel-database-figures COLLECTION|generated [--language E|F] [--line f5d6c3] [--picture OUT.png]
+// "generated" writes the benchmarks' 150,000-game collection to a temporary
+// folder first.
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/generated_collection.h"
 #include "board/position.h"
 #include "database/game_selection.h"
 #include "engine/options.h"
@@ -124,11 +127,19 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: marzel-database-figures COLLECTION [--language E|F] [--line f5d6c3] "
+        std::fprintf(stderr, "usage: marzel-database-figures COLLECTION|generated [--language E|F] [--line f5d6c3] "
                              "[--picture OUT.png]\n");
         return 2;
     }
+    QTemporaryDir generated;
     std::string folder = argv[1];
+    if (folder == "generated") {
+        folder = generated.path().toStdString();
+        if (generated_collection::write(folder + '/') != 0) {
+            std::fprintf(stderr, "marzel-database-figures: cannot write the generated collection\n");
+            return 1;
+        }
+    }
     if (folder.back() != '/')
         folder += '/';
     const QString language = QString::fromLatin1(option(argc, argv, "--language", "E"));
