@@ -13,6 +13,7 @@ struct DatabaseState {
     SelectionState selection;
     OpeningTree tree;
     bool loaded = false;           // games are loaded and sorted
+    bool loading = false;          // the filter dialog is reading years: the tree waits
     std::string black_name, white_name;  // the filter's last player choices (UTF-8), empty: any
 };
 

@@ -310,7 +310,7 @@ std::intptr_t F_PARTIES::boardNotification(const ControlNotification& note) {
 }
 
 void F_PARTIES::follow() {
-    if (!database.loaded)
+    if (!database.loaded || database.loading)
         return;
     followGame(database.tree, game.first_to_move, lineFromStart(playedMoves(), game.position));
     reportTreeError();
@@ -359,12 +359,8 @@ void F_PARTIES::chooseGamesAgain() {
         showTree();
         statistics_->clear();
     });
-    if (answer != 1)
-        return;
-    clearTree(database.tree);
-    showTree();
-    statistics_->clear();
-    postMessage(this, MSG_DATABASE_FOLLOW);
+    if (answer == 1)
+        postMessage(this, MSG_DATABASE_FOLLOW);
 }
 
 void F_PARTIES::updateMenuMarks() {

@@ -127,7 +127,9 @@ int chosenPlayer(const QComboBox* combo) {
     return index < 0 ? -1 : combo->itemData(index).toInt();
 }
 
-bool readChoices(Controls& c) {
+// The choices into `into` (years, tournaments, players, opening kind);
+// false when a typed player name is no player's.
+bool readChoices(Controls& c, SelectionState& into) {
     const int black = chosenPlayer(c.black), white = chosenPlayer(c.white);
     for (auto [combo, number] : {std::pair{c.black, black}, {c.white, white}})
         if (number < 0) {
@@ -135,19 +137,27 @@ bool readChoices(Controls& c) {
             combo->setFocus();
             return false;
         }
-    SelectionState& s = database.selection;
-    for (int i = 0; i < s.year_count; ++i)
-        s.years[i].selected = c.years->item(i)->isSelected();
-    s.filter.tournaments.clear();
+    for (int i = 0; i < into.year_count; ++i)
+        into.years[i].selected = c.years->item(i)->isSelected();
+    into.filter.tournaments.clear();
     for (int t = 0; t < c.tournaments->count(); ++t)
         if (c.tournaments->item(t)->isSelected())
-            s.filter.tournaments.push_back(t);
-    s.filter.black = black;
-    s.filter.white = white;
-    database.black_name = black ? c.black->currentText().toStdString() : std::string();
-    database.white_name = white ? c.white->currentText().toStdString() : std::string();
-    s.filter.opening = c.opening->currentIndex();
+            into.filter.tournaments.push_back(t);
+    into.filter.black = black;
+    into.filter.white = white;
+    into.filter.opening = c.opening->currentIndex();
     return true;
+}
+
+// The collection's years and tables without its games.
+SelectionState emptyCopy(const SelectionState& s) {
+    SelectionState copy;
+    std::copy(std::begin(s.years), std::end(s.years), std::begin(copy.years));
+    copy.year_count = s.year_count;
+    copy.tournaments = s.tournaments;
+    copy.players = s.players;
+    copy.filter = s.filter;
+    return copy;
 }
 
 // The running year and count, painted at once; queued events run between
@@ -160,23 +170,30 @@ void showProgress(Controls& c, int year, int games) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The games are loaded beside those held so far, which stay (and the
+// window's tree with them) until the new choice has found games.
 void ok(Controls& c, const std::function<void()>& replacing) {
-    if (!readChoices(c))
+    SelectionState next = emptyCopy(database.selection);
+    if (!readChoices(c, next))
         return;
     const int length = std::clamp(c.length->value(), MIN_MOVES_KEPT, MAX_MOVES_KEPT);
     writeInteger(SettingsRoot::USER, KEY_LIBRARY, VALUE_LENGTH, length);
-    if (replacing)
-        replacing();
-    clearTree(database.tree);
-    database.loaded = false;
     c.buttons->setEnabled(false);
-    const int code = loadSelectedYears(database.directory, database.selection, length,
+    database.loading = true;
+    const int code = loadSelectedYears(database.directory, next, length,
                                        [&](int year, int games) { showProgress(c, year, games); });
+    database.loading = false;
     c.buttons->setEnabled(true);
     if (code != 0)
         reportError(code, false);
-    if (gameCount(database.selection.games) == 0)
+    if (gameCount(next.games) == 0)
         return;
+    if (replacing)
+        replacing();
+    clearTree(database.tree);
+    database.selection = std::move(next);
+    database.black_name = database.selection.filter.black ? c.black->currentText().toStdString() : std::string();
+    database.white_name = database.selection.filter.white ? c.white->currentText().toStdString() : std::string();
     database.loaded = true;
     c.dialog->done(1);
 }

@@ -126,6 +126,23 @@ TEST_F(DatabaseTest, AFilterThatSelectsNothingKeepsTheDialogOpen) {
     EXPECT_EQ(windows.database, nullptr);
 }
 
+TEST_F(DatabaseTest, ANewFilterThatFindsNothingKeepsTheTreeHeldSoFar) {
+    ASSERT_TRUE(openWindow());
+    tree()->topLevelItem(0)->setExpanded(true);
+    answers[QStringLiteral("LIRE_OPTIONS_PARTIES")] = [](QDialog* d) {
+        selectListItems(d, 2100, {"2005"});
+        d->findChild<QComboBox*>("c2104")->setCurrentIndex(2);  // no diagonal opening in 2005
+        pressOk(d);
+        EXPECT_NE(d->result(), 1);
+        return int(QDialog::Rejected);
+    };
+    sendMessage(window(), MSG_COMMAND, CMD_DB_FILTER);
+    deliver();
+    EXPECT_EQ(gameCount(database.selection.games), 9);
+    EXPECT_EQ(tree()->topLevelItem(0)->childCount(), 4);
+    EXPECT_EQ(statistics()->topLevelItem(0)->text(1), "9");
+}
+
 TEST_F(DatabaseTest, TheFilterRemembersItsChoicesAndStoresTheLength) {
     ASSERT_TRUE(openWindow([](QDialog* d) {
         selectListItems(d, 2100, {"1996"});
