@@ -10,7 +10,8 @@
 #include "ui/database/database_window.h"
 #include "ui/interface_hooks.h"
 #include "ui/main_window.h"
-#include "ui/tool_windows.h"
+#include "ui/windows/status_bar.h"
+#include "ui/windows/tool_window.h"
 #include "ui/ui_resources.h"
 
 namespace {
@@ -29,14 +30,13 @@ void destroyMenus() {
 }  // namespace
 
 void destroyMainWindow() {
-    closeClockWindow();
-    closeAnalysisWindow();
-    closeGraphWindow();
-    closeSetupToolsWindow();
-    closeDatabaseWindow();
-    quitHelp(QString::fromLatin1(HELP_MAIN));
-    quitHelp(QString::fromLatin1(HELP_REVERSI));
-    quitHelp(windows.help_file);
+    closeDatabaseWindow();  // first, so that it opens again at the next start
+    closeToolWindows();
+    if (windows.setup_tools)
+        windows.setup_tools->close();
+    quitHelp(helpFilePath(QString::fromLatin1(HELP_MAIN)));
+    quitHelp(helpFilePath(QString::fromLatin1(HELP_REVERSI)));
+    quitHelp(helpFilePath(windows.help_file));
     windows.help_file.clear();
     delete windows.status_bar;
     windows.status_bar = nullptr;

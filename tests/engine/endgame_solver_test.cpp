@@ -16,7 +16,7 @@
 #include "board/search_board.h"
 #include "engine/engine.h"
 #include "engine/engine_hooks.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/engine_test_support.h"
 #include "engine/options.h"
 #include "engine/report.h"

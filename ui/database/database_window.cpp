@@ -29,18 +29,17 @@
 #include "ui/database/opening_tree_view.h"
 #include "ui/database/statistics_list.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
+#include "ui/commands/command_groups.h"
 #include "ui/own_images.h"
 #include "ui/search_input.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 #include "ui/windows/board_control.h"
+#include "ui/windows/tool_window.h"
 
 namespace {
 
 bool closing_for_shutdown = false;
-
-F_PARTIES* window() { return static_cast<F_PARTIES*>(windows.database); }
 
 void reportTreeError() {
     if (database.tree.error == 0)
@@ -59,14 +58,6 @@ int nextToMove(const OpeningNode& node) {
 
 OpeningNode* nodeOfRow(const QTreeWidgetItem* row) {
     return row ? findNode(database.tree, row->data(0, Qt::UserRole).toULongLong()) : nullptr;
-}
-
-void storeRectangle(const QWidget* w) {
-    if (w->isMinimized() || w->isMaximized())
-        return;
-    const QRect r = w->geometry();
-    writeRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FB_RECT,
-                   {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
 }
 
 // 10 pixels right of the main window's left edge, below its caption and
@@ -103,7 +94,7 @@ F_PARTIES::F_PARTIES(QWidget* parent)
       images_(treeImages()) {
     for (QMenu* popup : loadMenu(MENU_PARTIES, menu_, [this](int id) { sendMessage(this, MSG_COMMAND, id); })) {
         menu_->addMenu(popup);
-        connect(popup, &QMenu::aboutToShow, this, [this] { updateMenuMarks(); });
+        connect(popup, &QMenu::aboutToShow, this, [popup] { updateMenuStates(popup, partiesCommands()); });
     }
     client_->setObjectName(QStringLiteral("client"));
     client_->installEventFilter(this);
@@ -164,12 +155,10 @@ bool F_PARTIES::FENETRE_PARTIES(QEvent* event) {
             event->ignore();
             return true;
         }
-        storeRectangle(this);
         if (!closing_for_shutdown)
             writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_DATABASE, 0);
-        windows.database = nullptr;
         freeDatabase();
-        return false;
+        return toolWindowClosing(this, event);  // FbRect, and the window is forgotten
     default:
         return false;
     }
@@ -350,7 +339,7 @@ void F_PARTIES::takeGame() {
     }
     sessionHooks.refreshViews(true);
     if (!game.game_over)
-        postMessage(windows.main, game.two_players ? MSG_TURN_TWO_PLAYERS : MSG_TURN_HUMAN);
+        postTurnMessage(game.two_players ? MSG_TURN_TWO_PLAYERS : MSG_TURN_HUMAN);
 }
 
 void F_PARTIES::chooseGamesAgain() {
@@ -363,58 +352,46 @@ void F_PARTIES::chooseGamesAgain() {
         postMessage(this, MSG_DATABASE_FOLLOW);
 }
 
-void F_PARTIES::updateMenuMarks() {
-    const int checked[] = {database.tree.real ? CMD_DB_REAL_SCORES : CMD_DB_THEORETICAL_SCORES,
-                           database.tree.format == TEXT_REMAINING_MOVES ? CMD_DB_SHOW_MOVES : CMD_DB_SHOW_PLAYERS,
-                           CMD_DB_SORT_GAMES + database.tree.sort_key};
-    for (QAction* popup : menu_->actions())
-        for (int id : checked)
-            if (QAction* action = findMenuCommand(popup->menu(), id))
-                action->setChecked(true);
+void F_PARTIES::setRealScores(bool real) {
+    options.real = real;
+    database.tree.real = real;
+    showStatistics();
 }
 
+void F_PARTIES::setSingleGameText(int format) {
+    options.format = format;
+    setFormat(database.tree, format ? TEXT_PLAYERS : TEXT_REMAINING_MOVES);
+    showTree();
+}
+
+void F_PARTIES::sortBy(int key) {
+    sortTree(database.tree, key);
+    showTree();
+    showStatistics();
+}
+
+// The tree and the small board turn; the game on the main board does not.
+void F_PARTIES::turnTree(Symmetry kind) {
+    reorientTree(database.tree, kind);
+    if (board_)
+        transformControl(board_, kind);
+    showTree();
+    showStatistics();
+}
+
+// A command from the window's menu, by its row. During the computer's own
+// search nothing runs; during a background search a command that may not
+// run inside it abandons the search and runs right after.
 void F_PARTIES::command(int id) {
-    if (turn.busy)
+    const CommandRow* row = findCommandIn(partiesCommands(), id);
+    if (!row || !row->run || turn.busy)
         return;
-    if (turn.thinking) {  // abandon the background search; the command runs after it
+    if (turn.thinking && !row->while_pondering) {
         answerSearch(ABANDON);
         postMessage(this, MSG_COMMAND, id);
         return;
     }
-    switch (id) {
-    case CMD_DB_FILTER:
-        chooseGamesAgain();
-        return;
-    case CMD_DB_TAKE_GAME:
-        takeGame();
-        return;
-    case CMD_DB_REAL_SCORES:
-    case CMD_DB_THEORETICAL_SCORES:
-        options.real = id == CMD_DB_REAL_SCORES;
-        database.tree.real = options.real != 0;
-        showStatistics();
-        return;
-    case CMD_DB_SHOW_MOVES:
-    case CMD_DB_SHOW_PLAYERS:
-        options.format = id == CMD_DB_SHOW_PLAYERS;
-        setFormat(database.tree, options.format ? TEXT_PLAYERS : TEXT_REMAINING_MOVES);
-        showTree();
-        return;
-    default:
-        break;
-    }
-    if (id >= CMD_DB_SORT_GAMES && id <= CMD_DB_SORT_VALUE) {
-        sortTree(database.tree, id - CMD_DB_SORT_GAMES);
-        showTree();
-        showStatistics();
-    } else if (id >= CMD_SYMMETRY_1 && id <= CMD_SYMMETRY_3) {
-        const Symmetry kind = Symmetry(id - CMD_SYMMETRY_1 + ROTATE_180);
-        reorientTree(database.tree, kind);
-        if (board_)
-            transformControl(board_, kind);
-        showTree();
-        showStatistics();
-    }
+    row->run(this);
 }
 
 void openDatabaseWindow() {
@@ -449,7 +426,7 @@ void openDatabaseWindow() {
     w->setWindowIcon(QIcon(loadOwnImage("I_BIBLIO")));
     w->setMinimumSize(DATABASE_WIDTH, DATABASE_HEIGHT);
     w->setGeometry(placement());
-    windows.database = w;
+    windows.database = static_cast<F_PARTIES*>(w);
     writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_DATABASE, 1);
     w->show();
     postMessage(w, MSG_DATABASE_FOLLOW);
@@ -469,6 +446,11 @@ void closeDatabaseWindow() {
     closing_for_shutdown = true;
     windows.database->close();
     closing_for_shutdown = false;
+}
+
+void refreshDatabase(QWidget* window, bool) {
+    if (options.sync)
+        postMessage(window, MSG_DATABASE_FOLLOW);
 }
 
 void reopenDatabaseWindow() {

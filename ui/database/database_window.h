@@ -1,7 +1,8 @@
 // The game database window, class F_PARTIES: the opening tree of the
 // selected games (control 4), the statistics list of the selected node (5)
 // and the small board (6), with the menu PARTIES. Its procedure
-// FENETRE_PARTIES handles its messages, commands and notifications.
+// FENETRE_PARTIES handles its messages, commands and notifications. Its two
+// requests (1284, 1285) are posted, as their order in the queue matters.
 #pragma once
 
 #include <QPixmap>
@@ -9,7 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/position.h"
 #include "database/opening_node.h"
+
+inline constexpr const char* DATABASE_CLASS = "F_PARTIES";
 
 class QMenuBar;
 class QTreeWidget;
@@ -36,6 +40,14 @@ public:
     explicit F_PARTIES(QWidget* parent);
     bool FENETRE_PARTIES(QEvent* event);
 
+    // The menu's commands (their rows are in ui/commands/parties_commands.cpp).
+    void chooseGamesAgain();  // 700
+    void takeGame();          // 709
+    void setRealScores(bool real);  // 701, 702
+    void setSingleGameText(int format);  // 703, 704
+    void sortBy(int key);     // 705..708
+    void turnTree(Symmetry kind);  // 303..305
+
     QTreeWidget* tree() const { return tree_; }
     QTreeWidget* statistics() const { return statistics_; }
     QWidget* board() const { return board_; }
@@ -53,7 +65,6 @@ private:
     void connectTree();
     void connectStatistics();
     void command(int id);
-    void updateMenuMarks();
     std::intptr_t boardNotification(const struct ControlNotification& note);
 
     // After any change of the model: the tree control, the board and the list.
@@ -66,8 +77,6 @@ private:
     void rightClickOnTree(const QPoint& at);
     void follow();
     void selectGame(int offset, NodeHandle handle);
-    void takeGame();
-    void chooseGamesAgain();
 
     QMenuBar* menu_;
     QWidget* client_;
@@ -89,6 +98,9 @@ void selectDatabaseGame(QWidget* window, int offset, NodeHandle node);
 
 // At shutdown: closes the window, which opens again at the next start.
 void closeDatabaseWindow();
+
+// refreshViews while the window is open: with Sync on it follows the game.
+void refreshDatabase(QWidget* window, bool full);
 
 // At start-up: opens the window again when it was open at the last end.
 void reopenDatabaseWindow();

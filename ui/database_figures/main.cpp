@@ -36,7 +36,6 @@
 #include "ui/database/database_state.h"
 #include "ui/database/database_window.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 #include "ui/startup.h"
 #include "ui/ui_resources.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/engine_hooks.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/options.h"
 #include "game/session.h"
 #include "platform/language_module.h"
@@ -22,7 +22,6 @@
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 #include "ui/startup.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
@@ -96,7 +95,7 @@ int main(int argc, char** argv) {
     applyLevel();
     options.ponder = 0;
     options.confirm_quit = 0;
-    game.move_delay = 0;
+    options.move_delay = 0;
     engineStart = engineHooks.foregroundStart;
     engineDone = engineHooks.searchDone;
     engineHooks.foregroundStart = searchStarts;
@@ -117,7 +116,7 @@ int main(int argc, char** argv) {
         if (turn.busy || pendingMessages(windows.main) > 0)
             return;
         game.computer_colour = game.side_to_move;
-        postMessage(windows.main, MSG_TURN_COMPUTER);
+        postTurnMessage(MSG_TURN_COMPUTER);
     });
     driver.start(10);
     QCoreApplication::exec();

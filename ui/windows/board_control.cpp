@@ -5,7 +5,6 @@
 
 #include "board/rules.h"
 #include "platform/window_messages.h"
-#include "ui/messages.h"
 #include "ui/own_images.h"
 
 namespace {

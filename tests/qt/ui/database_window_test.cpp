@@ -24,9 +24,9 @@
 #include "lang/ids.h"
 #include "platform/settings_store.h"
 #include "platform/window_messages.h"
+#include "ui/commands/command_table.h"
 #include "ui/database/database_state.h"
 #include "ui/database/database_window.h"
-#include "ui/messages.h"
 #include "ui/own_images.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
@@ -191,6 +191,27 @@ TEST_F(DatabaseTest, TheWindowHasItsTitleMenuAndFixedLayout) {
     EXPECT_EQ(dialogs_run, std::vector<QString>{"LIRE_OPTIONS_PARTIES"});
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->width(), 700);
+}
+
+TEST_F(DatabaseTest, TheWindowOpensAgainAtStartUpWhenItWasOpen) {
+    ASSERT_TRUE(openWindow());
+    updateCommandStates();
+    QAction* folder = findMenuCommand(uiResources.sub_menus[MENU_POS_LIBRARY], CMD_LIBRARY_DIRECTORY);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_FALSE(folder->isEnabled());  // the folder cannot change under the open window
+    end();
+    dialogs_run.clear();
+    ASSERT_TRUE(startGame(0));
+    EXPECT_EQ(dialogs_run, std::vector<QString>{"LIRE_OPTIONS_PARTIES"});
+    ASSERT_NE(window(), nullptr);
+    window()->close();  // by the user: not again
+    updateCommandStates();
+    EXPECT_TRUE(findMenuCommand(uiResources.sub_menus[MENU_POS_LIBRARY], CMD_LIBRARY_DIRECTORY)->isEnabled());
+    end();
+    dialogs_run.clear();
+    ASSERT_TRUE(startGame(0));
+    EXPECT_TRUE(dialogs_run.empty());
+    EXPECT_EQ(windows.database, nullptr);
 }
 
 TEST_F(DatabaseTest, TheTreeShowsWhatTheCompanionCounts) {

@@ -14,7 +14,6 @@
 #include "platform/window_messages.h"
 #include "ui/database/library_directory_dialog.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 #include "ui/ui_resources.h"
 
 namespace {
