@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <algorithm>
-#include <memory>
 
 #include "database/latin1_text.h"
 #include "lang/ids.h"
@@ -18,8 +17,14 @@
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "ui/database/database_state.h"
+#include "ui/dialogs/dialog_binding.h"
 
 namespace {
+
+// L as the spin box shows it ("Length"), and what runs before the games
+// held so far are replaced, while the dialog is up.
+std::int32_t moves_kept = DEFAULT_MOVES_KEPT;
+std::function<void()> replacing_games;
 
 constexpr int OPENING_TEXTS[] = {TEXT_OPENING_ALL, TEXT_OPENING_PERPENDICULAR, TEXT_OPENING_DIAGONAL,
                                  TEXT_OPENING_PARALLEL};
@@ -114,8 +119,6 @@ void fill(Controls& c) {
     for (int text : OPENING_TEXTS)
         c.opening->addItem(loadText(text));
     c.opening->setCurrentIndex(std::clamp(database.selection.filter.opening, 0, 3));
-    c.length->setRange(MIN_MOVES_KEPT, MAX_MOVES_KEPT);
-    c.length->setValue(storedLength());
     c.year_read->clear();
     c.game_count->clear();
 }
@@ -176,7 +179,7 @@ void ok(Controls& c, const std::function<void()>& replacing) {
     SelectionState next = emptyCopy(database.selection);
     if (!readChoices(c, next))
         return;
-    const int length = std::clamp(c.length->value(), MIN_MOVES_KEPT, MAX_MOVES_KEPT);
+    const int length = controlValue(c.dialog, ID_FILTER_LENGTH, DEFAULT_MOVES_KEPT);
     writeInteger(SettingsRoot::USER, KEY_LIBRARY, VALUE_LENGTH, length);
     c.buttons->setEnabled(false);
     database.loading = true;
@@ -198,15 +201,28 @@ void ok(Controls& c, const std::function<void()>& replacing) {
     c.dialog->done(1);
 }
 
+// The lists and the progress; OK loads the games (and closes only when
+// some were found).
+void procedure(QDialog* dialog, DialogStage stage) {
+    Controls c{};
+    if (stage != DialogStage::OPENING || !findControls(dialog, c))
+        return;
+    fill(c);
+    QObject::connect(c.buttons, &QDialogButtonBox::accepted, dialog, [c]() mutable { ok(c, replacing_games); });
+}
+
+const ControlBinding BINDINGS[] = {
+    {ID_FILTER_LENGTH, &moves_kept, MIN_MOVES_KEPT, MAX_MOVES_KEPT},
+};
+const DialogSpec FILTER = {DLG_LIRE_OPTIONS_PARTIES, BINDINGS, procedure};
+
 }  // namespace
 
 int LIRE_OPTIONS_PARTIES(QWidget* owner, const std::function<void()>& replacing) {
-    std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(loadDialog(DLG_LIRE_OPTIONS_PARTIES, owner)));
-    Controls c{};
-    if (!findControls(dialog.get(), c))
-        return 2;
     database.tree.data = &database.selection;
-    fill(c);
-    QObject::connect(c.buttons, &QDialogButtonBox::accepted, dialog.get(), [&] { ok(c, replacing); });
-    return runDialog(dialog.get()) == 1 ? 1 : 2;
+    moves_kept = storedLength();
+    replacing_games = replacing;
+    const int result = runBoundDialog(FILTER, owner);
+    replacing_games = nullptr;
+    return result == DIALOG_OK ? 1 : 2;
 }

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
-#include <memory>
 
 #include "database/game_list.h"
 #include "database/game_path.h"
@@ -14,6 +13,7 @@
 #include "platform/language_module.h"
 #include "ui/database/database_state.h"
 #include "ui/database/database_window.h"
+#include "ui/dialogs/dialog_binding.h"
 
 namespace {
 
@@ -50,46 +50,65 @@ void fillRows(QTreeWidget* list, const OpeningNode& node, const std::vector<int>
     }
 }
 
-}  // namespace
+// The node the dialog lists and the window that hears the choice, while the
+// dialog is up, and its rows in their current order. The window may change
+// its tree meanwhile (it follows the game): the node is looked up again by
+// its handle each time it is needed.
+struct Request {
+    QWidget* window = nullptr;
+    NodeHandle node = 0;
+    std::vector<int> rows;
+};
+Request request;
 
-void LISTER_PARTIES(QWidget* window, NodeHandle handle) {
-    const OpeningNode* node = findNode(database.tree, handle);
-    if (!node)
+void choose(QDialog* dialog, QTreeWidgetItem* row) {
+    const OpeningNode* node = findNode(database.tree, request.node);
+    if (!row || !node)
         return;
-    std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(loadDialog(DLG_LISTER_PARTIES, window)));
-    auto* line = qobject_cast<QLabel*>(findControl(dialog.get(), ID_GAME_LIST_LINE));
-    auto* list = qobject_cast<QTreeWidget*>(findControl(dialog.get(), ID_GAME_LIST));
-    auto* buttons = qobject_cast<QDialogButtonBox*>(findControl(dialog.get(), 1));
-    if (!dialog || !line || !list || !buttons)
+    selectDatabaseGame(request.window, row->data(0, Qt::UserRole).toInt() - node->first, request.node);
+    dialog->done(1);
+}
+
+void sortRows(QDialog* dialog, QTreeWidget* list, int column) {
+    const OpeningNode* node = findNode(database.tree, request.node);
+    if (!node) {
+        dialog->done(2);
+        return;
+    }
+    sortGameList(database.selection, request.rows, column);
+    fillRows(list, *node, request.rows);
+}
+
+void procedure(QDialog* dialog, DialogStage stage) {
+    auto* line = qobject_cast<QLabel*>(findControl(dialog, ID_GAME_LIST_LINE));
+    auto* list = qobject_cast<QTreeWidget*>(findControl(dialog, ID_GAME_LIST));
+    auto* buttons = qobject_cast<QDialogButtonBox*>(findControl(dialog, 1));
+    const OpeningNode* node = findNode(database.tree, request.node);
+    if (stage != DialogStage::OPENING || !line || !list || !buttons || !node)
         return;
     line->setText(QString::fromStdString(gameLineText(database.tree, *node, node->first, 0, node->depth)));
     setHeadings(list);
-    std::vector<int> rows = gameListRows(*node);
-    fillRows(list, *node, rows);
-    const int first = node->first;
-    // The window may change its tree while the dialog is up (it follows the
-    // game): the node is looked up again each time it is needed.
-    const auto choose = [&](QTreeWidgetItem* row) {
-        if (!row)
-            return;
-        selectDatabaseGame(window, row->data(0, Qt::UserRole).toInt() - first, handle);
-        dialog->done(1);
-    };
-    QObject::connect(list->header(), &QHeaderView::sectionClicked, dialog.get(), [&](int column) {
-        const OpeningNode* now = findNode(database.tree, handle);
-        if (!now) {
-            dialog->done(2);
-            return;
-        }
-        sortGameList(database.selection, rows, column);
-        fillRows(list, *now, rows);
-    });
-    QObject::connect(list, &QTreeWidget::itemClicked, dialog.get(), [&](QTreeWidgetItem* row) { choose(row); });
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), [&] {
+    request.rows = gameListRows(*node);
+    fillRows(list, *node, request.rows);
+    QObject::connect(list->header(), &QHeaderView::sectionClicked, dialog,
+                     [dialog, list](int column) { sortRows(dialog, list, column); });
+    QObject::connect(list, &QTreeWidget::itemClicked, dialog, [dialog](QTreeWidgetItem* row) { choose(dialog, row); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, list] {
         if (list->currentItem())
-            choose(list->currentItem());
+            choose(dialog, list->currentItem());
         else
             dialog->done(1);
     });
-    runDialog(dialog.get());
+}
+
+const DialogSpec GAME_LIST = {DLG_LISTER_PARTIES, {}, procedure};
+
+}  // namespace
+
+void LISTER_PARTIES(QWidget* window, NodeHandle handle) {
+    if (!findNode(database.tree, handle))
+        return;
+    request = {window, handle, {}};
+    runBoundDialog(GAME_LIST, window);
+    request = {};
 }

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QTreeWidget>
-#include <memory>
 
 #include "database/wthor_header.h"
 #include "database/wthor_years.h"
@@ -14,6 +13,7 @@
 #include "platform/dialog_run.h"
 #include "platform/language_module.h"
 #include "ui/database/database_state.h"
+#include "ui/dialogs/dialog_binding.h"
 
 namespace {
 
@@ -64,13 +64,17 @@ void fill(QTreeWidget* list) {
     addRow(list, "", LIBRARY_FILE_NAME, TEXT_LIBRARY_OPENINGS, true);
 }
 
+void procedure(QDialog* dialog, DialogStage stage) {
+    if (stage != DialogStage::OPENING)
+        return;
+    if (auto* list = qobject_cast<QTreeWidget*>(findControl(dialog, ID_LIBRARY_CONTENT_LIST)))
+        fill(list);
+}
+
+const DialogSpec CONTENT = {DLG_CONTENU_BIBLIO, {}, procedure};
+
 }  // namespace
 
 void CONTENU_BIBLIO(QWidget* owner) {
-    std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(loadDialog(DLG_CONTENU_BIBLIO, owner)));
-    auto* list = qobject_cast<QTreeWidget*>(findControl(dialog.get(), ID_LIBRARY_CONTENT_LIST));
-    if (!dialog || !list)
-        return;
-    fill(list);
-    runDialog(dialog.get());
+    runBoundDialog(CONTENT, owner);
 }

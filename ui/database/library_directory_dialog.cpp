@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
-#include <memory>
 
 #include "database/wthor_header.h"
 #include "lang/ids.h"
@@ -16,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "ui/database/database_state.h"
+#include "ui/dialogs/dialog_binding.h"
 #include "ui/ui_resources.h"
 
 namespace {
@@ -51,6 +51,23 @@ void browse(QDialog* dialog, QLineEdit* edit) {
         edit->setText(libraryFolderText(chosen));
 }
 
+// The stored folder in the field; OK checks it and closes only once it is
+// stored.
+void procedure(QDialog* dialog, DialogStage stage) {
+    auto* edit = qobject_cast<QLineEdit*>(findControl(dialog, ID_LIBRARY_FOLDER));
+    auto* buttons = qobject_cast<QDialogButtonBox*>(findControl(dialog, 1));
+    if (stage != DialogStage::OPENING || !edit || !buttons)
+        return;
+    edit->setMaxLength(127);
+    edit->setText(QString::fromStdString(libraryDirectory()));
+    edit->setFocus();
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, edit] { accept(dialog, edit); });
+    if (auto* button = qobject_cast<QPushButton*>(findControl(dialog, ID_LIBRARY_BROWSE)))
+        QObject::connect(button, &QPushButton::clicked, dialog, [dialog, edit] { browse(dialog, edit); });
+}
+
+const DialogSpec FOLDER = {DLG_EDITER_REP_BIBLIO, {}, procedure};
+
 }  // namespace
 
 QString libraryFolderText(const QString& typed) {
@@ -60,16 +77,5 @@ QString libraryFolderText(const QString& typed) {
 }
 
 int EDITER_REP_BIBLIO(QWidget* owner) {
-    std::unique_ptr<QDialog> dialog(qobject_cast<QDialog*>(loadDialog(DLG_EDITER_REP_BIBLIO, owner)));
-    auto* edit = qobject_cast<QLineEdit*>(findControl(dialog.get(), ID_LIBRARY_FOLDER));
-    auto* buttons = qobject_cast<QDialogButtonBox*>(findControl(dialog.get(), 1));
-    if (!dialog || !edit || !buttons)
-        return 2;
-    edit->setMaxLength(127);
-    edit->setText(QString::fromStdString(libraryDirectory()));
-    edit->setFocus();
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), [&] { accept(dialog.get(), edit); });
-    if (auto* button = qobject_cast<QPushButton*>(findControl(dialog.get(), ID_LIBRARY_BROWSE)))
-        QObject::connect(button, &QPushButton::clicked, dialog.get(), [&] { browse(dialog.get(), edit); });
-    return runDialog(dialog.get()) == 1 ? 1 : 2;
+    return runBoundDialog(FOLDER, owner) == DIALOG_OK ? 1 : 2;
 }
