@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
+#include <QImage>
 
 #include "../../tools/command_runner.h"
 #include "database_fixture.h"
@@ -413,6 +414,30 @@ TEST_F(DatabaseTest, TheSmallBoardHoversClicksAndDoubleClicks) {
     EXPECT_EQ(tree()->currentItem()->text(0), "C3");
     sendMouse(control, QEvent::MouseButtonDblClick, squareCentre(squareFromName("C3")));
     EXPECT_TRUE(database.tree.selected->expanded);
+}
+
+TEST_F(DatabaseTest, TheSmallBoardDrawsThePositionAndTurnsWithTheTree) {
+    ASSERT_TRUE(openWindow());
+    const auto pixel = [](Square s) {
+        const QImage image = board()->grab().toImage();
+        return QColor(image.pixel(image.width() * squareCentre(s).x() / board()->width(),
+                                  image.height() * squareCentre(s).y() / board()->height()));
+    };
+    // The root: F5 played, E5 turned.
+    EXPECT_EQ(pixel(squareFromName("F5")), QColor(Qt::black));
+    EXPECT_EQ(pixel(squareFromName("E5")), QColor(Qt::black));
+    EXPECT_EQ(pixel(squareFromName("D4")), QColor(Qt::white));
+    EXPECT_EQ(pixel(squareFromName("A1")), QColor(192, 192, 192));
+    // The counts and whose moves it reports.
+    EXPECT_EQ(C_PLATEAU::squareAt(QPoint(27, 27)), squareFromName("A1"));
+    EXPECT_EQ(C_PLATEAU::squareAt(QPoint(209, 209)), squareFromName("H8"));
+    EXPECT_EQ(C_PLATEAU::squareAt(QPoint(210, 100)), 0);
+    EXPECT_EQ(C_PLATEAU::squareAt(QPoint(26, 100)), 0);
+    sendMessage(window(), MSG_COMMAND, CMD_SYMMETRY_1);
+    EXPECT_EQ(pixel(squareFromName("C4")), QColor(Qt::black));  // F5 turned half a turn
+    EXPECT_EQ(pixel(squareFromName("F5")), QColor(192, 192, 192));
+    sendMouse(board(), QEvent::MouseMove, squareCentre(squareFromName("E3")));  // D6 turned
+    EXPECT_TRUE(showsCursor(board(), "CTRL_CONSEIL"));
 }
 
 // The board keeps a node's handle: after the item is closed (its nodes
