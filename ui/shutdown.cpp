@@ -8,6 +8,7 @@
 #include "platform/language_module.h"
 #include "platform/window_class.h"
 #include "ui/database/database_window.h"
+#include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
 #include "ui/main_window.h"
 #include "ui/windows/status_bar.h"
@@ -34,6 +35,7 @@ void destroyMainWindow() {
     closeToolWindows();
     if (windows.setup_tools)
         windows.setup_tools->close();
+    removeContextHelp();
     quitHelp(helpFilePath(QString::fromLatin1(HELP_MAIN)));
     quitHelp(helpFilePath(QString::fromLatin1(HELP_REVERSI)));
     quitHelp(helpFilePath(windows.help_file));

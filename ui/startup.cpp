@@ -16,6 +16,7 @@
 #include "platform/platform_check.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
+#include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
 #include "ui/database/database_window.h"
 #include "ui/main_window.h"
@@ -102,6 +103,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
         return fatal(ERROR_INTERFACE);
 
     installInterfaceHooks();
+    installContextHelp();
     if (const int code = newGame(); code != 0)
         return fatal(code);
     applyLevel();

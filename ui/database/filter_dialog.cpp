@@ -17,7 +17,6 @@
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "ui/database/database_state.h"
-#include "ui/dialogs/control_help.h"
 #include "ui/dialogs/dialog_binding.h"
 
 namespace {
@@ -26,11 +25,6 @@ namespace {
 // held so far are replaced, while the dialog is up.
 std::int32_t moves_kept = DEFAULT_MOVES_KEPT;
 std::function<void()> replacing_games;
-
-constexpr ControlTopic HELP_TOPICS[] = {
-    {ID_FILTER_YEARS, 700}, {ID_FILTER_TOURNAMENTS, 701}, {ID_FILTER_BLACK, 702}, {ID_FILTER_WHITE, 702},
-    {ID_FILTER_OPENING, 703}, {ID_FILTER_LENGTH, 704}, {ID_FILTER_YEAR_READ, 705}, {ID_FILTER_GAME_COUNT, 706},
-};
 
 constexpr int OPENING_TEXTS[] = {TEXT_OPENING_ALL, TEXT_OPENING_PERPENDICULAR, TEXT_OPENING_DIAGONAL,
                                  TEXT_OPENING_PARALLEL};
@@ -214,7 +208,6 @@ void procedure(QDialog* dialog, DialogStage stage) {
     if (stage != DialogStage::OPENING || !findControls(dialog, c))
         return;
     fill(c);
-    installControlHelp(dialog, HELP_TOPICS);
     QObject::connect(c.buttons, &QDialogButtonBox::accepted, dialog, [c]() mutable { ok(c, replacing_games); });
 }
 

@@ -206,6 +206,18 @@ TEST_F(LanguageModules, DialogTemplatesAgreeAcrossModules)
     }
 }
 
+TEST_F(LanguageModules, ALoadedDialogTellsItsControlsItsTemplateNumber)
+{
+    ASSERT_TRUE(loadLanguageModule(defaultLanguageModulePath()));
+    std::unique_ptr<QWidget> about(loadDialog(DLG_A_PROPOS, nullptr));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(dialogTemplateOf(about.get()), DLG_A_PROPOS);
+    EXPECT_EQ(dialogTemplateOf(findControl(about.get(), ID_ABOUT_LINE_1)), DLG_A_PROPOS);
+    QWidget loose;
+    EXPECT_EQ(dialogTemplateOf(&loose), -1);
+    EXPECT_EQ(dialogTemplateOf(nullptr), -1);
+}
+
 TEST_F(LanguageModules, TextsAreCutToTheCallersBufferAtACharacterBoundary)
 {
     ASSERT_TRUE(loadLanguageModule(QCoreApplication::applicationDirPath() + "/Marzel_F.rcc"));
