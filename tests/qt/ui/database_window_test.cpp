@@ -290,6 +290,40 @@ TEST_F(DatabaseTest, OpeningClosingSortingAndReorienting) {
     EXPECT_NE(childItem(childItem(root, "E3"), "F6"), nullptr);  // C3 turned, below an open item
 }
 
+TEST_F(DatabaseTest, RightClicksSwitchASingleGameItemAndTheListSortsAndOpens) {
+    ASSERT_TRUE(openWindow());
+    QTreeWidgetItem* root = tree()->topLevelItem(0);
+    root->setExpanded(true);
+    QTreeWidgetItem* f6 = childItem(root, "F6");  // the one game F5 F6
+    ASSERT_NE(f6, nullptr);
+    const QString moves = f6->text(0);
+    EXPECT_TRUE(moves.startsWith("F6 E6 F4 "));
+    const auto rightClick = [](QTreeWidgetItem* item) {
+        tree()->customContextMenuRequested(tree()->visualItemRect(item).center());
+    };
+    rightClick(f6);
+    EXPECT_EQ(childItem(root, "F6")->text(0),
+              QString::fromUtf8("F6: Søren Ærø - Müller Jürgen, 20-44, Open de Göteborg, 1997"));
+    rightClick(childItem(root, "F6"));
+    EXPECT_EQ(childItem(root, "F6")->text(0), moves);
+
+    // The list's headings sort its rows by the column's key; the first row stays.
+    tree()->setCurrentItem(root);
+    ASSERT_EQ(statistics()->topLevelItemCount(), 5);
+    EXPECT_EQ(statistics()->topLevelItem(1)->text(0), "D6");
+    statistics()->header()->sectionClicked(4);  // value, best for White first
+    EXPECT_EQ(statistics()->topLevelItem(0)->text(0), "F5");
+    EXPECT_EQ(statistics()->topLevelItem(1)->text(0), "F6");
+    EXPECT_EQ(statistics()->topLevelItem(1)->text(4), "+16");
+    // A double click on a row opens its node in the tree and selects it.
+    QTreeWidgetItem* d6_row = statistics()->findItems("D6", Qt::MatchExactly)[0];
+    statistics()->itemDoubleClicked(d6_row, 0);
+    EXPECT_EQ(tree()->currentItem()->text(0), "D6");
+    EXPECT_TRUE(tree()->currentItem()->isExpanded());
+    EXPECT_EQ(statistics()->topLevelItem(0)->text(0), "D6");
+    EXPECT_EQ(statistics()->topLevelItemCount(), 1 + tree()->currentItem()->childCount());
+}
+
 TEST_F(DatabaseTest, TheWindowFollowsTheGameOnlyWithSync) {
     ASSERT_TRUE(openWindow());
     options.sync = 1;
