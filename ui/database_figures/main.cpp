@@ -7,6 +7,7 @@
 // the items of the first levels. Optionally a picture of the window with
 // the tree opened along a line.
 //   usage: marzel-database-figures COLLECTION|generated [--language E|F] [--line f5d6c3] [--picture OUT.png]
+//          [--filter-picture OUT.png]
 // "generated" writes the benchmarks' 150,000-game collection to a temporary
 // folder first.
 #include <QApplication>
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     const QString language = QString::fromLatin1(option(argc, argv, "--language", "E"));
     const std::string line = option(argc, argv, "--line", "f5d6c3d3c4f4");
     const char* picture = option(argc, argv, "--picture", nullptr);
+    const char* filter_picture = option(argc, argv, "--filter-picture", nullptr);
 
     QTemporaryDir store;
     for (auto [root, name] : {std::pair{SettingsRoot::USER, "user"}, {SettingsRoot::MACHINE, "machine"},
@@ -171,6 +173,10 @@ int main(int argc, char** argv) {
     double load_ms = 0;
     dialogHook = [&](QDialog* dialog) {
         auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("c1"));
+        if (filter_picture) {
+            dialog->adjustSize();
+            dialog->grab().save(QString::fromLocal8Bit(filter_picture), "PNG");
+        }
         ok = Clock::now();
         gaps.start();
         buttons->button(QDialogButtonBox::Ok)->click();
