@@ -151,7 +151,7 @@ bool F_PARTIES::FENETRE_PARTIES(QEvent* event) {
         layOut();
         return false;
     case QEvent::Close:
-        if (turn.busy) {
+        if (turn.busy || database.loading) {  // the filter dialog reads years into the window's state
             event->ignore();
             return true;
         }
