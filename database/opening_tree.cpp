@@ -15,12 +15,12 @@ constexpr int OUT_OF_MEMORY = 4;
 
 bool canMove(const Position& position, int colour) { return !mustPass(position, colour); }
 
-void fillNode(const OpeningTree& tree, OpeningNode& node)
+void fillNode(OpeningTree& tree, OpeningNode& node)
 {
     const GameSelection& games = tree.data->games;
     computeStatistics(games, node);
     node.value = -treeValue(games, opponent(node.mover), node.position, node.depth, node.first,
-                            node.last, node.symmetry);
+                            node.last, node.symmetry, &tree.values);
     node.can_have_children = node.first != node.last && node.depth < games.moves_kept &&
                              (canMove(node.position, WHITE) || canMove(node.position, BLACK));
     node.text_kind = node.first == node.last ? tree.format : TEXT_MOVE_ONLY;
@@ -75,6 +75,8 @@ OpeningNode* createNode(OpeningTree& tree, OpeningNode* parent, const Position& 
                         int mover, Square square, Symmetry symmetry, int first, int last)
 {
     try {
+        if (!parent)
+            clearTree(tree);  // a new root replaces the whole tree
         auto node = std::make_unique<OpeningNode>();
         node->position = from;
         playMove(node->position, square, mover);
@@ -87,8 +89,6 @@ OpeningNode* createNode(OpeningTree& tree, OpeningNode* parent, const Position& 
         node->parent = parent;
         fillNode(tree, *node);
         OpeningNode* made = node.get();
-        if (!parent)
-            clearTree(tree);  // a new root replaces the whole tree
         made->handle = tree.next_handle++;
         tree.live.emplace(made->handle, made);
         if (!parent) {
@@ -154,6 +154,7 @@ void clearTree(OpeningTree& tree)
 {
     tree.selected = nullptr;
     tree.live.clear();
+    tree.values.values.clear();
     tree.root.reset();
 }
 

@@ -8,6 +8,7 @@
 
 #include "database/opening_node.h"
 #include "database/selection_state.h"
+#include "database/tree_value.h"
 
 enum SortKey : int {
     SORT_BY_GAMES = 0,
@@ -26,6 +27,7 @@ struct OpeningTree {
     int error = 0;  // 4 once a node could not be allocated
     NodeHandle next_handle = 1;
     std::unordered_map<NodeHandle, OpeningNode*> live;  // every node of the tree by handle
+    TreeValueMemo values;  // emptied with the tree
 };
 
 // The node a handle names, or null once that node was deleted (or for 0).

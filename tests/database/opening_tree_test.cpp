@@ -201,6 +201,29 @@ TEST(OpeningTree, ReorientingTheWholeTree)
     EXPECT_EQ(c3.text.substr(0, 2), "C3");
 }
 
+// The tree keeps the values its nodes' creation found; a node made later
+// from them has the value a search of its own games gives.
+TEST(OpeningTree, RememberedValuesEqualAFreshSearch)
+{
+    Fixture f({{"f5d6c3d3c4", 40, 44}, {"f5d6c3d3c4", 30, 20}, {"f5d6c3d3", 12, 50}, {"f5d6c5", 33, 30},
+               {"f5f6e6", 30, 18}, {"f5f6e6f4", 36, 40}, {"f5f4", 50, 61}});
+    f.follow("");
+    std::vector<OpeningNode*> open = {&f.root()};
+    while (!open.empty()) {
+        OpeningNode* node = open.back();
+        open.pop_back();
+        EXPECT_EQ(node->value, -treeValue(f.state.games, opponent(node->mover), node->position, node->depth,
+                                          node->first, node->last, node->symmetry))
+            << node->depth << squareName(node->square);
+        if (node->can_have_children && expandNode(f.tree, *node))
+            for (const auto& child : node->children)
+                open.push_back(child.get());
+    }
+    EXPECT_FALSE(f.tree.values.values.empty());
+    clearTree(f.tree);
+    EXPECT_TRUE(f.tree.values.values.empty());
+}
+
 TEST(NodeOrder, DepthFirstThenTheKeyLargerFirst)
 {
     OpeningNode a, b;

@@ -1,7 +1,7 @@
 // The database window's figures on a WTHOR collection, measured on the real
 // program (offscreen unless QT_QPA_PLATFORM says otherwise): the filter
-// dialog's OK with every year up to a filled tree (the root shown and
-// opened), the longest stretch without event dispatch while the years load
+// dialog's OK with every year up to a filled tree (the window shown with the
+// root, its statistics and the small board), the longest stretch without event dispatch while the years load
 // (a 1 ms timer whose ticks are the dispatches), and the slowest opening of
 // a tree item (its children made, sorted and shown) and sort command over
 // the items of the first levels. Optionally a picture of the window with
@@ -196,14 +196,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marzel-database-figures: no tree\n");
         return 1;
     }
-    root->setExpanded(true);
     const double filled_ms = msSince(ok);
-    const Opening o = openItems(window);
+    const Opening o = openItems(window);  // the root first
+    const double opened_ms = msSince(ok);
     std::printf("{\"games\":%d,\"years\":%d,\"load_ms\":%.1f,\"ok_to_filled_tree_ms\":%.1f,"
                 "\"longest_gap_while_loading_ms\":%.1f,\"items_opened\":%d,\"slowest_open_ms\":%.1f,"
-                "\"slowest_sort_ms\":%.1f}\n",
+                "\"slowest_sort_ms\":%.1f,\"ok_to_three_levels_open_ms\":%.1f}\n",
                 gameCount(database.selection.games), database.selection.years_taken, load_ms, filled_ms,
-                gaps.longest, o.opened, o.slowest_open, o.slowest_sort);
+                gaps.longest, o.opened, o.slowest_open, o.slowest_sort, opened_ms);
 
     if (picture) {
         window->resize(560, 440);
