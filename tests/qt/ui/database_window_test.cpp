@@ -144,6 +144,17 @@ TEST_F(DatabaseTest, ANewFilterThatFindsNothingKeepsTheTreeHeldSoFar) {
     EXPECT_EQ(statistics()->topLevelItem(0)->text(1), "9");
 }
 
+TEST_F(DatabaseTest, AFolderWithoutTheDatabaseFilesOpensNoWindow) {
+    ASSERT_TRUE(startGame(0));
+    storeFolder(path("nothing-here").toStdString() + "/");
+    sendMessage(windows.main, MSG_COMMAND, CMD_DATABASE);
+    deliver();
+    EXPECT_EQ(windows.database, nullptr);
+    EXPECT_TRUE(dialogs_run.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, loadText(errorText(ERROR_DATABASE)));
+}
+
 TEST_F(DatabaseTest, TheFilterRemembersItsChoicesAndStoresTheLength) {
     ASSERT_TRUE(openWindow([](QDialog* d) {
         selectListItems(d, 2100, {"1996"});
