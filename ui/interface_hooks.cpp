@@ -17,6 +17,7 @@
 #include "ui/search_input.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
+#include "ui/windows/clock_window.h"
 #include "ui/windows/status_bar.h"
 #include "ui/windows/tool_window.h"
 
@@ -43,6 +44,7 @@ void installSessionHooks() {
     sessionHooks.clearThinking = [] { turn.thinking = false; };
     sessionHooks.clearPrediction = [] { turn.predicted_move = 0; };
     sessionHooks.nowMs = tickCount;
+    sessionHooks.resetSubSecondCounter = stopClockForMove;
 }
 
 void installEngineHooks() {
@@ -70,6 +72,7 @@ void installInterfaceHooks() {
     installSessionHooks();
     installEngineHooks();
     turnStartHooks.placePointer = placePointer;
+    turnStartHooks.startClock = startClockForTurn;
     installSearchInputFilter();
 }
 

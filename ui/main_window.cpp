@@ -305,7 +305,6 @@ bool createMainWindow() {
     uiResources.main_menu = menu;
     keepSubMenus(menu);
     followCommandStates(menu);
-    uiResources.context_menu = loadMenu(MENU_QUOI, window, dispatchCommand);
 
     QWidget* client = window->client();
     window->layout()->activate();

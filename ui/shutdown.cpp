@@ -19,9 +19,6 @@ namespace {
 
 // Later, not at once: the quit command itself comes from one of these menus.
 void destroyMenus() {
-    for (QMenu* popup : uiResources.context_menu)
-        popup->deleteLater();
-    uiResources.context_menu.clear();
     uiResources.sub_menus = {};
     if (uiResources.main_menu)
         uiResources.main_menu->deleteLater();

@@ -11,3 +11,6 @@ inline constexpr int PANEL_PERIOD_MS = 3000;
 // Main window F_MARZEL: the next frame of the flip animation.
 inline constexpr int ANIMATION_TIMER = 3;
 inline constexpr int ANIMATION_PERIOD_MS = 66;
+// Clock F_PENDULE: the move's seconds, the hands at each new minute.
+inline constexpr int CLOCK_TIMER = 4;
+inline constexpr int CLOCK_PERIOD_MS = 2000;

@@ -56,7 +56,6 @@ struct UiResources {
     QString language_module;          // path of the registered Marzel.rcc
     QMenuBar* main_menu = nullptr;    // PRINCIPAL
     std::array<QMenu*, MAIN_MENU_POPUPS> sub_menus{};  // positions 0, 1, 3, 4, 5, 6 (2 is not kept)
-    std::vector<QMenu*> context_menu; // MENU_QUOI
     std::array<QPen, PEN_COUNT> pens;
     std::array<QCursor, CURSOR_COUNT> cursors;
     std::array<QBrush, BRUSH_COUNT> brushes;

@@ -3,13 +3,15 @@
 // QT_QPA_PLATFORM says otherwise), the computer playing both sides at the
 // given level, a 1 ms timer whose ticks are the dispatches; the longest gap
 // between two ticks inside one search is the figure.
-//   usage: marzel-responsiveness [LEVEL [MOVES]]     (default 4 60)
+//   usage: marzel-responsiveness [LEVEL [MOVES]] [--windows]     (default 4 60)
+// --windows opens the clock, analysis and graph windows beside the board.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/engine_hooks.h"
@@ -25,6 +27,10 @@
 #include "ui/startup.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
+#include "ui/windows/analysis_window.h"
+#include "ui/windows/clock_window.h"
+#include "ui/windows/graph_window.h"
+#include "ui/windows/tool_window.h"
 
 namespace {
 
@@ -79,8 +85,16 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int level = argc > 1 ? std::atoi(argv[1]) : 4;
-    const int moves = argc > 2 ? std::atoi(argv[2]) : 60;
+    std::vector<int> numbers;
+    bool toolWindows = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--windows") == 0)
+            toolWindows = true;
+        else
+            numbers.push_back(std::atoi(argv[i]));
+    }
+    const int level = numbers.size() > 0 ? numbers[0] : 4;
+    const int moves = numbers.size() > 1 ? numbers[1] : 60;
 
     QTemporaryDir store;
     for (auto [root, name] : {std::pair{SettingsRoot::USER, "user"}, {SettingsRoot::MACHINE, "machine"},
@@ -95,6 +109,9 @@ int main(int argc, char** argv) {
     applyLevel();
     options.ponder = 0;
     options.confirm_quit = 0;
+    if (toolWindows)
+        for (const char* window : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
+            openToolWindow(window);
     options.move_delay = 0;
     engineStart = engineHooks.foregroundStart;
     engineDone = engineHooks.searchDone;

@@ -1,6 +1,7 @@
 #include "ui/windows/tool_window.h"
 
 #include <QEvent>
+#include <QVariant>
 #include <cstring>
 
 #include "engine/options.h"
@@ -12,6 +13,49 @@
 #include "ui/windows/window_table.h"
 
 namespace {
+
+const char* const HIDDEN_WITH_MAIN = "marzelHiddenWithMain";
+
+void followMainWindow(bool minimised);
+
+// The tool windows belong to the main window: they go down with it when it
+// is minimised and come back when it is restored.
+class FollowMainWindow final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && watched == windows.main)
+            followMainWindow(windows.main->isMinimized());
+        return false;
+    }
+};
+
+void followMainWindow(bool minimised) {
+    for (const WindowRow& t : windowTable()) {
+        QWidget* window = t.slot.get ? t.slot.get() : nullptr;
+        if (window == nullptr)
+            continue;
+        if (minimised && window->isVisible()) {
+            window->setProperty(HIDDEN_WITH_MAIN, true);
+            window->hide();
+        } else if (!minimised && window->property(HIDDEN_WITH_MAIN).toBool()) {
+            window->setProperty(HIDDEN_WITH_MAIN, false);
+            window->show();
+        }
+    }
+}
+
+const char* const FOLLOWER_NAME = "marzelToolWindowsFollow";
+
+void followTheMainWindow() {
+    if (windows.main->findChild<QObject*>(FOLLOWER_NAME, Qt::FindDirectChildrenOnly) != nullptr)
+        return;
+    auto* follower = new FollowMainWindow(windows.main);
+    follower->setObjectName(FOLLOWER_NAME);
+    windows.main->installEventFilter(follower);
+}
 
 QRect screenPlacement(const WindowRow& t) {
     const QWidget* client = windows.main->client();
@@ -46,6 +90,7 @@ void open(const WindowRow& t) {
     t.slot.set(window);
     if (t.flag)
         options.*(t.flag) = 1;
+    followTheMainWindow();
     window->show();
 }
 

@@ -69,7 +69,6 @@ TEST_F(ProgramTest, ShutdownEndsTheLoopWithZeroAndReleasesEverything) {
     EXPECT_FALSE(languageModuleLoaded());
     EXPECT_EQ(findWindowClass("F_MARZEL"), nullptr);
     EXPECT_EQ(uiResources.main_menu, nullptr);
-    EXPECT_TRUE(uiResources.context_menu.empty());
     EXPECT_TRUE(uiResources.board_image.isNull());
     EXPECT_EQ(game.record, nullptr);
     std::int32_t level = -1;

@@ -125,7 +125,6 @@ TEST_F(ProgramTest, MenuComesFromTheModuleWithItsPopupsKept) {
     EXPECT_EQ(uiResources.sub_menus[2], nullptr);
     ASSERT_NE(uiResources.sub_menus[1], nullptr);
     EXPECT_NE(findMenuCommand(uiResources.sub_menus[1], CMD_LEVEL_6), nullptr);
-    EXPECT_FALSE(uiResources.context_menu.empty());
 }
 
 TEST_F(ProgramTest, StoredRectangleIsWidenedToTheMinimum) {
