@@ -1,7 +1,6 @@
 #include "ui/database/database_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,15 +97,15 @@ F_PARTIES::F_PARTIES(QWidget* parent)
     }
     client_->setObjectName(QStringLiteral("client"));
     client_->installEventFilter(this);
-    tree_->setObjectName(QStringLiteral("c4"));
+    tree_->setObjectName(QStringLiteral("c%1").arg(ID_DATABASE_TREE));
     tree_->setHeaderHidden(true);
     tree_->setIconSize(QSize(TREE_IMAGE_SIZE, TREE_IMAGE_SIZE));
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
-    statistics_->setObjectName(QStringLiteral("c5"));
+    statistics_->setObjectName(QStringLiteral("c%1").arg(ID_DATABASE_STATISTICS));
     statistics_->setContextMenuPolicy(Qt::CustomContextMenu);
     setUpStatisticsList(statistics_);
     if (board_) {
-        board_->setObjectName(QStringLiteral("c6"));
+        board_->setObjectName(QStringLiteral("c%1").arg(ID_DATABASE_BOARD));
         board_->setProperty("childId", ID_DATABASE_BOARD);
     }
     setFocusProxy(tree_);
