@@ -97,6 +97,27 @@ void BM_RootAndLineToDepth6(benchmark::State& run)
 }
 BENCHMARK(BM_RootAndLineToDepth6)->Unit(benchmark::kMillisecond);
 
+// Sorting the loaded games, keyed and plain (the longest stretch without
+// event dispatch while the filter dialog loads).
+void BM_SortSelection(benchmark::State& run)
+{
+    const Collection& c = collection();
+    SelectionState state;
+    openCollection(c.directory, state);
+    loadSelectedYears(c.directory, state, 20);
+    std::vector<DatabaseGame> loaded = state.games.games;
+    std::shuffle(loaded.begin(), loaded.end(), std::mt19937(5));  // as the years come, unsorted
+    for (auto _ : run) {
+        state.games.games = loaded;
+        if (run.range(0))
+            sortSelectionPlain(state.games);
+        else
+            sortSelection(state.games);
+        benchmark::DoNotOptimize(state.games.games.data());
+    }
+}
+BENCHMARK(BM_SortSelection)->Arg(0)->Arg(1)->ArgName("plain")->Unit(benchmark::kMillisecond);
+
 // Everything a user waits for when the window opens, and the memory the
 // database holds beyond the games' own blocks.
 void BM_WholeOpening(benchmark::State& run)
