@@ -16,10 +16,11 @@ struct Column {
     int width;
     Qt::Alignment alignment;
 };
-// Within the same 250 pixels as the classic 40, 50, 44, 62, 50, the move
-// beside its image and a mean of "22.6 ± 10.2" stay readable.
+// Within the list's 250 pixels, like the classic 40, 50, 44, 62, 50, but so
+// that the move beside its image, six-digit counts and a mean of
+// "22.6 ± 10.2" stay readable.
 constexpr Column COLUMNS[STATISTICS_COLUMN_COUNT] = {
-    {44, Qt::AlignLeft}, {42, Qt::AlignRight}, {48, Qt::AlignHCenter}, {72, Qt::AlignHCenter}, {40, Qt::AlignHCenter}};
+    {42, Qt::AlignLeft}, {48, Qt::AlignRight}, {48, Qt::AlignHCenter}, {70, Qt::AlignHCenter}, {38, Qt::AlignHCenter}};
 
 }  // namespace
 
