@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialog>
-#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -39,7 +39,8 @@ struct Controls {
     QSpinBox* length;
     QLabel* year_read;
     QLabel* game_count;
-    QDialogButtonBox* buttons;
+    QPushButton* ok;      // control 1
+    QPushButton* cancel;  // control 2
 };
 
 template <typename T>
@@ -57,9 +58,10 @@ bool findControls(QDialog* dialog, Controls& c) {
          control<QSpinBox>(dialog, ID_FILTER_LENGTH),
          control<QLabel>(dialog, ID_FILTER_YEAR_READ),
          control<QLabel>(dialog, ID_FILTER_GAME_COUNT),
-         control<QDialogButtonBox>(dialog, 1)};
+         control<QPushButton>(dialog, 1),
+         control<QPushButton>(dialog, 2)};
     return dialog && c.years && c.tournaments && c.black && c.white && c.opening && c.length && c.year_read &&
-           c.game_count && c.buttons;
+           c.game_count && c.ok && c.cancel;
 }
 
 QString nameText(const NameTable& table, int number) {
@@ -181,12 +183,14 @@ void ok(Controls& c, const std::function<void()>& replacing) {
         return;
     const int length = controlValue(c.dialog, ID_FILTER_LENGTH, DEFAULT_MOVES_KEPT);
     writeInteger(SettingsRoot::USER, KEY_LIBRARY, VALUE_LENGTH, length);
-    c.buttons->setEnabled(false);
+    c.ok->setEnabled(false);
+    c.cancel->setEnabled(false);
     database.loading = true;
     const int code = loadSelectedYears(database.directory, next, length,
                                        [&](int year, int games) { showProgress(c, year, games); });
     database.loading = false;
-    c.buttons->setEnabled(true);
+    c.ok->setEnabled(true);
+    c.cancel->setEnabled(true);
     if (code != 0)
         reportError(code, false);
     if (gameCount(next.games) == 0)
@@ -208,7 +212,7 @@ void procedure(QDialog* dialog, DialogStage stage) {
     if (stage != DialogStage::OPENING || !findControls(dialog, c))
         return;
     fill(c);
-    QObject::connect(c.buttons, &QDialogButtonBox::accepted, dialog, [c]() mutable { ok(c, replacing_games); });
+    QObject::connect(c.ok, &QPushButton::clicked, dialog, [c]() mutable { ok(c, replacing_games); });
 }
 
 const ControlBinding BINDINGS[] = {

@@ -1,7 +1,7 @@
 #include "ui/database/game_list_dialog.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
@@ -82,9 +82,9 @@ void sortRows(QDialog* dialog, QTreeWidget* list, int column) {
 void procedure(QDialog* dialog, DialogStage stage) {
     auto* line = qobject_cast<QLabel*>(findControl(dialog, ID_GAME_LIST_LINE));
     auto* list = qobject_cast<QTreeWidget*>(findControl(dialog, ID_GAME_LIST));
-    auto* buttons = qobject_cast<QDialogButtonBox*>(findControl(dialog, 1));
+    auto* ok = qobject_cast<QPushButton*>(findControl(dialog, 1));
     const OpeningNode* node = findNode(database.tree, request.node);
-    if (stage != DialogStage::OPENING || !line || !list || !buttons || !node)
+    if (stage != DialogStage::OPENING || !line || !list || !ok || !node)
         return;
     line->setText(QString::fromStdString(gameLineText(database.tree, *node, node->first, 0, node->depth)));
     setHeadings(list);
@@ -93,7 +93,7 @@ void procedure(QDialog* dialog, DialogStage stage) {
     QObject::connect(list->header(), &QHeaderView::sectionClicked, dialog,
                      [dialog, list](int column) { sortRows(dialog, list, column); });
     QObject::connect(list, &QTreeWidget::itemClicked, dialog, [dialog](QTreeWidgetItem* row) { choose(dialog, row); });
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, list] {
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, list] {
         if (list->currentItem())
             choose(dialog, list->currentItem());
         else

@@ -1,7 +1,6 @@
 #include "ui/database/library_directory_dialog.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,13 +54,13 @@ void browse(QDialog* dialog, QLineEdit* edit) {
 // stored.
 void procedure(QDialog* dialog, DialogStage stage) {
     auto* edit = qobject_cast<QLineEdit*>(findControl(dialog, ID_LIBRARY_FOLDER));
-    auto* buttons = qobject_cast<QDialogButtonBox*>(findControl(dialog, 1));
-    if (stage != DialogStage::OPENING || !edit || !buttons)
+    auto* ok = qobject_cast<QPushButton*>(findControl(dialog, 1));
+    if (stage != DialogStage::OPENING || !edit || !ok)
         return;
     edit->setMaxLength(127);
     edit->setText(QString::fromStdString(libraryDirectory()));
     edit->setFocus();
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, edit] { accept(dialog, edit); });
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, edit] { accept(dialog, edit); });
     if (auto* button = qobject_cast<QPushButton*>(findControl(dialog, ID_LIBRARY_BROWSE)))
         QObject::connect(button, &QPushButton::clicked, dialog, [dialog, edit] { browse(dialog, edit); });
 }

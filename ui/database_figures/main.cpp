@@ -12,7 +12,6 @@
 // folder first.
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -172,14 +171,13 @@ int main(int argc, char** argv) {
     Clock::time_point ok;
     double load_ms = 0;
     dialogHook = [&](QDialog* dialog) {
-        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("c1"));
         if (filter_picture) {
             dialog->adjustSize();
             dialog->grab().save(QString::fromLocal8Bit(filter_picture), "PNG");
         }
         ok = Clock::now();
         gaps.start();
-        buttons->button(QDialogButtonBox::Ok)->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("c1"))->click();
         gaps.stop();
         load_ms = msSince(ok);
         return dialog->result();

@@ -1,7 +1,6 @@
 #include "database_fixture.h"
 
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <filesystem>
@@ -106,7 +105,7 @@ void DatabaseTest::loadLine(const std::string& line) {
 }
 
 void DatabaseTest::pressOk(QDialog* dialog) {
-    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("c1"));
-    ASSERT_NE(buttons, nullptr);
-    buttons->button(QDialogButtonBox::Ok)->click();
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("c1"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
 }

@@ -46,6 +46,6 @@ protected:
     static QTreeWidgetItem* childItem(QTreeWidgetItem* item, const QString& move);
     // Replays the line on the main board as a loaded game would.
     static void loadLine(const std::string& line);
-    // Presses OK in a dialog's button box c1.
+    // Presses OK (control 1) in a dialog.
     static void pressOk(QDialog* dialog);
 };
