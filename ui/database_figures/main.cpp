@@ -7,7 +7,7 @@
 // the items of the first levels. Optionally a picture of the window with
 // the tree opened along a line.
 //   usage: marzel-database-figures COLLECTION|generated [--language E|F] [--line f5d6c3] [--picture OUT.png]
-//          [--filter-picture OUT.png]
+//          [--filter-picture OUT.png] [--list-picture OUT.png]
 // "generated" writes the benchmarks' 150,000-game collection to a temporary
 // folder first.
 #include <QApplication>
@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
     const std::string line = option(argc, argv, "--line", "f5d6c3d3c4f4");
     const char* picture = option(argc, argv, "--picture", nullptr);
     const char* filter_picture = option(argc, argv, "--filter-picture", nullptr);
+    const char* list_picture = option(argc, argv, "--list-picture", nullptr);
 
     QTemporaryDir store;
     for (auto [root, name] : {std::pair{SettingsRoot::USER, "user"}, {SettingsRoot::MACHINE, "machine"},
@@ -214,6 +215,19 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         if (!window->grab().save(QString::fromLocal8Bit(picture), "PNG"))
             std::fprintf(stderr, "marzel-database-figures: cannot write %s\n", picture);
+    }
+    if (list_picture) {  // the game list of the line's node, as a right click opens it
+        loadLine(line);
+        followDatabaseGame();
+        deliver();
+        dialogHook = [&](QDialog* dialog) {
+            dialog->adjustSize();
+            dialog->grab().save(QString::fromLocal8Bit(list_picture), "PNG");
+            return int(QDialog::Rejected);
+        };
+        QTreeWidget* tree = window->tree();
+        if (tree->currentItem())
+            tree->customContextMenuRequested(tree->visualItemRect(tree->currentItem()).center());
     }
     dialogHook = nullptr;
     windows.main->close();
