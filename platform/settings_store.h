@@ -44,6 +44,7 @@ inline constexpr const char* VALUE_REAL = "Real";
 inline constexpr const char* VALUE_SYNC = "Sync";
 inline constexpr const char* VALUE_FORMAT = "Format";
 inline constexpr const char* VALUE_TEMPO = "Tempo";
+inline constexpr const char* VALUE_DATABASE = "Database";  // 1: the database window opens at start
 
 // Library.
 inline constexpr const char* VALUE_PATH = "Path";      // text, ends with '/'

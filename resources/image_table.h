@@ -60,5 +60,11 @@ inline constexpr int TOOLBAR_IMAGE_WIDTH = 24;
 inline constexpr int TOOLBAR_IMAGE_HEIGHT = 26;
 inline constexpr int TOOLBAR_IMAGE_COUNT = 10;
 
+// The opening tree's image strip: cell 2 x (depth - 1) + (mover - 1) shows
+// move number `depth` played by `mover` (WHITE 1, BLACK 2), depths 1..60.
+inline constexpr const char* TREE_STRIP = "I_ARBRE";
+inline constexpr int TREE_IMAGE_SIZE = 20;
+inline constexpr int TREE_IMAGE_COUNT = 120;
+
 inline constexpr int FILM_FRAME_SIZE = 32;
 inline constexpr int FILM_FRAME_COUNT = 15;

@@ -19,6 +19,7 @@
 #include "platform/window_messages.h"
 #include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
+#include "ui/database/database_window.h"
 #include "ui/main_window.h"
 #include "ui/settings.h"
 #include "ui/shutdown.h"
@@ -111,6 +112,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
     stampNewGame();
     const bool loaded = !commandTail.isEmpty() && loadCommandLineGame(commandTail);
     reopenToolWindows();
+    reopenDatabaseWindow();
     if (!loaded)
         game.side_to_move = game.first_to_move;
     if (!game.game_over)

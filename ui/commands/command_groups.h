@@ -13,5 +13,7 @@ std::span<const CommandRow> editCommands();      // 300..307
 std::span<const CommandRow> databaseCommands();  // 400..403
 std::span<const CommandRow> windowCommands();    // 500..504
 std::span<const CommandRow> helpCommands();      // 600..605
+// The database window's own menu PARTIES: 700..709 and its symmetries 303..305.
+std::span<const CommandRow> partiesCommands();
 
 bool atTournamentLevel();
