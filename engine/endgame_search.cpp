@@ -5,12 +5,14 @@
 #include "board/search_board.h"
 #include "board/stable_edges.h"
 #include "engine/endgame_fast.h"
+#include "engine/endgame_kernel.h"
 #include "engine/endgame_order.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
 #include "engine/tree_arena.h"
 
 int endgameThreshold = 0;
+EndgameKernel endgameKernel = EndgameKernel::Bounded;
 
 namespace {
 
@@ -62,7 +64,9 @@ bool shortcutOrFast(int x, int d, int n)
     if (t <= -SHORTCUT_THRESHOLD && 2 * countStableEdgeDiscs(engineReport.me) - 64 >= t)
         return isRootSide(x);
     orderEmpties();
-    return n == 1 ? endgameLastSquareTest(x, d) : endgameFastTest(x, d, n);
+    if (n == 1)
+        return endgameLastSquareTest(x, d);
+    return endgameKernel == EndgameKernel::Bounded ? endgameKernelTest(x, n) : endgameFastTest(x, d, n);
 }
 
 bool plainTest(int x, int d, int n);

@@ -11,6 +11,11 @@
 
 extern int endgameThreshold;
 
+// The test run at 10 empties and below: the kernel with its table of bounds,
+// or the list walk it replaced, kept as its plain twin.
+enum class EndgameKernel { Bounded, ListWalk };
+extern EndgameKernel endgameKernel;
+
 // The final difference for x when the game is over with x holding d discs and
 // n squares empty: the empties go to the side with more discs.
 inline int finishedDifference(int d, int n)
