@@ -1,11 +1,14 @@
 #include "engine/endgame_kernel.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
 
 #include "board/search_board.h"
 #include "engine/endgame_masks.h"
 #include "engine/endgame_search.h"
 #include "engine/endgame_table.h"
+#include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
 #include "engine/report.h"
 
@@ -13,9 +16,11 @@ using namespace endgame_masks;
 
 namespace {
 
-// From this many empties up the kernel keeps bounds and orders its moves.
-constexpr int ORDERED_EMPTIES = 7;
-constexpr int MOST_EMPTIES = 10;
+// From this many empties up the kernel keeps bounds in the table and orders
+// its moves.
+constexpr int ORDERED_EMPTIES = 6;
+// Above this many empties the kernel lets the interface run now and then.
+constexpr int POLLED_EMPTIES = 10;
 constexpr int MOST_MOVES = 32;
 
 // The stable discs are counted only where a cut is likely: from 5 empties up,
@@ -25,55 +30,6 @@ constexpr int STABILITY_EMPTIES = 5;
 
 // The quadrant of a bit: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
 constexpr int quadrantBit(int b) { return 1 << (((b >> 2) & 1) | ((b >> 4) & 2)); }
-
-// The open squares in EmptiesList order, linked so that a played square is
-// unlinked while its subtree is searched and relinked in place afterwards.
-// Entry 0 is the head, LIST_END the end.
-constexpr int LIST_END = EMPTIES_LIST_SIZE + 1;
-
-struct OpenSquares {
-    std::int8_t bit[LIST_END + 1];
-    std::uint8_t next[LIST_END + 1];
-    std::uint8_t previous[LIST_END + 1];
-    std::uint8_t entryOf[64];
-};
-
-OpenSquares open;
-
-// Links the open squares; returns the parity of the quadrants (bit q set
-// when quadrant q holds an odd number of them).
-int linkOpenSquares()
-{
-    int last = 0;
-    int parity = 0;
-    for (int e = 0; e < EMPTIES_LIST_SIZE && EmptiesList[e] >= 0; ++e) {
-        if (EmptiesList[e] == 0)
-            continue;
-        const int entry = e + 1;
-        const int b = bitOfSquare(EmptiesList[e]);
-        open.bit[entry] = static_cast<std::int8_t>(b);
-        open.entryOf[b] = static_cast<std::uint8_t>(entry);
-        open.previous[entry] = static_cast<std::uint8_t>(last);
-        open.next[last] = static_cast<std::uint8_t>(entry);
-        parity ^= quadrantBit(b);
-        last = entry;
-    }
-    open.next[last] = LIST_END;
-    open.previous[LIST_END] = static_cast<std::uint8_t>(last);
-    return parity;
-}
-
-inline void unlink(int entry)
-{
-    open.next[open.previous[entry]] = open.next[entry];
-    open.previous[open.next[entry]] = open.previous[entry];
-}
-
-inline void relink(int entry)
-{
-    open.next[open.previous[entry]] = static_cast<std::uint8_t>(entry);
-    open.previous[open.next[entry]] = static_cast<std::uint8_t>(entry);
-}
 
 // Own's final difference when neither side can move with n squares empty.
 inline int finalScore(Bits own, int n) { return finishedDifference(discCount(own), n); }
@@ -129,21 +85,28 @@ int lastTwo(Bits own, Bits other, int alpha, int a, int b, bool passed)
 }
 
 int shallow(Bits own, Bits other, int alpha, int n, int parity, bool passed);
-int ordered(Bits own, Bits other, int alpha, int n, int parity, bool passed);
 
-inline int child(Bits own, Bits other, int alpha, int n, int parity)
+// The squares of the quadrants whose bits are set.
+constexpr std::array<Bits, 16> buildQuadrantSquares()
 {
-    return n >= ORDERED_EMPTIES ? ordered(own, other, alpha, n, parity, false)
-                                : shallow(own, other, alpha, n, parity, false);
+    std::array<Bits, 16> squares{};
+    for (int set = 0; set < 16; ++set)
+        for (int b = 0; b < 64; ++b)
+            if (set & quadrantBit(b))
+                squares[static_cast<std::size_t>(set)] |= bitAt(b);
+    return squares;
 }
 
-// Below the table: the open squares in list order, first those in quadrants
-// with an odd number of empties, then the rest.
+constexpr std::array<Bits, 16> QUADRANT_SQUARES = buildQuadrantSquares();
+
+// Below the table: the empty squares in quadrants with an odd number of
+// empties first, then the rest, each group from A1 on.
 int shallow(Bits own, Bits other, int alpha, int n, int parity, bool passed)
 {
     if (n == 2) {
-        const int first = open.next[0];
-        return lastTwo(own, other, alpha, open.bit[first], open.bit[open.next[first]], passed);
+        const Bits empty = ~(own | other);
+        const int first = std::countr_zero(empty);
+        return lastTwo(own, other, alpha, first, std::countr_zero(empty & (empty - 1)), passed);
     }
     ++searchNodeCount;
     if (n >= STABILITY_EMPTIES) {
@@ -151,21 +114,18 @@ int shallow(Bits own, Bits other, int alpha, int n, int parity, bool passed)
             return ceiling;
     }
     int best = -65;
-    for (int odd : {1, 0}) {
-        for (int entry = open.next[0]; entry != LIST_END; entry = open.next[entry]) {
-            const int b = open.bit[entry];
-            const int quadrant = quadrantBit(b);
-            if (((parity & quadrant) != 0) != (odd != 0) || !(NEIGHBOURS[static_cast<std::size_t>(b)] & other))
+    const Bits empty = ~(own | other);
+    const Bits odd = QUADRANT_SQUARES[static_cast<std::size_t>(parity)];
+    for (Bits group : {empty & odd, empty & ~odd}) {
+        for (; group; group &= group - 1) {
+            const int b = std::countr_zero(group);
+            if (!(NEIGHBOURS[static_cast<std::size_t>(b)] & other))
                 continue;
             const Bits flips = flipsAt(own, other, b);
             if (!flips)
                 continue;
-            unlink(entry);
-            const int score = -(n == 3 ? lastTwo(other & ~flips, own | flips | bitAt(b), -alpha - 1,
-                                                 open.bit[open.next[0]], open.bit[open.next[open.next[0]]], false)
-                                       : shallow(other & ~flips, own | flips | bitAt(b), -alpha - 1, n - 1,
-                                                 parity ^ quadrant, false));
-            relink(entry);
+            const int score = -shallow(other & ~flips, own | flips | bitAt(b), -alpha - 1, n - 1,
+                                       parity ^ quadrantBit(b), false);
             if (score > alpha)
                 return score;
             if (score > best)
@@ -179,38 +139,60 @@ int shallow(Bits own, Bits other, int alpha, int n, int parity, bool passed)
     return -shallow(other, own, -alpha - 1, n, parity, true);
 }
 
-// Own's replies after a move, the corners counted twice: fewer is tried first.
-inline int replyKey(Bits own, Bits other)
+// The key of a move after which own has these replies: fewer first, the
+// corners counted twice.
+inline int replyKey(Bits replies)
 {
     constexpr Bits CORNERS = 0x8100000000000081ull;
-    const Bits replies = legalMoves(own, other);
     return discCount(replies) + discCount(replies & CORNERS);
 }
 
 struct Move {
     Bits flips;
+    Bits replies;
     int bit;
     int key;
 };
 
-// Own's moves with their flips, fewest replies first; the table's move
-// before all.
+// Own's moves with their flips and the replies they leave, fewest replies
+// first; the table's move before all.
 int orderedMoves(Bits own, Bits other, Bits moves, int tableMove, Move* list)
 {
     int count = 0;
     for (; moves; moves &= moves - 1) {
         const int b = std::countr_zero(moves);
         const Bits flips = flipsAt(own, other, b);
-        const int key = b == tableMove ? -1 : replyKey(other & ~flips, own | flips | bitAt(b));
+        const Bits after = own | flips | bitAt(b);
+        const Bits replies = legalMoves(other & ~flips, after);
+        const int key = b == tableMove ? -1 : replyKey(replies);
         int k = count++;
         for (; k > 0 && list[k - 1].key > key; --k)
             list[k] = list[k - 1];
-        list[k] = {flips, b, key};
+        list[k] = {flips, replies, b, key};
     }
     return count;
 }
 
-int ordered(Bits own, Bits other, int alpha, int n, int parity, bool passed)
+// Above this many empties the moves' positions are looked up in the table
+// before any is searched.
+constexpr int ETC_EMPTIES = 10;
+
+// A move whose position the table already knows to hold other below -alpha
+// settles the node without a search; its score, else -65.
+int tableCut(Bits own, Bits other, Bits moves, int alpha)
+{
+    for (; moves; moves &= moves - 1) {
+        const int b = std::countr_zero(moves);
+        const Bits flips = flipsAt(own, other, b);
+        EndgameBounds bounds;
+        if (findEndgameBounds(other & ~flips, own | flips | bitAt(b), bounds) && -bounds.upper > alpha)
+            return -bounds.upper;
+    }
+    return -65;
+}
+
+// moves: own's legal moves.
+int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int parity, bool passed)
 {
     ++searchNodeCount;
     if (const int ceiling = stabilityCeiling(own, other, alpha); ceiling <= alpha)
@@ -222,26 +204,32 @@ int ordered(Bits own, Bits other, int alpha, int n, int parity, bool passed)
         if (bounds.upper <= alpha)
             return bounds.upper;
     }
-    const Bits moves = legalMoves(own, other);
     if (!moves) {
         if (passed)
             return finalScore(own, n);
-        return -ordered(other, own, -alpha - 1, n, parity, true);
+        return -ordered(other, own, legalMoves(other, own), -alpha - 1, n, parity, true);
+    }
+    if (n > POLLED_EMPTIES)
+        engineHooks.pollDuringSearch();
+    if (n > ETC_EMPTIES) {
+        if (const int cut = tableCut(own, other, moves, alpha); cut > alpha)
+            return cut;
     }
     Move list[MOST_MOVES];
     const int count = orderedMoves(own, other, moves, bounds.move, list);
     int best = -65;
     int bestBit = -1;
     for (int k = 0; k < count; ++k) {
-        const int b = list[k].bit;
-        const int entry = open.entryOf[b];
-        unlink(entry);
-        const int score = -child(other & ~list[k].flips, own | list[k].flips | bitAt(b), -alpha - 1, n - 1,
-                                 parity ^ quadrantBit(b));
-        relink(entry);
+        const Move& move = list[k];
+        const Bits nextOwn = other & ~move.flips;
+        const Bits nextOther = own | move.flips | bitAt(move.bit);
+        const int nextParity = parity ^ quadrantBit(move.bit);
+        const int score = n - 1 >= ORDERED_EMPTIES
+                              ? -ordered(nextOwn, nextOther, move.replies, -alpha - 1, n - 1, nextParity, false)
+                              : -shallow(nextOwn, nextOther, -alpha - 1, n - 1, nextParity, false);
         if (score > best) {
             best = score;
-            bestBit = b;
+            bestBit = move.bit;
             if (score > alpha)
                 break;
         }
@@ -256,14 +244,14 @@ bool isRootSide(int x) { return x == engineReport.me; }
 
 bool endgameKernelTest(int x, int n)
 {
-    const int parity = linkOpenSquares();
     const Bits own = maskOf(searchBoard, x);
     const Bits other = maskOf(searchBoard, opponent(x));
+    int parity = 0;
+    for (Bits empty = ~(own | other); empty; empty &= empty - 1)
+        parity ^= quadrantBit(std::countr_zero(empty));
     // The root side needs a difference of at least T, its opponent one above -T.
     const int alpha = isRootSide(x) ? endgameThreshold - 1 : -endgameThreshold;
-    const int score = n >= ORDERED_EMPTIES ? ordered(own, other, alpha, n, parity, false)
-                                           : n == 2 ? lastTwo(own, other, alpha, open.bit[open.next[0]],
-                                                              open.bit[open.next[open.next[0]]], false)
-                                                    : shallow(own, other, alpha, n, parity, false);
+    const int score = n >= ORDERED_EMPTIES ? ordered(own, other, legalMoves(own, other), alpha, n, parity, false)
+                                           : shallow(own, other, alpha, n, parity, false);
     return score > alpha;
 }

@@ -58,15 +58,17 @@ inline Bits flipsAt(Bits own, Bits other, int b)
 {
     const Rays& rays = RAYS[static_cast<std::size_t>(b)];
     Bits flips = 0;
+    // Without branches: whether a run closes is a coin toss the predictor
+    // would lose.
     for (int d = 0; d < 4; ++d) {
         const Bits blockers = rays.ray[d] & ~other;
-        const Bits first = blockers & (0 - blockers);
-        flips |= (first & own) ? rays.ray[d] & (first - 1) : 0;
+        const Bits closing = blockers & (0 - blockers) & own;
+        flips |= rays.ray[d] & (closing - static_cast<Bits>(closing != 0));
     }
     for (int d = 4; d < 8; ++d) {
         const Bits blockers = rays.ray[d] & ~other;
-        const Bits first = (bitAt(63) >> std::countl_zero(blockers | 1)) & blockers;
-        flips |= (first & own) ? rays.ray[d] & ~((first << 1) - 1) : 0;
+        const Bits closing = (bitAt(63) >> std::countl_zero(blockers | 1)) & blockers & own;
+        flips |= rays.ray[d] & ~((closing << 1) - 1);
     }
     return flips;
 }

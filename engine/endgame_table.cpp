@@ -69,6 +69,8 @@ void startEndgameTable()
 
 bool findEndgameBounds(Bits own, Bits other, EndgameBounds& found)
 {
+    if (table.empty())
+        return false;
     const Bucket& bucket = bucketOf(own, other);
     const Entry* entry = holds(bucket.deeper, own, other)   ? &bucket.deeper
                          : holds(bucket.recent, own, other) ? &bucket.recent
@@ -81,6 +83,8 @@ bool findEndgameBounds(Bits own, Bits other, EndgameBounds& found)
 
 void storeEndgameBound(Bits own, Bits other, int n, int alpha, int score, int move)
 {
+    if (table.empty())
+        return;
     Bucket& bucket = bucketOf(own, other);
     if (holds(bucket.deeper, own, other)) {
         tighten(bucket.deeper, alpha, score, move);
