@@ -13,7 +13,7 @@
 #include "board/search_board.h"
 #include "engine/endgame_search.h"
 #include "engine/engine.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"
 #include "engine/report.h"

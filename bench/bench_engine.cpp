@@ -7,7 +7,7 @@
 #include "board/rules.h"
 #include "engine/choosers_simple.h"
 #include "engine/engine.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"
 #include "game/session.h"

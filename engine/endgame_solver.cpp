@@ -15,7 +15,7 @@
 #include "engine/report.h"
 #include "engine/time_allocation.h"
 #include "engine/tree_arena.h"
-#include "game/session.h"
+#include "game/session_state.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/options.h"
 #include "engine/report.h"
 #include "engine/time_allocation.h"
-#include "game/session.h"
+#include "game/session_state.h"
 
 namespace {
 
@@ -106,11 +106,11 @@ Square chooseMove(const Position& position, int colour, int moveNumber)
     setEvaluationPhase(engineReport.phase, moveNumber);
 
     if (!engineHooks.backgroundSearch()) {
-        if (options.level == 5)
+        if (options.level == LEVEL_TOURNAMENT)
             computerAllotment();
         else
             allotment[colour] = -1;
-        game.turn_start = tickNow();
+        startBudget();
         engineHooks.foregroundStart(colour);
     } else {
         allotment[colour] = -1;

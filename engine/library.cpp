@@ -16,7 +16,7 @@
 #include "engine/report.h"
 #include "engine/symmetry_tables.h"
 #include "engine/tree_arena.h"
-#include "game/session.h"
+#include "game/session_state.h"
 
 LibrarySection librarySection;
 

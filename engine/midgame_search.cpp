@@ -11,7 +11,7 @@
 #include "engine/options.h"
 #include "engine/time_allocation.h"
 #include "engine/tree_arena.h"
-#include "game/session.h"
+#include "game/session_state.h"
 
 int searchThreshold = 0;
 int searchPassType = 0;

@@ -6,7 +6,7 @@
 #include "board/rules.h"
 #include "engine/report.h"
 #include "engine/symmetry_tables.h"
-#include "game/session.h"
+#include "game/session_state.h"
 
 namespace {
 

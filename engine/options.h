@@ -1,9 +1,14 @@
 // Engine settings and the game's option flags. They travel with the game
-// (game file), the settings store and the option dialogs; applyLevel sets
-// several of them, so they live here at the bottom of the layers.
+// (game file), the settings store and the option dialogs (engine/option_table.h);
+// applyLevel sets several of them, so they live here at the bottom of the layers.
 #pragma once
 
 #include <cstdint>
+
+// The two levels with rules of their own, and the number of levels.
+inline constexpr std::int32_t LEVEL_TOURNAMENT = 5;
+inline constexpr std::int32_t LEVEL_STUDY = 6;
+inline constexpr std::int32_t LEVEL_COUNT = 7;
 
 struct Options {
     // Engine settings.
@@ -32,6 +37,9 @@ struct Options {
     std::int32_t real = 1;              // "Real"
     std::int32_t sync = 0;              // "Sync"
     std::int32_t format = 0;            // "Format"
+
+    // Not in the game file.
+    std::int32_t move_delay = 3;        // "Tempo": seconds the computer waits at least below level 5
 };
 
 inline constexpr int OPTION_FLAG_COUNT = 19;

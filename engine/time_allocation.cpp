@@ -4,13 +4,13 @@
 
 #include "engine/engine_hooks.h"
 #include "engine/options.h"
-#include "game/session.h"
+#include "game/session_state.h"
 
 std::int32_t allotment[3] = {-1, -1, -1};
+std::uint32_t budgetStart = 0;
 
 namespace {
 
-constexpr int TOURNAMENT_LEVEL = 5;
 // One minute, the rest assumed for a player who has overrun the total.
 constexpr int OVERRUN_REST = 600;
 // 30 seconds: the reserve when the rest is below a sixth of the total.
@@ -50,16 +50,21 @@ void computerAllotment()
         allotment[c] = std::max(1, share(r / STARVED_SHARE, k));
 }
 
+void startBudget()
+{
+    budgetStart = tickNow();
+}
+
 bool budgetSpent(int colour)
 {
-    return allotment[colour] >= 0 && static_cast<int>((tickNow() - game.turn_start) / 100) >= allotment[colour];
+    return allotment[colour] >= 0 && static_cast<int>((tickNow() - budgetStart) / 100) >= allotment[colour];
 }
 
 void turnAllotment(int colour)
 {
     if (!isColour(colour))
         return;
-    if (options.level != TOURNAMENT_LEVEL) {
+    if (options.level != LEVEL_TOURNAMENT) {
         allotment[colour] = -1;
         return;
     }

@@ -1,11 +1,16 @@
 // The per-colour time budget of the current move at the tournament level, in
 // tenths of a second; negative means no limit. The searches read it between
-// root moves against game.turn_start.
+// root moves against budgetStart, the tick at which the budget began.
 #pragma once
 
 #include <cstdint>
 
 extern std::int32_t allotment[3];  // [WHITE], [BLACK]
+extern std::uint32_t budgetStart;
+
+// The budget counts from now: the computer's own search begins, or the
+// human played the predicted move and the running search became its answer.
+void startBudget();
 
 // The computer's budget from the rest of its total time: an even share of
 // what is left before the win/draw/loss solver's range, with a reserve kept

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "board/rules.h"
+#include "engine/option_table.h"
 #include "engine/options.h"
 #include "engine/report.h"
 #include "game/session.h"
@@ -120,11 +121,6 @@ static_assert(sizeof PROGRAM_NAME - 1 + 1 + sizeof VERSION_TEXT - 1 + 4 + sizeof
 // value no evaluation reaches stands for NO_VALUE.
 constexpr std::int16_t FILE_NO_VALUE = INT16_MIN;
 
-// Highest value of each option flag, in file order (variety is 0..3).
-constexpr std::int32_t OPTION_FLAG_MAX[OPTION_FLAG_COUNT] = {1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-
-constexpr int HIGHEST_LEVEL = 6;
-constexpr int TOURNAMENT_LEVEL = 5;
 constexpr int OPENING_COUNT = 20;
 constexpr int HANDICAP_LIMIT = 4;
 constexpr int DEPTH_LIMIT = 60;
@@ -344,7 +340,7 @@ constexpr SettingRange SETTING_RANGES[] = {
     {&LoadedGame::computer_colour, 0, BLACK},
     {&LoadedGame::first_to_move, WHITE, BLACK},
     {&LoadedGame::move_count, 0, RECORD_SIZE},
-    {&LoadedGame::level, 0, HIGHEST_LEVEL},
+    {&LoadedGame::level, 0, LEVEL_COUNT - 1},
     {&LoadedGame::opening, 0, OPENING_COUNT - 1},
     {&LoadedGame::handicap, -HANDICAP_LIMIT, HANDICAP_LIMIT},
     {&LoadedGame::time_allowed, 0, INT32_MAX},
@@ -401,7 +397,7 @@ bool fieldsSound(const LoadedGame& g)
         if (!inRange(g.*range.field, range.low, range.high))
             return false;
     for (int i = 0; i < OPTION_FLAG_COUNT; ++i)
-        if (!inRange(g.flags[i], 0, OPTION_FLAG_MAX[i]))
+        if (!inRange(g.flags[i], 0, optionFlagRow(i)->highest))
             return false;
     if (!std::memchr(g.title, 0, TITLE_SIZE) || !std::memchr(g.date, 0, DATE_SIZE) || !positionSound(g.position))
         return false;
@@ -455,7 +451,7 @@ void commit(LoadedGame& g)
     game.handicap = g.handicap;
     game.first_to_move = g.first_to_move;
     game.time_allowed = g.time_allowed;
-    options.level = g.level == TOURNAMENT_LEVEL ? 4 : g.level;
+    options.level = g.level == LEVEL_TOURNAMENT ? 4 : g.level;
     options.exact_depth = g.exact_depth;
     options.wld_depth = g.wld_depth;
     options.midgame_depth = g.midgame_depth;
@@ -517,7 +513,7 @@ void encodeGame(GameImage& image, std::endian order)
             encodeEntry(image.data() + ENTRIES_AT + ENTRY_SIZE * i, game.record[i], order);
     for (int i = 0; i < OPTION_FLAG_COUNT; ++i) {
         const std::int32_t flag = *optionFlag(options, i);
-        image[OPTIONS_AT + i] = OPTION_FLAG_MAX[i] == 1 ? flag != 0 : lowByte(flag);
+        image[OPTIONS_AT + i] = optionFlagRow(i)->highest == 1 ? flag != 0 : lowByte(flag);
     }
     encodeSettings(image.data(), order);
     store16(image.data() + CHECKSUM_AT, crc16Arc(std::span(image).first(CHECKSUM_AT)), order);

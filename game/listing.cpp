@@ -19,8 +19,6 @@ constexpr char CRLF[] = "\r\n";
 constexpr char PRINTER[] = "prn";
 constexpr char DIAGRAM_MARGIN[] = "                             ";
 static_assert(sizeof DIAGRAM_MARGIN - 1 == 29);
-constexpr int STUDY_LEVEL = 6;
-constexpr int TOURNAMENT_LEVEL = 5;
 constexpr int MOVE_LIST_LEVEL = 4;
 
 const char* text(int id)
@@ -137,10 +135,10 @@ void appendHeader(std::string& out, const char* path)
 void appendConditions(std::string& out)
 {
     const int level = options.level;
-    std::string line = level == TOURNAMENT_LEVEL ? text(TEXT_LEVEL_TOURNAMENT)
-        : level == STUDY_LEVEL                   ? text(TEXT_LEVEL_STUDY)
+    std::string line = level == LEVEL_TOURNAMENT ? text(TEXT_LEVEL_TOURNAMENT)
+        : level == LEVEL_STUDY                   ? text(TEXT_LEVEL_STUDY)
                                                  : formatInt(text(TEXT_LEVEL_N), level);
-    if (level != STUDY_LEVEL)
+    if (level != LEVEL_STUDY)
         line += text(game.two_players ? TEXT_TWO_PLAYERS : TEXT_AGAINST_COMPUTER);
     if (game.game_over) {
         line += text(TEXT_GAME_FINISHED);
@@ -155,7 +153,7 @@ void appendConditions(std::string& out)
         out += formatInt(text(TEXT_HANDICAP), game.handicap);
         out += CRLF;
     }
-    if (level == STUDY_LEVEL) {
+    if (level == LEVEL_STUDY) {
         out += formatInt(text(TEXT_STUDY_DEPTH), options.midgame_depth);
         out += CRLF;
     } else if (!game.two_players) {

@@ -10,8 +10,6 @@
 #include "engine/options.h"
 #include "game/session_hooks.h"
 
-GameSession game;
-
 namespace {
 
 constexpr int OUT_OF_MEMORY = 4;
@@ -227,8 +225,8 @@ void stampNewGame()
     game.saved = 0;
     game.version_major = 3;
     game.version_minor = 5;
-    std::strcpy(game.rev_path, "partie.rev");
-    std::strcpy(game.lst_path, "partie.lst");
+    game.rev_path = "partie.rev";
+    game.lst_path = "partie.lst";
 }
 
 void release()

@@ -116,6 +116,10 @@ inline constexpr int TEXT_SHEET_VALID = 95;
 inline constexpr int TEXT_SHEET_MISSING = 96;
 inline constexpr int TEXT_SHEET_ILLEGAL = 97;
 
+// Why a game file could not be saved, added to the file warning.
+inline constexpr int TEXT_FILE_NO_FOLDER = 98;
+inline constexpr int TEXT_FILE_NOT_ALLOWED = 99;
+inline constexpr int TEXT_FILE_DISK_FULL = 100;
 // File name of the localised help.
 inline constexpr int TEXT_HELP_FILE = 112;
 
@@ -299,7 +303,7 @@ inline constexpr int STRING_IDS[] = {
     50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65,
     66, 67, 68, 69, 70, 72, 73, 74, 75,
     76, 77, 78, 79, 80, 81, 82, 83, 84, 85,
-    86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97,
+    86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100,
     112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
     144, 145, 146, 147, 148, 149, 150, 151,
     160, 161, 162, 163, 164,

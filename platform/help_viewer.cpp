@@ -8,7 +8,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QToolTip>
+#include <QWhatsThis>
 #include <QUrl>
 
 namespace {
@@ -60,14 +60,25 @@ bool showHelpTopic(const QString& file, int topic) {
     return true;
 }
 
+std::function<void(const QString& text, const QPoint& at)> helpPopupHook;
+
 bool showHelpPopup(const QString& file, int topic) {
+    return showHelpPopup(file, topic, QCursor::pos());
+}
+
+// A "What's this?" pop-up: it wraps a long paragraph and stays until the next
+// click or key, as context help should.
+bool showHelpPopup(const QString& file, int topic, const QPoint& at) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QString text = helpTopicText(QString::fromUtf8(f.readAll()), topic);
     if (text.isEmpty())
         return false;
-    QToolTip::showText(QCursor::pos(), text);
+    if (helpPopupHook)
+        helpPopupHook(text, at);
+    else
+        QWhatsThis::showText(at, text);
     return true;
 }
 

@@ -328,7 +328,20 @@ QWidget* loadDialog(int number, QWidget* parent)
     if (!languageModuleLoaded() || !file.open(QIODevice::ReadOnly))
         return nullptr;
     QUiLoader loader;
-    return loader.load(&file, parent);
+    QWidget* dialog = loader.load(&file, parent);
+    if (dialog != nullptr)
+        dialog->setProperty(TEMPLATE_PROPERTY, number);
+    return dialog;
+}
+
+int dialogTemplateOf(const QWidget* widget)
+{
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        const QVariant number = widget->property(TEMPLATE_PROPERTY);
+        if (number.isValid())
+            return number.toInt();
+    }
+    return -1;
 }
 
 QWidget* findControl(QWidget* dialog, int id)

@@ -71,7 +71,14 @@ QAction* findMenuCommand(QMenu* menu, int command);
 
 // Dialog template number `number` as a widget owned by `parent` (a QDialog
 // when the template's top widget is one), or null when the module has none.
+// The widget carries its number in the property TEMPLATE_PROPERTY.
 QWidget* loadDialog(int number, QWidget* parent);
+
+inline constexpr const char* TEMPLATE_PROPERTY = "marzelTemplate";
+
+// The template number of the loaded dialog that holds `widget` (the widget
+// itself or its nearest such ancestor), or -1 when it is in none.
+int dialogTemplateOf(const QWidget* widget);
 
 // The control with that id in a dialog made by loadDialog, or null.
 QWidget* findControl(QWidget* dialog, int id);

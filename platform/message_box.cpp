@@ -63,6 +63,18 @@ int answerOf(QMessageBox::StandardButton button) {
 
 }  // namespace
 
+void showMessageBoxModeless(QWidget* owner, const QString& text, const QString& caption, unsigned style,
+                            std::uint16_t language) {
+    if (messageBoxHook) {
+        messageBoxHook({owner, text, caption, style, language});
+        return;
+    }
+    auto* box = new QMessageBox(iconOf(style), caption, text, QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 int messageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style,
                std::uint16_t language) {
     if (messageBoxHook)

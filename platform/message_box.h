@@ -41,6 +41,12 @@ struct MessageBoxRequest {
 int messageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style,
                std::uint16_t language);
 
+// The same box without waiting: it is shown and the call returns at once, so
+// no nested event loop runs (the box may rise from a timer inside a search).
+// With the hook set, the hook gets the request instead.
+void showMessageBoxModeless(QWidget* owner, const QString& text, const QString& caption, unsigned style,
+                            std::uint16_t language);
+
 // When set, messageBox shows nothing: it hands the request to the hook and
 // returns the hook's answer.
 extern std::function<int(const MessageBoxRequest&)> messageBoxHook;

@@ -11,14 +11,13 @@
 #include "platform/message_box.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
-#include "ui/status_window.h"
+#include "ui/windows/panel.h"
 #include "ui/ui_resources.h"
 
 void (*openScoresDialog)(int discs) = [](int) {};
 
 namespace {
 
-constexpr int LEVEL_STUDY = 6;
 
 std::uint16_t language() {
     return std::uint16_t(uiResources.locale & 0xFFFF);

@@ -12,8 +12,8 @@
 #include "platform/window_messages.h"
 #include "resources/image_table.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
-#include "ui/status_window.h"
+#include "ui/windows/panel.h"
+#include "ui/windows/status_bar.h"
 #include "ui/ui_resources.h"
 
 std::array<std::int8_t, 92> animationCounters{};
@@ -118,7 +118,7 @@ void paintClient(QWidget* client, QPaintEvent* event) {
             stopAnimation();
         redrawBoard();
         painting = false;
-        sendMessage(windows.status_bar, MSG_STATUS_COUNTS);
+        statusShowCounts();
         if (game.game_over)
             showPanelText(loadText(TEXT_GAME_OVER, PANEL_TEXT_SIZE));
     }

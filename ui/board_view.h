@@ -12,13 +12,12 @@
 #include <cstdint>
 
 #include "board/position.h"
+#include "ui/timers.h"
 
 class QPaintEvent;
 class QRect;
 class QWidget;
 
-inline constexpr int ANIMATION_TIMER = 3;
-inline constexpr int ANIMATION_PERIOD_MS = 66;
 inline constexpr int FLIP_START_FRAME = 13;
 
 // Frames still to show, per square; all 0 while no film runs.

@@ -5,7 +5,7 @@
 
 #include "engine/engine_hooks.h"
 #include "engine/options.h"
-#include "engine/turn_start.h"
+#include "game/turn_start.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
 #include "platform/error_report.h"
@@ -14,28 +14,20 @@
 #include "ui/announcements.h"
 #include "ui/board_pointer.h"
 #include "ui/board_view.h"
-#include "ui/messages.h"
 #include "ui/search_input.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
+#include "ui/windows/clock_window.h"
+#include "ui/windows/status_bar.h"
+#include "ui/windows/tool_window.h"
 
 namespace {
-
-void redrawWindow(QWidget* window) {
-    if (window)
-        window->update();
-}
 
 void refreshViews(bool full) {
     if (full)
         invalidateBoard();
-    if (options.clock)
-        redrawWindow(windows.clock);
-    if (options.analysis)
-        sendMessage(windows.analysis, MSG_ANALYSIS_REFRESH);
-    if (options.graph)
-        redrawWindow(windows.graph);
-    sendMessage(windows.status_bar, MSG_STATUS_TITLE);
+    refreshToolWindows(full);
+    statusShowTitle();
 }
 
 void installSessionHooks() {
@@ -43,10 +35,8 @@ void installSessionHooks() {
     sessionHooks.redrawSquare = drawSquare;
     sessionHooks.startFlipAnimation = startFlipAnimation;
     sessionHooks.stopAnimation = stopAnimation;
-    sessionHooks.showTurnMarker = [](int colour, bool blink) {
-        sendMessage(windows.status_bar, MSG_STATUS_SIDE, colour, blink ? 1 : 0);
-    };
-    sessionHooks.redrawCounters = [] { sendMessage(windows.status_bar, MSG_STATUS_COUNTS); };
+    sessionHooks.showTurnMarker = statusShowSide;
+    sessionHooks.redrawCounters = statusShowCounts;
     sessionHooks.showMoveComment = showMoveComment;
     sessionHooks.announcePass = announcePass;
     sessionHooks.beep = [] { QApplication::beep(); };
@@ -54,6 +44,7 @@ void installSessionHooks() {
     sessionHooks.clearThinking = [] { turn.thinking = false; };
     sessionHooks.clearPrediction = [] { turn.predicted_move = 0; };
     sessionHooks.nowMs = tickCount;
+    sessionHooks.resetSubSecondCounter = stopClockForMove;
 }
 
 void installEngineHooks() {
@@ -64,9 +55,10 @@ void installEngineHooks() {
     engineHooks.thinkingIndicator = [](bool on) {
         if (on)
             searchStarting();
-        sendMessage(windows.status_bar, MSG_STATUS_THINKING, 0, on ? 1 : 0);
+        statusShowThinking(on);
     };
     engineHooks.foregroundStart = [](int colour) {
+        game.turn_start = tickCount();  // the move's time is counted from here
         turn.busy = true;
         if (game.in_progress)
             turnStartHooks.startClock(colour);
@@ -80,6 +72,7 @@ void installInterfaceHooks() {
     installSessionHooks();
     installEngineHooks();
     turnStartHooks.placePointer = placePointer;
+    turnStartHooks.startClock = startClockForTurn;
     installSearchInputFilter();
 }
 

@@ -6,9 +6,8 @@
 
 #include "lang/ids.h"
 #include "platform/language_module.h"
-#include "platform/window_messages.h"
 #include "resources/image_table.h"
-#include "ui/messages.h"
+#include "ui/main_window.h"
 #include "ui/own_images.h"
 
 const ToolbarEntry TOOLBAR_ENTRIES[TOOLBAR_ENTRY_COUNT] = {
@@ -84,8 +83,7 @@ QToolBar* createToolbar(QWidget* client, QWidget* mainWindow) {
         action->setToolTip(loadText(toolbarTooltipText(e.command), TOOLTIP_SIZE));
         const int command = e.command;
         toolbar->widgetForAction(action)->setFixedSize(TOOLBAR_IMAGE_WIDTH + 3, TOOLBAR_IMAGE_HEIGHT + 2);
-        QObject::connect(action, &QAction::triggered, mainWindow,
-                         [mainWindow, command] { sendMessage(mainWindow, MSG_COMMAND, command); });
+        QObject::connect(action, &QAction::triggered, mainWindow, [command] { sendCommand(command); });
     }
     toolbar->setGeometry(0, 0, client->width(), toolbar->sizeHint().height());
     toolbar->show();

@@ -19,9 +19,8 @@
 #include "platform/window_messages.h"
 #include "ui/board_pointer.h"
 #include "ui/board_view.h"
-#include "ui/commands.h"
+#include "ui/commands/command_table.h"
 #include "ui/main_toolbar.h"
-#include "ui/messages.h"
 #include "ui/own_images.h"
 #include "ui/search_input.h"
 #include "ui/setup_tools_hooks.h"
@@ -29,6 +28,8 @@
 #include "ui/shutdown.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
+#include "ui/windows/panel.h"
+#include "ui/windows/status_bar.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr int KEPT_POPUPS[] = {MENU_POS_GAME, MENU_POS_LEVELS, MENU_POS_EDIT, ME
                                MENU_POS_WINDOWS, MENU_POS_HELP};
 
 void dispatchCommand(int command) {
-    sendMessage(windows.main, MSG_COMMAND, command);
+    sendCommand(command);
 }
 
 // The window's place is that of its frame's corner, as move() takes it; its
@@ -84,13 +85,14 @@ void clientResized(QWidget* client) {
     invalidateBoard();
 }
 
-// A command during a background search runs once the search has
-// been abandoned.
+// A command during a background search runs once the search has been
+// abandoned, unless its row lets it run inside the search.
 void command(F_MARZEL* window, WindowMessage* m) {
     const int id = int(m->first & 0xFFFF);
     if (turn.busy || setupToolsClaim(window, m))
         return;
-    if (turn.thinking)
+    const CommandRow* row = findCommand(id);
+    if (turn.thinking && !(row && row->while_pondering))
         holdCommand(id);
     else
         executeCommand(window, id);
@@ -102,6 +104,7 @@ bool windowMessage(F_MARZEL* window, WindowMessage* m) {
     case MSG_TURN_COMPUTER:
     case MSG_TURN_HUMAN:
         runTurnMessage(m->message);
+        updateCommandStates();
         return true;
     case MSG_TAKE_BACK:
         if (options.takeback_allowed)
@@ -245,6 +248,13 @@ void keepSubMenus(QMenuBar* bar) {
         uiResources.sub_menus[position] = position < popups.size() ? popups[position]->menu() : nullptr;
 }
 
+// Each pop-up shows the state of its commands as they are when it opens.
+void followCommandStates(QMenuBar* bar) {
+    for (QAction* action : bar->actions())
+        if (QMenu* popup = action->menu())
+            QObject::connect(popup, &QMenu::aboutToShow, popup, [popup] { updateMenuStates(popup); });
+}
+
 QIcon applicationIcon() {
     QIcon icon;
     for (const char* name : {"I_PETIT", "I_APPLI", "I_APPLI_64"})
@@ -253,8 +263,8 @@ QIcon applicationIcon() {
 }
 
 void createChildWindows(QWidget* client, int T) {
-    windows.status_bar = createWindow("F_STATUS", client);
-    windows.panel = createWindow("F_PANNEAU", client);
+    windows.status_bar = static_cast<F_STATUS*>(createWindow("F_STATUS", client));
+    windows.panel = static_cast<F_PANNEAU*>(createWindow("F_PANNEAU", client));
     if (windows.status_bar) {
         windows.status_bar->setProperty("childId", STATUS_BAR_ID);
         placeStatusBar();
@@ -294,7 +304,7 @@ bool createMainWindow() {
     window->resize(outer);
     uiResources.main_menu = menu;
     keepSubMenus(menu);
-    uiResources.context_menu = loadMenu(MENU_QUOI, window, dispatchCommand);
+    followCommandStates(menu);
 
     QWidget* client = window->client();
     window->layout()->activate();
@@ -315,7 +325,24 @@ bool createMainWindow() {
 
     uiResources.board_rect = QRect(QPoint(37, T + 37), QPoint(322, T + 322));
     resetBoardView();
+    updateCommandStates();
     window->show();
     client->setFocus();
     return true;
+}
+
+void postTurnMessage(int message) {
+    postMessage(windows.main, message);
+}
+
+void sendTakeBack() {
+    sendMessage(windows.main, MSG_TAKE_BACK);
+}
+
+void sendCommand(int command) {
+    sendMessage(windows.main, MSG_COMMAND, command);
+}
+
+void postCommand(int command) {
+    postMessage(windows.main, MSG_COMMAND, command);
 }

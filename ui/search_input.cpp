@@ -13,7 +13,7 @@
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
+#include "ui/main_window.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 
@@ -150,7 +150,7 @@ void releaseHeldInput() {
     }
     heldEvents.clear();
     for (int command : heldCommands)
-        postMessage(windows.main, MSG_COMMAND, command);
+        postCommand(command);
     heldCommands.clear();
 }
 

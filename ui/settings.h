@@ -6,7 +6,8 @@
 
 // At start-up, before the main window exists: FoRect into `main_rect`, then
 // Level, Hints, Clock, Analysis, Graph, Animate, Track, Real, Sync, Format
-// into `options` and Tempo into `game.move_delay`, each replacing its
+// into `options` and Tempo into `options.move_delay` (the stored rows of
+// engine/option_table.h), each replacing its
 // default only when found with the right kind and within its range.
 void loadOptions(StoreRect& main_rect);
 

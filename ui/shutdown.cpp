@@ -7,18 +7,17 @@
 #include "platform/help_viewer.h"
 #include "platform/language_module.h"
 #include "platform/window_class.h"
+#include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
 #include "ui/main_window.h"
-#include "ui/tool_windows.h"
+#include "ui/windows/status_bar.h"
+#include "ui/windows/tool_window.h"
 #include "ui/ui_resources.h"
 
 namespace {
 
 // Later, not at once: the quit command itself comes from one of these menus.
 void destroyMenus() {
-    for (QMenu* popup : uiResources.context_menu)
-        popup->deleteLater();
-    uiResources.context_menu.clear();
     uiResources.sub_menus = {};
     if (uiResources.main_menu)
         uiResources.main_menu->deleteLater();
@@ -28,14 +27,13 @@ void destroyMenus() {
 }  // namespace
 
 void destroyMainWindow() {
-    closeClockWindow();
-    closeAnalysisWindow();
-    closeGraphWindow();
-    closeSetupToolsWindow();
-    closeDatabaseWindow();
-    quitHelp(QString::fromLatin1(HELP_MAIN));
-    quitHelp(QString::fromLatin1(HELP_REVERSI));
-    quitHelp(windows.help_file);
+    closeToolWindows();
+    if (windows.setup_tools)
+        windows.setup_tools->close();
+    removeContextHelp();
+    quitHelp(helpFilePath(QString::fromLatin1(HELP_MAIN)));
+    quitHelp(helpFilePath(QString::fromLatin1(HELP_REVERSI)));
+    quitHelp(helpFilePath(windows.help_file));
     windows.help_file.clear();
     delete windows.status_bar;
     windows.status_bar = nullptr;

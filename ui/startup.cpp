@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/options.h"
 #include "game/game_file.h"
 #include "game/session.h"
@@ -16,18 +16,16 @@
 #include "platform/platform_check.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
+#include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 #include "ui/settings.h"
 #include "ui/shutdown.h"
-#include "ui/tool_windows.h"
+#include "ui/windows/tool_window.h"
 #include "ui/ui_resources.h"
 
 namespace {
 
-constexpr int LEVEL_TOURNAMENT = 5;
-constexpr int LEVEL_STUDY = 6;
 
 void releaseGame() {
     release();
@@ -61,23 +59,11 @@ bool loadCommandLineGame(const QString& tail) {
         reportError(code, false);
         return false;
     }
-    if (path.size() < int(sizeof game.rev_path))
-        std::memcpy(game.rev_path, path.constData(), size_t(path.size()) + 1);
-    else
-        game.saved = 0;  // a cut name would be another file: saving asks for one
+    game.rev_path = path.toStdString();
     if (options.level == LEVEL_TOURNAMENT || options.level == LEVEL_STUDY)
         windows.main->showMaximized();
     windows.main->client()->update();
     return true;
-}
-
-void reopenToolWindows() {
-    if (options.clock)
-        openClockWindow();
-    if (options.analysis)
-        openAnalysisWindow();
-    if (options.graph)
-        openGraphWindow();
 }
 
 // The toolkit's part of start-up: the program ends by its own quit request,
@@ -116,6 +102,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
         return fatal(ERROR_INTERFACE);
 
     installInterfaceHooks();
+    installContextHelp();
     if (const int code = newGame(); code != 0)
         return fatal(code);
     applyLevel();
@@ -125,7 +112,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
     if (!loaded)
         game.side_to_move = game.first_to_move;
     if (!game.game_over)
-        postMessage(windows.main, game.two_players ? MSG_TURN_TWO_PLAYERS : MSG_TURN_HUMAN);
+        postTurnMessage(game.two_players ? MSG_TURN_TWO_PLAYERS : MSG_TURN_HUMAN);
     return true;
 }
 

@@ -8,26 +8,39 @@
 #include "engine/options.h"
 #include "engine/report.h"
 #include "engine/time_allocation.h"
-#include "engine/turn_start.h"
+#include "game/turn_start.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
+#include "lang/ids.h"
 #include "platform/error_report.h"
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
 #include "ui/announcements.h"
 #include "ui/board_pointer.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 #include "ui/search_input.h"
 #include "ui/setup_tools_hooks.h"
 #include "ui/ui_resources.h"
+#include "ui/windows/analysis_window.h"
+#include "ui/windows/status_bar.h"
 
 TurnState turn;
 
 namespace {
 
-constexpr int LEVEL_TOURNAMENT = 5;
-constexpr int OUT_OF_MEMORY = 4;
+// The turn message whose handler runs now; 0 between turns.
+int handlingTurn = 0;
+
+}  // namespace
+
+bool turnMessageQueued() {
+    const int queued = pendingMessages(windows.main, MSG_TURN_TWO_PLAYERS) +
+                       pendingMessages(windows.main, MSG_TURN_COMPUTER) +
+                       pendingMessages(windows.main, MSG_TURN_HUMAN);
+    return queued > (handlingTurn != 0 ? 1 : 0);  // the message being handled is still counted
+}
+
+namespace {
 
 bool toolsOpen() {
     return windows.setup_tools != nullptr;
@@ -43,7 +56,7 @@ void toggleSide() {
 }
 
 void post(int message) {
-    postMessage(windows.main, message);
+    postTurnMessage(message);
 }
 
 // busy and thinking are clear however a handler ends.
@@ -82,9 +95,9 @@ void returnEntry() {
 // The computer never answers faster than the move delay below the
 // tournament level: waits what is left of it after `elapsed` tenths.
 void waitMoveDelay(std::int32_t elapsed) {
-    if (options.level >= LEVEL_TOURNAMENT || game.move_count <= 0 || game.move_delay <= 0 || elapsed < 0)
+    if (options.level >= LEVEL_TOURNAMENT || game.move_count <= 0 || options.move_delay <= 0 || elapsed < 0)
         return;
-    const std::int32_t rest = 10 * game.move_delay - elapsed;
+    const std::int32_t rest = 10 * options.move_delay - elapsed;
     if (rest <= 0)
         return;
     turn.busy = true;
@@ -107,7 +120,7 @@ void afterComputerMove() {
 
 void abandoned() {
     releaseHeldInput();
-    sendMessage(windows.status_bar, MSG_STATUS_THINKING, 0, 0);
+    statusShowThinking(false);
     turn.thinking = false;
     turn.busy = false;
     engineReport.candidate_count = 0;
@@ -175,8 +188,7 @@ void turnTwoPlayers() {
             game.hint_square = move;
             placePointer(move);
         }
-        if (options.analysis)
-            sendMessage(windows.analysis, MSG_ANALYSIS_REFRESH);
+        analysisRefresh();
         return;
     }
     if (code != ABANDON && playHuman(code)) {
@@ -261,19 +273,6 @@ void turnHuman() {
         turn.predicted_move = 0;
 }
 
-// The turn message whose handler runs now; 0 between turns.
-int handlingTurn = 0;
-
-// A click queued behind a turn message that has not begun would leave a
-// second turn message behind it: the computer's move played for it, or,
-// behind the human's turn, the computer's turn posted for the wrong side.
-bool turnMessageQueued() {
-    const int queued = pendingMessages(windows.main, MSG_TURN_TWO_PLAYERS) +
-                       pendingMessages(windows.main, MSG_TURN_COMPUTER) +
-                       pendingMessages(windows.main, MSG_TURN_HUMAN);
-    return queued > (handlingTurn != 0 ? 1 : 0);  // the message being handled is still counted
-}
-
 // The click on the predicted move once the pondering had finished: its
 // reply is ready.
 bool predictedClick(Square s) {
@@ -313,7 +312,7 @@ void runTurnMessage(int message) {
         }
     } catch (const std::bad_alloc&) {
         returnEntry();
-        reportError(OUT_OF_MEMORY, false);
+        reportError(ERROR_MEMORY, false);
     }
 }
 
@@ -340,9 +339,9 @@ void clickBoard(int x, int y) {
         return;
     }
     game.turn_start = tickCount();
-    if (options.level < LEVEL_TOURNAMENT && game.move_count > 0 && game.move_delay > 0) {
+    if (options.level < LEVEL_TOURNAMENT && game.move_count > 0 && options.move_delay > 0) {
         turn.busy = true;
-        waitPumping(game.move_delay * 1000);
+        waitPumping(options.move_delay * 1000);
     }
     play(opponent(game.side_to_move), turn.ponder_reply);  // the human is to move again
     afterComputerMove();
@@ -359,6 +358,7 @@ void answerDuringSearch(int code) {
     showHourglass();
     if (options.level == LEVEL_TOURNAMENT)
         computerAllotment();
+    startBudget();
     game.turn_start = tickCount();
     turn.busy = true;
 }
@@ -373,11 +373,11 @@ void takeBack() {
             post(MSG_TURN_HUMAN);
         }
     } else if (game.move_count > 0) {
-        sendMessage(windows.status_bar, MSG_STATUS_SIDE, game.side_to_move, 0);
+        statusShowSide(game.side_to_move, false);
         takeBackOne();
         post(MSG_TURN_TWO_PLAYERS);
     }
-    sendMessage(windows.status_bar, MSG_STATUS_COUNTS);
+    statusShowCounts();
     sessionHooks.refreshViews(false);
     if (windows.database && options.sync)
         sessionHooks.databaseRefresh();

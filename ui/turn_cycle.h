@@ -31,6 +31,11 @@ void clickBoard(int x, int y);
 // move, plays it and lets the running search become the computer's answer.
 void answerDuringSearch(int code);
 
+// A turn message is queued and its handler has not begun. A click, a take
+// back or a command that posts a turn message then does nothing: a second
+// turn message would run for the wrong side.
+bool turnMessageQueued();
+
 // Runs when the take-back command is allowed.
 void takeBack();
 

@@ -1,5 +1,7 @@
 #include "ui/ui_resources.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -10,7 +12,7 @@
 #include "platform/locale_id.h"
 #include "resources/image_table.h"
 #include "ui/own_images.h"
-#include "ui/window_classes.h"
+#include "ui/windows/window_table.h"
 
 UiResources uiResources;
 InterfaceWindows windows;
@@ -98,8 +100,12 @@ bool buildUiResources() {
     uiResources.board_image = loadOwnImage("OTHELLIER").toImage();
     uiResources.disc_film = splitStrip(loadOwnImage("FILM_PION"), FILM_FRAME_SIZE, FILM_FRAME_COUNT);
     windows.help_file = loadText(TEXT_HELP_FILE);
-    uiResources.main_help_present = QFileInfo::exists(QString::fromLatin1(HELP_MAIN));
+    uiResources.main_help_present = QFileInfo::exists(helpFilePath(QString::fromLatin1(HELP_MAIN)));
     return true;
+}
+
+QString helpFilePath(const QString& name) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
 void releaseUiResources() {

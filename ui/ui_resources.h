@@ -24,6 +24,12 @@ class QMenuBar;
 class QToolBar;
 class QWidget;
 class F_MARZEL;
+class F_STATUS;
+class F_PANNEAU;
+class F_PENDULE;
+class F_ANALYSE;
+class F_GRAPHE;
+class F_PARTIES;
 
 enum PenIndex {
     PEN_LIGHT_GREY, PEN_DARK_GREY, PEN_NAVY, PEN_GREEN, PEN_RED, PEN_BLACK, PEN_WHITE, PEN_COUNT
@@ -50,7 +56,6 @@ struct UiResources {
     QString language_module;          // path of the registered Marzel.rcc
     QMenuBar* main_menu = nullptr;    // PRINCIPAL
     std::array<QMenu*, MAIN_MENU_POPUPS> sub_menus{};  // positions 0, 1, 3, 4, 5, 6 (2 is not kept)
-    std::vector<QMenu*> context_menu; // MENU_QUOI
     std::array<QPen, PEN_COUNT> pens;
     std::array<QCursor, CURSOR_COUNT> cursors;
     std::array<QBrush, BRUSH_COUNT> brushes;
@@ -71,13 +76,13 @@ extern UiResources uiResources;
 struct InterfaceWindows {
     F_MARZEL* main = nullptr;
     QToolBar* toolbar = nullptr;
-    QWidget* status_bar = nullptr;
-    QWidget* panel = nullptr;
-    QWidget* clock = nullptr;
-    QWidget* analysis = nullptr;
-    QWidget* graph = nullptr;
-    QWidget* database = nullptr;
-    QWidget* setup_tools = nullptr;
+    F_STATUS* status_bar = nullptr;
+    F_PANNEAU* panel = nullptr;
+    F_PENDULE* clock = nullptr;
+    F_ANALYSE* analysis = nullptr;
+    F_GRAPHE* graph = nullptr;
+    F_PARTIES* database = nullptr;
+    QWidget* setup_tools = nullptr;   // the set-up tools, a modeless dialog
     int toolbar_height = 0;           // T
     StoreRect main_rect;              // FoRect
     QString help_file;                // text 112: the localised help
@@ -85,9 +90,11 @@ struct InterfaceWindows {
 
 extern InterfaceWindows windows;
 
-// Help files in the working folder.
+// Help files beside the program, and the localised one named by text 112.
 inline constexpr const char* HELP_MAIN = "Marzel.html";
 inline constexpr const char* HELP_REVERSI = "reversi.html";
+// Where help file `name` is: in the program's own folder.
+QString helpFilePath(const QString& name);
 
 // Start-up steps 4.1 to 4.6 (locale, brushes, window classes, metrics, pens,
 // font, light grey, cursors, board image, disc film, help file); false when

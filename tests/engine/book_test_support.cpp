@@ -2,7 +2,7 @@
 
 #include "board/rules.h"
 #include "engine/engine.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/options.h"
 #include "game/session.h"
 

@@ -11,7 +11,7 @@
 #include "engine/choosers_simple.h"
 #include "engine/engine_hooks.h"
 #include "engine/engine_test_support.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"
 #include "engine/report.h"
@@ -342,7 +342,7 @@ TEST_F(EngineRootTest, ASpentBudgetStillScoresTwoRootMoves)
     prepareSearch(p);
     fakeNow = 100000;
     engineHooks.tickCount = [] { return fakeNow; };
-    game.turn_start = fakeNow - 5000;
+    budgetStart = fakeNow - 5000;
     allotment[p.colour] = 10;
     rootPass(p.moveNumber, 4, 0);
     ASSERT_GT(engineReport.candidate_count, 3);

@@ -8,7 +8,7 @@
 #include "board/rules.h"
 #include "engine/engine_hooks.h"
 #include "engine/options.h"
-#include "engine/turn_start.h"
+#include "game/turn_start.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
 
@@ -109,10 +109,10 @@ TEST_F(TimeAllocationTest, TurnBudget)
     }
 }
 
-TEST_F(TimeAllocationTest, BudgetSpentCountsWholeTenthsSinceTheTurnStart)
+TEST_F(TimeAllocationTest, BudgetSpentCountsWholeTenthsSinceTheBudgetStart)
 {
     engineHooks.tickCount = [] { return std::uint32_t{100999}; };  // 999 ms after the turn start
-    game.turn_start = 100000;
+    budgetStart = 100000;
     struct Case {
         int budget;
         bool spent;

@@ -134,7 +134,7 @@ std::string dumpSession()
     for (int cell : game.position)
         out << ' ' << cell;
     out << "\nside " << game.side_to_move << " moves " << game.move_count << " turn_start " << game.turn_start
-        << " first " << game.first_to_move << " computer " << game.computer_colour << " delay " << game.move_delay
+        << " first " << game.first_to_move << " computer " << game.computer_colour << " delay " << options.move_delay
         << " in_progress " << game.in_progress << " over " << game.game_over << " two " << game.two_players
         << " saved " << game.saved << " version " << game.version_major << '.' << game.version_minor << "\ntitle '"
         << game.title << "' date '" << game.date << "'\nclock " << game.clock[0] << ' ' << game.clock[1] << ' '

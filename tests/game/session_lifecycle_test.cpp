@@ -40,15 +40,15 @@ TEST_F(SessionTest, NewGameResetsTheGameButNotTheSideToMove)
 TEST_F(SessionTest, StampGivesTheDateAndTheDefaultPaths)
 {
     std::strcpy(game.title, "old");
-    std::strcpy(game.rev_path, "/tmp/x.rev");
+    game.rev_path = "/tmp/x.rev";
     game.saved = 1;
     game.version_minor = 1;
     stampNewGame();
     EXPECT_EQ(std::strlen(game.date), 25u);
     EXPECT_EQ(game.date[24], '\n');
     EXPECT_STREQ(game.title, "");
-    EXPECT_STREQ(game.rev_path, "partie.rev");
-    EXPECT_STREQ(game.lst_path, "partie.lst");
+    EXPECT_EQ(game.rev_path, "partie.rev");
+    EXPECT_EQ(game.lst_path, "partie.lst");
     EXPECT_EQ(game.saved, 0);
     EXPECT_EQ(game.version_major, 3);
     EXPECT_EQ(game.version_minor, 5);

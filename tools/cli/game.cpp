@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/option_table.h"
 #include "engine/options.h"
 #include "engine/report.h"
 #include "game/game_file.h"
@@ -20,12 +21,6 @@ namespace cli {
 namespace {
 
 constexpr const char* COMMAND = "game";
-
-constexpr const char* OPTION_NAMES[OPTION_FLAG_COUNT] = {
-    "Hints",  "variety", "takeback_allowed", "ponder",         "Clock",       "Analysis", "Graph",
-    "listing_analysis", "confirm_quit", "beep", "draw_is_enough", "Animate", "best_move_only",
-    "use_library", "analyse_to_end", "Track", "Real", "Sync", "Format",
-};
 
 const char* errorMessage(int code)
 {
@@ -108,7 +103,7 @@ void showJson()
         + ",\"handicap\":" + std::to_string(game.handicap) + ",\"opening\":" + std::to_string(game.opening)
         + ",\"time_allowed\":" + std::to_string(game.time_allowed) + ",\"options\":{";
     for (int i = 0; i < OPTION_FLAG_COUNT; ++i)
-        out += std::string(i ? "," : "") + "\"" + OPTION_NAMES[i] + "\":" + std::to_string(*optionFlag(options, i));
+        out += std::string(i ? "," : "") + "\"" + optionFlagRow(i)->name + "\":" + std::to_string(*optionFlag(options, i));
     out += "},\"move_count\":" + std::to_string(game.move_count) + ",\"side_to_move\":"
         + std::to_string(game.side_to_move) + ",\"game_over\":" + std::to_string(game.game_over)
         + ",\"in_progress\":" + std::to_string(game.in_progress) + ",\"clock\":{\"white\":"
@@ -167,7 +162,7 @@ void showText(const std::string& path)
     std::printf("handicap       %d  opening %d  time_allowed %d\n", game.handicap, game.opening, game.time_allowed);
     std::printf("options       ");
     for (int i = 0; i < OPTION_FLAG_COUNT; ++i)
-        std::printf(" %s=%d", OPTION_NAMES[i], *optionFlag(options, i));
+        std::printf(" %s=%d", optionFlagRow(i)->name, *optionFlag(options, i));
     std::printf("\nmove_count     %d  side_to_move %s  game_over %d  in_progress %d\n", game.move_count,
                 colourName(game.side_to_move), game.game_over, game.in_progress);
     std::printf("clock          white %d  black %d (tenths)\nentries\n", game.clock[WHITE], game.clock[BLACK]);

@@ -17,7 +17,7 @@
 #include "board/position.h"
 #include "board/rules.h"
 #include "engine/engine.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/library_format.h"
 #include "engine/opening_book.h"
 #include "engine/options.h"
@@ -565,7 +565,7 @@ int runLibraryGenerate(const Args& args)
             if (std::string_view(n.flag) != "--jobs")
                 command += std::string(" ") + n.flag + " " + text;
         }
-    if (s.level == 5)
+    if (s.level == LEVEL_TOURNAMENT)
         return usageError(COMMAND, "level 5 plays against the clock; use 4 or 6");
     if (const char* date = args.value("--date")) {
         if (!parseDate(date, s.date))

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/rules.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/options.h"
 #include "tools/cli/cli.h"
 #include "tools/cli/engine_position.h"

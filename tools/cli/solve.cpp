@@ -14,7 +14,7 @@
 
 #include "board/rules.h"
 #include "engine/engine.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"
 #include "engine/report.h"

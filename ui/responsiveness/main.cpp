@@ -3,17 +3,19 @@
 // QT_QPA_PLATFORM says otherwise), the computer playing both sides at the
 // given level, a 1 ms timer whose ticks are the dispatches; the longest gap
 // between two ticks inside one search is the figure.
-//   usage: marzel-responsiveness [LEVEL [MOVES]]     (default 4 60)
+//   usage: marzel-responsiveness [LEVEL [MOVES]] [--windows]     (default 4 60)
+// --windows opens the clock, analysis and graph windows beside the board.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/engine_hooks.h"
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "engine/options.h"
 #include "game/session.h"
 #include "platform/language_module.h"
@@ -22,10 +24,13 @@
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 #include "ui/startup.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
+#include "ui/windows/analysis_window.h"
+#include "ui/windows/clock_window.h"
+#include "ui/windows/graph_window.h"
+#include "ui/windows/tool_window.h"
 
 namespace {
 
@@ -80,8 +85,16 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int level = argc > 1 ? std::atoi(argv[1]) : 4;
-    const int moves = argc > 2 ? std::atoi(argv[2]) : 60;
+    std::vector<int> numbers;
+    bool toolWindows = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--windows") == 0)
+            toolWindows = true;
+        else
+            numbers.push_back(std::atoi(argv[i]));
+    }
+    const int level = numbers.size() > 0 ? numbers[0] : 4;
+    const int moves = numbers.size() > 1 ? numbers[1] : 60;
 
     QTemporaryDir store;
     for (auto [root, name] : {std::pair{SettingsRoot::USER, "user"}, {SettingsRoot::MACHINE, "machine"},
@@ -96,7 +109,10 @@ int main(int argc, char** argv) {
     applyLevel();
     options.ponder = 0;
     options.confirm_quit = 0;
-    game.move_delay = 0;
+    if (toolWindows)
+        for (const char* window : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
+            openToolWindow(window);
+    options.move_delay = 0;
     engineStart = engineHooks.foregroundStart;
     engineDone = engineHooks.searchDone;
     engineHooks.foregroundStart = searchStarts;
@@ -117,7 +133,7 @@ int main(int argc, char** argv) {
         if (turn.busy || pendingMessages(windows.main) > 0)
             return;
         game.computer_colour = game.side_to_move;
-        postMessage(windows.main, MSG_TURN_COMPUTER);
+        postTurnMessage(MSG_TURN_COMPUTER);
     });
     driver.start(10);
     QCoreApplication::exec();

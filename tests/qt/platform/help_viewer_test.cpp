@@ -1,8 +1,11 @@
 // The help viewer: topics are anchors, a pop-up shows the topic's paragraph.
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QWidget>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -53,4 +56,23 @@ TEST(HelpViewer, ContentsOpenAWindowThatQuitClosesAgain) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible() && w->windowTitle() == QStringLiteral("Marzel help"));
+}
+
+TEST(HelpViewer, PopupShowsTheTopicsParagraphWhereAsked) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Marzel.html");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(HELP);
+    f.close();
+    std::vector<std::pair<QString, QPoint>> shown;
+    helpPopupHook = [&shown](const QString& text, const QPoint& at) { shown.emplace_back(text, at); };
+    EXPECT_TRUE(showHelpPopup(file, 101, QPoint(40, 50)));
+    EXPECT_TRUE(showHelpPopup(file, 100));
+    EXPECT_FALSE(showHelpPopup(file, 102));  // no such anchor: nothing shows
+    helpPopupHook = nullptr;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], std::make_pair(QStringLiteral("The analysis lists the moves the engine examined."), QPoint(40, 50)));
+    EXPECT_EQ(shown[1].first, QStringLiteral("The clock shows the time of both players."));
+    EXPECT_EQ(shown[1].second, QCursor::pos());
 }

@@ -206,6 +206,18 @@ TEST_F(LanguageModules, DialogTemplatesAgreeAcrossModules)
     }
 }
 
+TEST_F(LanguageModules, ALoadedDialogTellsItsControlsItsTemplateNumber)
+{
+    ASSERT_TRUE(loadLanguageModule(defaultLanguageModulePath()));
+    std::unique_ptr<QWidget> about(loadDialog(DLG_A_PROPOS, nullptr));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(dialogTemplateOf(about.get()), DLG_A_PROPOS);
+    EXPECT_EQ(dialogTemplateOf(findControl(about.get(), ID_ABOUT_LINE_1)), DLG_A_PROPOS);
+    QWidget loose;
+    EXPECT_EQ(dialogTemplateOf(&loose), -1);
+    EXPECT_EQ(dialogTemplateOf(nullptr), -1);
+}
+
 TEST_F(LanguageModules, TextsAreCutToTheCallersBufferAtACharacterBoundary)
 {
     ASSERT_TRUE(loadLanguageModule(QCoreApplication::applicationDirPath() + "/Marzel_F.rcc"));
@@ -306,7 +318,8 @@ TEST(LanguageIdentifiers, EveryNamedIdentifierIsInTheTablesTheModulesAreCheckedA
     TEXT_CONFIRM_QUIT, TEXT_TIME_RUNNING_OUT, TEXT_LISTING_SAVE_TITLE, TEXT_GAME_SAVE_TITLE,
     TEXT_GAME_OPEN_TITLE, TEXT_LISTING_FILTER, TEXT_GAME_FILTER, TEXT_ANY_PLAYER, TEXT_VARIETY_FIRST,
     TEXT_LEVEL_NAME_FIRST, TEXT_ANALYSIS_STATUS, TEXT_ANALYSIS_TIME, TEXT_SHEET_COMPLETE, TEXT_SHEET_VALID,
-    TEXT_SHEET_MISSING, TEXT_SHEET_ILLEGAL, TEXT_HELP_FILE, TEXT_LISTING_FILE, TEXT_LEVEL_TOURNAMENT,
+    TEXT_SHEET_MISSING, TEXT_SHEET_ILLEGAL, TEXT_FILE_NO_FOLDER, TEXT_FILE_NOT_ALLOWED, TEXT_FILE_DISK_FULL,
+    TEXT_HELP_FILE, TEXT_LISTING_FILE, TEXT_LEVEL_TOURNAMENT,
     TEXT_LEVEL_STUDY, TEXT_LEVEL_N, TEXT_AGAINST_COMPUTER, TEXT_TWO_PLAYERS, TEXT_GAME_FINISHED,
     TEXT_MOVES_PLAYED, TEXT_HANDICAP, TEXT_STUDY_DEPTH, TEXT_COMPUTER_WHITE, TEXT_COMPUTER_BLACK,
     TEXT_SCORE_LINE, TEXT_LISTING_HEADINGS, TEXT_LISTING_CANDIDATE_HEADINGS, TEXT_LISTING_MOVE_LIST,

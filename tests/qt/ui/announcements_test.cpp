@@ -11,7 +11,8 @@
 #include "ui/announcements.h"
 #include "ui/board_pointer.h"
 #include "ui/main_window.h"
-#include "ui/status_window.h"
+#include "ui/windows/panel.h"
+#include "ui/windows/status_bar.h"
 #include "ui/ui_resources.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "game/session_hooks.h"
 #include "platform/window_messages.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 
@@ -31,7 +30,7 @@ bool PlayTest::startGame(int level, bool ponder, bool animate) {
     options.track = 0;
     options.beep = 0;
     game.opening = 0;
-    game.move_delay = 0;
+    options.move_delay = 0;
     settle();
     return true;
 }

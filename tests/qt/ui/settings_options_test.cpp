@@ -29,7 +29,7 @@ protected:
     static void resetOptions()
     {
         options = Options{};
-        game.move_delay = 3;
+        options.move_delay = 3;
     }
     static std::int32_t stored(const char* name)
     {
@@ -58,7 +58,7 @@ TEST_F(StoredOptions, AnEmptyStoreKeepsTheDefaults)
     EXPECT_EQ(options.real, 1);
     EXPECT_EQ(options.sync, 0);
     EXPECT_EQ(options.format, 0);
-    EXPECT_EQ(game.move_delay, 3);
+    EXPECT_EQ(options.move_delay, 3);
     EXPECT_EQ(rect.left, 0);
     EXPECT_EQ(rect.bottom, 0);
 }
@@ -84,7 +84,7 @@ TEST_F(StoredOptions, StoredValuesReplaceTheDefaults)
     EXPECT_EQ(options.real, 0);
     EXPECT_EQ(options.sync, 1);
     EXPECT_EQ(options.format, 1);
-    EXPECT_EQ(game.move_delay, 10);
+    EXPECT_EQ(options.move_delay, 10);
     EXPECT_EQ(rect.left, 10);
     EXPECT_EQ(rect.top, 20);
     EXPECT_EQ(rect.right, 400);
@@ -119,7 +119,7 @@ TEST_F(StoredOptions, ValuesOutsideTheirRangeAreIgnored)
         EXPECT_EQ(options.hints, 0);
         EXPECT_EQ(options.format, 0);
         EXPECT_EQ(options.real, 1);
-        EXPECT_EQ(game.move_delay, 3);
+        EXPECT_EQ(options.move_delay, 3);
     }
     ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 5));  // tournament, only from the store
     loadOptions(rect);
@@ -132,7 +132,7 @@ TEST_F(StoredOptions, SavingBelowLevelFiveWritesEverythingInTheStoreForm)
     options.hints = 1;
     options.graph = 1;
     options.sync = 1;
-    game.move_delay = 0;
+    options.move_delay = 0;
     saveOptions({5, 6, 700, 800});
     expectStored({{VALUE_LEVEL, 3}, {VALUE_HINTS, 1}, {VALUE_CLOCK, 0}, {VALUE_GRAPH, 1}, {VALUE_ANIMATE, 1},
                   {VALUE_REAL, 1}, {VALUE_SYNC, 1}, {VALUE_TEMPO, 0}});
@@ -141,7 +141,7 @@ TEST_F(StoredOptions, SavingBelowLevelFiveWritesEverythingInTheStoreForm)
     loadOptions(rect);
     EXPECT_EQ(options.level, 3);
     EXPECT_EQ(options.hints, 1);
-    EXPECT_EQ(game.move_delay, 0);
+    EXPECT_EQ(options.move_delay, 0);
     EXPECT_EQ(rect.right, 700);
 }
 
@@ -159,7 +159,7 @@ TEST_F(StoredOptions, QuittingAtLevelFiveOrSixLeavesTheStoredOptionsUnchanged)
         options.animate = 0;
         options.clock = options.graph = 1;
         options.track = level == 5;
-        game.move_delay = 0;
+        options.move_delay = 0;
         saveOptions({1, 1, 801, 601});
         expectStored({{VALUE_LEVEL, 1}, {VALUE_HINTS, 1}, {VALUE_ANIMATE, 1}, {VALUE_CLOCK, 0}, {VALUE_GRAPH, 0},
                       {VALUE_TRACK, 0}, {VALUE_TEMPO, 3}});

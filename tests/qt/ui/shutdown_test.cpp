@@ -15,7 +15,10 @@
 #include "program_fixture.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
-#include "ui/tool_windows.h"
+#include "ui/windows/analysis_window.h"
+#include "ui/windows/clock_window.h"
+#include "ui/windows/graph_window.h"
+#include "ui/windows/tool_window.h"
 #include "ui/ui_resources.h"
 
 TEST_F(ProgramTest, CloseDuringAGameAsksAndNoKeepsTheProgramRunning) {
@@ -66,7 +69,6 @@ TEST_F(ProgramTest, ShutdownEndsTheLoopWithZeroAndReleasesEverything) {
     EXPECT_FALSE(languageModuleLoaded());
     EXPECT_EQ(findWindowClass("F_MARZEL"), nullptr);
     EXPECT_EQ(uiResources.main_menu, nullptr);
-    EXPECT_TRUE(uiResources.context_menu.empty());
     EXPECT_TRUE(uiResources.board_image.isNull());
     EXPECT_EQ(game.record, nullptr);
     std::int32_t level = -1;
@@ -102,7 +104,7 @@ TEST_F(ProgramTest, ToolWindowsThatWereOpenComeBackAtTheirPlaces) {
     EXPECT_EQ(options.clock, 0);
     StoreRect stored;
     ASSERT_TRUE(readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FP_RECT, stored));
-    openClockWindow();
+    openToolWindow(CLOCK_CLASS);
     ASSERT_NE(windows.clock, nullptr);
     EXPECT_EQ(windows.clock->geometry(), QRect(stored.left, stored.top, 196, 98));
     EXPECT_EQ(options.clock, 1);

@@ -19,9 +19,10 @@
 #include "program_fixture.h"
 #include "ui/main_toolbar.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 #include "ui/startup.h"
 #include "ui/ui_resources.h"
+#include "ui/windows/panel.h"
+#include "ui/windows/status_bar.h"
 #include "engine/options.h"
 #include "game/game_file.h"
 #include "game/session.h"
@@ -124,7 +125,6 @@ TEST_F(ProgramTest, MenuComesFromTheModuleWithItsPopupsKept) {
     EXPECT_EQ(uiResources.sub_menus[2], nullptr);
     ASSERT_NE(uiResources.sub_menus[1], nullptr);
     EXPECT_NE(findMenuCommand(uiResources.sub_menus[1], CMD_LEVEL_6), nullptr);
-    EXPECT_FALSE(uiResources.context_menu.empty());
 }
 
 TEST_F(ProgramTest, StoredRectangleIsWidenedToTheMinimum) {
@@ -174,7 +174,7 @@ TEST_F(ProgramTest, QuotedGameFileFailsWithAWarningAndTheProgramStarts) {
     EXPECT_EQ(boxes[0].text, loadText(errorText(ERROR_FILE)));
     EXPECT_EQ(boxes[0].style & MB_ICON_MASK, unsigned(MB_ICONEXCLAMATION));
     EXPECT_EQ(boxes[0].owner, nullptr);
-    EXPECT_STREQ(game.rev_path, "partie.rev");
+    EXPECT_EQ(game.rev_path, "partie.rev");
     ASSERT_NE(windows.main, nullptr);
     EXPECT_TRUE(windows.main->isVisible());
     EXPECT_EQ(pendingMessages(windows.main, MSG_TURN_HUMAN), 1);
@@ -252,7 +252,7 @@ TEST_F(ProgramTest, GameFileOnTheCommandLineIsLoadedAndPlayGoesOn) {
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(game.move_count, 3);
     EXPECT_EQ(game.side_to_move, WHITE);  // kept from the file, not first_to_move
-    EXPECT_EQ(QString::fromLocal8Bit(game.rev_path), path("three.rev"));
+    EXPECT_EQ(QString::fromLocal8Bit(game.rev_path.c_str()), path("three.rev"));
     EXPECT_FALSE(windows.main->isMaximized());
     EXPECT_EQ(pendingMessages(windows.main, MSG_TURN_HUMAN), 1);
 }

@@ -12,9 +12,10 @@
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
 #include "play_fixture.h"
-#include "ui/messages.h"
+#include "ui/main_window.h"
 #include "ui/board_view.h"
-#include "ui/status_window.h"
+#include "ui/windows/panel.h"
+#include "ui/windows/status_bar.h"
 #include "ui/ui_resources.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "play_fixture.h"
 #include "ui/board_pointer.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
-#include "ui/status_window.h"
+#include "ui/windows/panel.h"
+#include "ui/windows/status_bar.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 
@@ -208,7 +208,7 @@ TEST_F(TurnCycleTest, InputDuringTheMoveDelayIsSwallowed) {
     ASSERT_TRUE(startGame(0));
     click(F5);
     click(firstLegalMove(game.position, FIRST_SQUARE, BLACK));
-    game.move_delay = 1;
+    options.move_delay = 1;
     keepChosenMoves([] {
         PlayTest::postClick(otherLegalSquare(chosenMove));
         postMessage(windows.main, MSG_COMMAND, CMD_TAKE_BACK);

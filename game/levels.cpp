@@ -1,4 +1,4 @@
-#include "engine/levels.h"
+#include "game/levels.h"
 
 #include "engine/options.h"
 #include "game/session.h"
@@ -38,7 +38,7 @@ void set(int value, int& field)
 
 void applyLevel()
 {
-    if (options.level < 0 || options.level > 6)
+    if (options.level < 0 || options.level >= LEVEL_COUNT)
         return;
     const LevelRow& row = LEVELS[options.level];
     set(row.exact_depth, options.exact_depth);

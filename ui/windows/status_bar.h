@@ -1,5 +1,4 @@
-// The status bar (class F_STATUS) along the bottom of the main window and
-// the message panel (class F_PANNEAU) below the board.
+// The status bar (class F_STATUS) along the bottom of the main window.
 #pragma once
 
 #include <QPixmap>
@@ -7,12 +6,9 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
-inline constexpr int STATUS_BLINK_TIMER = 1;
-inline constexpr int STATUS_BLINK_PERIOD_MS = 1000;
-inline constexpr int PANEL_TIMER = 2;
-inline constexpr int PANEL_PERIOD_MS = 3000;
-inline constexpr int PANEL_TEXT_SIZE = 80;
+#include "ui/timers.h"
 
 // The bar's fields by tool id: 10 move number, 11 black discs, 12 white
 // discs, 13 last move, 14 side lamp, 15 thinking lamp.
@@ -55,24 +51,18 @@ private:
     int blink_ = 0;
 };
 
-class F_PANNEAU final : public QWidget {
-public:
-    explicit F_PANNEAU(QWidget* parent);
-    ~F_PANNEAU() override;
-    bool FENETRE_PANNEAU(QEvent* event);
+// The bar's messages; only the functions below send them.
+inline constexpr int MSG_STATUS_COUNTS = 1281;
+inline constexpr int MSG_STATUS_THINKING = 1282;
+inline constexpr int MSG_STATUS_SIDE = 1283;
+inline constexpr int MSG_STATUS_TITLE = 1284;
 
-    bool showing() const { return showing_; }
-    QString text() const { return showing_ ? QString::fromUtf8(buffer_) : QString(); }
-
-protected:
-    bool event(QEvent* event) override;
-
-private:
-    void paint();
-
-    bool showing_ = false;
-    char buffer_[PANEL_TEXT_SIZE] = {};
-};
-
-// Shows `text` in the panel for three seconds (MSG_PANEL_TEXT).
-void showPanelText(const QString& text);
+// The move number, the disc counts and the last move are drawn again.
+void statusShowCounts();
+// The thinking lamp on or off.
+void statusShowThinking(bool on);
+// The side lamp: colour's disc, blinking while that side plays by clicking;
+// blink false puts the lamp out.
+void statusShowSide(int colour, bool blink);
+// The game's title is drawn again.
+void statusShowTitle();

@@ -1,4 +1,4 @@
-#include "engine/turn_start.h"
+#include "game/turn_start.h"
 
 #include "board/rules.h"
 #include "engine/engine_hooks.h"

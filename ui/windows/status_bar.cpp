@@ -1,4 +1,4 @@
-#include "ui/status_window.h"
+#include "ui/windows/status_bar.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -9,9 +9,9 @@
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
-#include "ui/messages.h"
 #include "ui/own_images.h"
 #include "ui/ui_resources.h"
+#include "ui/windows/sunken_border.h"
 
 namespace {
 
@@ -24,8 +24,6 @@ QRect span(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-const QColor BLUE(0, 0, 255);
-
 void drawPicture(QPainter& p, const QPixmap& picture, int width) {
     const double ratio = picture.devicePixelRatio();
     const int h = picture.height();
@@ -35,30 +33,11 @@ void drawPicture(QPainter& p, const QPixmap& picture, int width) {
                  QRectF((picture.width() / ratio - STATUS_RIGHT_PART) * ratio, 0, STATUS_RIGHT_PART * ratio, h));
 }
 
-// Dark grey above and left, white below and right.
-void thinSunkenBorder(QPainter& p, const QRect& r) {
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(Qt::white);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-}
-
 const MoveRecord* lastRecord() {
     if (!game.record || game.move_count < 1 || game.move_count > RECORD_SIZE)
         return nullptr;
     const MoveRecord& entry = game.record[game.move_count - 1];
     return entry.square != 0 ? &entry : nullptr;
-}
-
-// At most 79 bytes, never ending inside a character.
-void copyUtf8(char (&to)[PANEL_TEXT_SIZE], const char* from) {
-    std::size_t n = strnlen(from, sizeof to - 1);
-    if (from[n] != '\0')
-        while (n > 0 && (static_cast<unsigned char>(from[n]) & 0xC0) == 0x80)
-            --n;
-    std::memcpy(to, from, n);
 }
 
 }  // namespace
@@ -178,7 +157,7 @@ void F_STATUS::paint() {
     for (int tool = TOOL_MOVE_NUMBER; tool <= TOOL_LAST_MOVE; ++tool) {
         const QRect r = toolRect(tool);
         p.fillRect(r, uiResources.brushes[BRUSH_LIGHT_GREY]);
-        QColor colour = BLUE;
+        QColor colour = TEXT_BLUE;
         if (tool == TOOL_LAST_MOVE)
             if (const MoveRecord* last = lastRecord())
                 colour = last->colour == WHITE ? Qt::white : Qt::black;
@@ -192,7 +171,7 @@ void F_STATUS::paint() {
     if (!text.isEmpty()) {
         thinSunkenBorder(p, title);
         title.adjust(2, 1, -2, -1);
-        p.setPen(BLUE);
+        p.setPen(TEXT_BLUE);
         p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     }
 
@@ -217,65 +196,19 @@ bool F_STATUS::tooltip(QEvent* event) {
     return true;
 }
 
-F_PANNEAU::F_PANNEAU(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+
+void statusShowCounts() {
+    sendMessage(windows.status_bar, MSG_STATUS_COUNTS);
 }
 
-F_PANNEAU::~F_PANNEAU() {
-    if (showing_)
-        killWindowTimer(this, PANEL_TIMER);
+void statusShowThinking(bool on) {
+    sendMessage(windows.status_bar, MSG_STATUS_THINKING, 0, on ? 1 : 0);
 }
 
-bool F_PANNEAU::event(QEvent* event) {
-    return FENETRE_PANNEAU(event) || QWidget::event(event);
+void statusShowSide(int colour, bool blink) {
+    sendMessage(windows.status_bar, MSG_STATUS_SIDE, colour, blink ? 1 : 0);
 }
 
-bool F_PANNEAU::FENETRE_PANNEAU(QEvent* event) {
-    if (event->type() == QEvent::Paint) {
-        paint();
-        return true;
-    }
-    if (event->type() != windowMessageType())
-        return false;
-    auto* m = static_cast<WindowMessage*>(event);
-    if (m->message == MSG_PANEL_TEXT) {
-        const char* text = reinterpret_cast<const char*>(m->second);
-        if (showing_)
-            killWindowTimer(this, PANEL_TIMER);
-        showing_ = true;
-        std::memset(buffer_, 0, sizeof buffer_);
-        if (text)
-            copyUtf8(buffer_, text);
-        update();
-        setWindowTimer(this, PANEL_TIMER, PANEL_PERIOD_MS);
-        return true;
-    }
-    if (m->message == MSG_TIMER && m->first == PANEL_TIMER) {
-        showing_ = false;
-        std::memset(buffer_, 0, sizeof buffer_);
-        update();
-        killWindowTimer(this, PANEL_TIMER);
-        return true;
-    }
-    return false;
-}
-
-// With a message: green, a thin sunken border and the text centred in blue;
-// without one only the window's dark green.
-void F_PANNEAU::paint() {
-    QPainter p(this);
-    if (!showing_) {
-        p.fillRect(rect(), uiResources.brushes[BRUSH_DARK_GREEN]);
-        return;
-    }
-    p.fillRect(rect(), uiResources.brushes[BRUSH_GREEN]);
-    thinSunkenBorder(p, rect());
-    p.setFont(uiResources.font);
-    p.setPen(BLUE);
-    p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextSingleLine, QString::fromUtf8(buffer_));
-}
-
-void showPanelText(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    sendMessage(windows.panel, MSG_PANEL_TEXT, 0, std::intptr_t(bytes.constData()));
+void statusShowTitle() {
+    sendMessage(windows.status_bar, MSG_STATUS_TITLE);
 }

@@ -11,3 +11,8 @@ public:
 protected:
     bool event(QEvent* event) override;
 };
+
+// Its messages, for the typed functions the set-up tools will send them by.
+inline constexpr int MSG_CONTROL_SET_POSITION = 1286;
+inline constexpr int MSG_CONTROL_TRANSFORM = 1287;
+inline constexpr int MSG_CONTROL_GET_SELECTION = 1288;

@@ -1,4 +1,4 @@
-#include "ui/board_control.h"
+#include "ui/windows/board_control.h"
 
 C_PLATEAU::C_PLATEAU(QWidget* parent) : QWidget(parent) {}
 

@@ -1,0 +1,3 @@
+#include "game/session_state.h"
+
+GameSession game;

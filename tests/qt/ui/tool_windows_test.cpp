@@ -1,0 +1,264 @@
+// The clock, analysis and graph windows on the real program: the clock's
+// timer and repaints, its close request at the tournament level, the move
+// clock through a game; the analysis rows after a search and after a human
+// move; the graph's modes and radio marks; the windows following the main
+// window down and up.
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstring>
+#include <vector>
+
+#include "engine/options.h"
+#include "engine/report.h"
+#include "game/session.h"
+#include "lang/ids.h"
+#include "platform/language_module.h"
+#include "platform/ticks.h"
+#include "platform/window_messages.h"
+#include "play_fixture.h"
+#include "ui/commands/play_resume.h"
+#include "ui/main_window.h"
+#include "ui/timers.h"
+#include "ui/turn_cycle.h"
+#include "ui/ui_resources.h"
+#include "ui/windows/analysis_rows.h"
+#include "ui/windows/analysis_window.h"
+#include "ui/windows/clock_dial.h"
+#include "ui/windows/clock_window.h"
+#include "ui/windows/graph_window.h"
+#include "ui/windows/tool_window.h"
+
+namespace {
+
+constexpr Square F5 = 51;
+constexpr Square C5 = 48;
+
+std::uint32_t fakeNow = 0;
+
+// The rectangles of the paint events a widget receives.
+class PaintLog final : public QObject {
+public:
+    std::vector<QRect> rects;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+void flushPaints() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Black to move c5 ends the game 13-0.
+MoveListRecord shortestGameBeforeItsLastMove() {
+    MoveListRecord list{};
+    const std::uint8_t moves[] = {59, 42, 32, 60, 52, 58, 68, 51};  // e6 f4 e3 f6 g5 d6 e7 f5
+    std::memcpy(list.moves, moves, sizeof moves);
+    return list;
+}
+
+class ToolWindowsTest : public PlayTest {
+protected:
+    void TearDown() override {
+        tickHook = nullptr;
+        PlayTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(ToolWindowsTest, ClockTickRepaintsTheDigitsAndTheWholeFaceAtEachNewMinute) {
+    ASSERT_TRUE(startGame(0));
+    openToolWindow(CLOCK_CLASS);
+    ASSERT_NE(windows.clock, nullptr);
+    EXPECT_TRUE(windowTimerActive(windows.clock, CLOCK_TIMER));
+    EXPECT_EQ(options.clock, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.clock));
+    flushPaints();
+
+    tickHook = [] { return fakeNow; };
+    fakeNow = 1'000'000;
+    game.in_progress = 1;
+    game.turn_start = fakeNow;
+    startMoveClock();
+    PaintLog log;
+    windows.clock->installEventFilter(&log);
+    const struct {
+        int seconds;
+        bool whole;
+    } ticks[] = {{1, false}, {30, false}, {60, true}, {61, true}, {62, false}, {125, false}, {180, true}};
+    for (const auto& t : ticks) {
+        fakeNow = game.turn_start + 1000u * t.seconds + 500;
+        log.rects.clear();
+        sendMessage(windows.clock, MSG_TIMER, CLOCK_TIMER);
+        flushPaints();
+        EXPECT_EQ(moveClock.seconds, t.seconds);
+        ASSERT_FALSE(log.rects.empty()) << t.seconds;
+        EXPECT_EQ(log.rects.back(), t.whole ? windows.clock->rect() : CLOCK_TICK_RECT) << t.seconds;
+    }
+    windows.clock->removeEventFilter(&log);
+}
+
+TEST_F(ToolWindowsTest, ClockCannotBeClosedAtTheTournamentLevel) {
+    ASSERT_TRUE(startGame(0));
+    openToolWindow(CLOCK_CLASS);
+    options.level = LEVEL_TOURNAMENT;
+    windows.clock->close();
+    EXPECT_NE(windows.clock, nullptr);
+    EXPECT_EQ(options.clock, 1);
+    options.level = 0;
+    windows.clock->close();
+    EXPECT_EQ(windows.clock, nullptr);
+    EXPECT_EQ(options.clock, 0);
+}
+
+TEST_F(ToolWindowsTest, TimeWarningIsShownWithoutWaitingAtTheTournamentLevel) {
+    ASSERT_TRUE(startGame(0));
+    openToolWindow(CLOCK_CLASS);
+    tickHook = [] { return fakeNow; };
+    fakeNow = 5'000'000;
+    options.level = LEVEL_TOURNAMENT;
+    game.in_progress = 1;
+    game.time_allowed = 15000;
+    game.clock[BLACK] = 14980;  // two seconds left, one of them spent on this move
+    game.turn_start = fakeNow - 1200;
+    startMoveClock();
+    sendMessage(windows.clock, MSG_TIMER, CLOCK_TIMER);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, loadText(TEXT_TIME_RUNNING_OUT));
+    EXPECT_EQ(boxes[0].caption, loadText(TEXT_LEVEL_TOURNAMENT));
+    // Not during the computer's own search.
+    turn.busy = true;
+    sendMessage(windows.clock, MSG_TIMER, CLOCK_TIMER);
+    EXPECT_EQ(boxes.size(), 1u);
+    turn.busy = false;
+    options.level = 0;
+}
+
+TEST_F(ToolWindowsTest, MoveClockRunsForEachTurnAndStopsAtTheEndOfTheGame) {
+    ASSERT_TRUE(startGame(0));
+    EXPECT_FALSE(moveClock.running);  // the first move of a game is not timed
+    click(F5);
+    ASSERT_EQ(game.move_count, 2);
+    EXPECT_TRUE(moveClock.running);  // the human's second turn
+
+    ASSERT_EQ(loadMoveList(shortestGameBeforeItsLastMove()), 0);
+    game.side_to_move = BLACK;
+    game.in_progress = 1;
+    resumeTurn(false);
+    settle();
+    ASSERT_EQ(game.side_to_move, BLACK);
+    EXPECT_TRUE(moveClock.running);
+    click(C5);
+    EXPECT_TRUE(game.game_over);
+    EXPECT_FALSE(moveClock.running);
+}
+
+TEST_F(ToolWindowsTest, AnalysisShowsTheLiveReportInItsOrderThenTheLastMovesCandidates) {
+    ASSERT_TRUE(startGame(4));
+    openToolWindow(ANALYSIS_CLASS);
+    auto* analysis = static_cast<F_ANALYSE*>(static_cast<QWidget*>(windows.analysis));
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(analysis->list()->topLevelItemCount(), 0);  // before the first move
+
+    click(F5);  // the computer answers at level 4
+    ASSERT_EQ(game.move_count, 2);
+    // Refreshed as the computer played: its live report, in the report's order.
+    std::vector<int> expected;
+    for (int i = 0; i < engineReport.candidate_count; ++i)
+        if (const CandidateMove& c = engineReport.candidates[engineReport.order[i]]; c.value != NO_VALUE)
+            expected.push_back(c.square);
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(analysis->list()->topLevelItemCount(), int(expected.size()));
+    for (int i = 0; i < int(expected.size()); ++i)
+        EXPECT_EQ(analysis->list()->topLevelItem(i)->text(0).toStdString(), squareName(expected[i]));
+    EXPECT_FALSE(analysis->statusText(1).isEmpty());
+
+    // Refreshed now that the human is to move: the candidates kept with the
+    // computer's move, best first, and no status.
+    analysisRefresh();
+    const MoveRecord& last = game.record[1];
+    ASSERT_GT(last.candidate_count, 0);
+    ASSERT_EQ(analysis->list()->topLevelItemCount(), last.candidate_count);
+    for (int i = 0; i < last.candidate_count; ++i) {
+        const QTreeWidgetItem* row = analysis->list()->topLevelItem(i);
+        EXPECT_EQ(row->text(0).toStdString(), squareName(last.candidates[i].square));
+        EXPECT_EQ(row->text(1), analysisValueText(last.candidates[i]));
+    }
+    EXPECT_TRUE(analysis->statusText(0).isEmpty());
+    EXPECT_TRUE(analysis->statusText(1).isEmpty());
+
+    // A live report for the side to move, in its order, without the valueless one.
+    EngineReport& r = engineReport;
+    r = EngineReport{};
+    r.valid = 1;
+    r.me = game.side_to_move;
+    r.candidate_count = 3;
+    r.elapsed = 57;
+    const int squares[] = {37, 39, 50};
+    for (int i = 0; i < 3; ++i) {
+        r.candidates[i].square = squares[i];
+        r.candidates[i].value = 10 * i;
+        r.candidates[i].mobility = 7;
+    }
+    r.candidates[1].value = NO_VALUE;
+    r.candidates[2].kind = KIND_EXACT;
+    r.candidates[2].reply = 30;
+    r.candidates[2].reply_info = 4;
+    r.order[0] = 2;
+    r.order[1] = 1;
+    r.order[2] = 0;
+    analysisRefresh();
+    ASSERT_EQ(analysis->list()->topLevelItemCount(), 2);
+    EXPECT_EQ(analysis->list()->topLevelItem(0)->text(0), QStringLiteral("E5"));
+    EXPECT_EQ(analysis->list()->topLevelItem(0)->text(1), QStringLiteral("#+20"));
+    EXPECT_EQ(analysis->list()->topLevelItem(0)->text(3), QStringLiteral("C3"));
+    EXPECT_EQ(analysis->list()->topLevelItem(0)->text(4), QStringLiteral("4"));
+    EXPECT_EQ(analysis->list()->topLevelItem(1)->text(0), QStringLiteral("A4"));
+    EXPECT_TRUE(analysis->list()->topLevelItem(1)->text(3).isEmpty());
+    EXPECT_EQ(analysis->statusText(0), QStringLiteral("Mobility 7"));
+    EXPECT_EQ(analysis->statusText(1), QStringLiteral("5.7 s"));
+}
+
+TEST_F(ToolWindowsTest, GraphStartsAtValuesEachTimeAndMarksItsMode) {
+    ASSERT_TRUE(startGame(0));
+    openToolWindow(GRAPH_CLASS);
+    auto* graph = static_cast<F_GRAPHE*>(static_cast<QWidget*>(windows.graph));
+    ASSERT_NE(graph, nullptr);
+    ASSERT_NE(graph->menu(), nullptr);
+    EXPECT_EQ(graph->mode(), 0);
+    graph->command(CMD_GRAPH_FRONTIER);
+    EXPECT_EQ(graph->mode(), 3);
+    emit graph->menu()->aboutToShow();
+    for (int id = CMD_GRAPH_VALUE; id <= CMD_GRAPH_TIME; ++id)
+        EXPECT_EQ(findMenuCommand(graph->menu(), id)->isChecked(), id == CMD_GRAPH_FRONTIER) << id;
+    graph->command(CMD_CONTEXT_HELP);  // not a mode
+    EXPECT_EQ(graph->mode(), 3);
+
+    closeToolWindow(GRAPH_CLASS);
+    openToolWindow(GRAPH_CLASS);
+    EXPECT_EQ(static_cast<F_GRAPHE*>(static_cast<QWidget*>(windows.graph))->mode(), 0);
+}
+
+TEST_F(ToolWindowsTest, ToolWindowsGoDownAndComeBackWithTheMainWindow) {
+    ASSERT_TRUE(startGame(0));
+    for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
+        openToolWindow(name);
+    windows.main->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(windows.clock->isVisible());
+    EXPECT_FALSE(windows.graph->isVisible());
+    windows.main->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(windows.clock->isVisible());
+    EXPECT_TRUE(windows.analysis->isVisible());
+    EXPECT_TRUE(windows.graph->isVisible());
+}

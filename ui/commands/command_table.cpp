@@ -1,0 +1,90 @@
+#include "ui/commands/command_table.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <vector>
+
+#include "engine/options.h"
+#include "ui/commands/command_groups.h"
+#include "ui/ui_resources.h"
+
+namespace {
+
+std::vector<CommandRow> allRows() {
+    std::vector<CommandRow> rows;
+    for (auto group : {gameCommands(), levelCommands(), editCommands(), databaseCommands(), windowCommands(),
+                       helpCommands()})
+        rows.insert(rows.end(), group.begin(), group.end());
+    return rows;
+}
+
+bool enabledNow(const CommandRow& row) {
+    return row.run != nullptr && (row.enabled == nullptr || row.enabled());
+}
+
+// The action's state from its row: the menus' and toolbar's checkable items
+// toggle themselves when triggered, so the tick is always set again here.
+void applyRow(QAction* action) {
+    bool ok = false;
+    const int id = action->data().toInt(&ok);
+    const CommandRow* row = ok ? findCommand(id) : nullptr;
+    if (row == nullptr)
+        return;
+    action->setEnabled(enabledNow(*row));
+    if (action->isCheckable())
+        action->setChecked(row->checked != nullptr && row->checked());
+}
+
+}  // namespace
+
+bool atTournamentLevel() {
+    return options.level == LEVEL_TOURNAMENT;
+}
+
+std::span<const CommandRow> commandTable() {
+    static const std::vector<CommandRow> rows = allRows();
+    return rows;
+}
+
+const CommandRow* findCommand(int id) {
+    for (const CommandRow& row : commandTable())
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
+void executeCommand(QWidget* window, int id) {
+    const CommandRow* row = findCommand(id);
+    if (row == nullptr || !enabledNow(*row))
+        return;
+    row->run(window);
+    updateCommandStates();
+}
+
+void updateMenuStates(QMenu* popup) {
+    if (popup == nullptr)
+        return;
+    for (QAction* action : popup->actions()) {
+        if (action->menu())
+            updateMenuStates(action->menu());
+        else if (!action->isSeparator())
+            applyRow(action);
+    }
+}
+
+void updateToolbarStates(QToolBar* toolbar) {
+    if (toolbar == nullptr)
+        return;
+    for (QAction* action : toolbar->actions())
+        if (!action->isSeparator())
+            applyRow(action);
+}
+
+void updateCommandStates() {
+    if (uiResources.main_menu)
+        for (QAction* popup : uiResources.main_menu->actions())
+            updateMenuStates(popup->menu());
+    updateToolbarStates(windows.toolbar);
+}

@@ -1,0 +1,39 @@
+// The menu and toolbar commands of the main window: one row per command id,
+// saying what it runs, when it is enabled, when it is checked (or carries
+// the radio mark) and whether it may run while the computer ponders. The
+// rows are grouped by menu in ui/commands/*_commands.cpp.
+#pragma once
+
+#include <span>
+
+class QMenu;
+class QToolBar;
+class QWidget;
+
+struct CommandRow {
+    int id;
+    void (*run)(QWidget* window);  // null: the id is shown but is no command
+    bool (*enabled)();             // null: always enabled
+    bool (*checked)();             // null: never checked
+    // False: a command that arrives while the computer ponders (or analyses
+    // a two-players game) abandons that search and runs afterwards; true
+    // would run it inside the search.
+    bool while_pondering;
+};
+
+// Every row, each group in the order of its menu.
+std::span<const CommandRow> commandTable();
+const CommandRow* findCommand(int id);
+
+// Runs the command when it has a row with something to run and is enabled
+// now; any other id is ignored.
+void executeCommand(QWidget* window, int id);
+
+// The enabled and checked state of every item of `popup` (and of its
+// sub-menus) from the rows; ids without a row are left as they are.
+void updateMenuStates(QMenu* popup);
+// The same for the toolbar's buttons.
+void updateToolbarStates(QToolBar* toolbar);
+// Both for the main window's menu bar and toolbar, so that shortcuts and
+// buttons follow the state as the menus show it.
+void updateCommandStates();

@@ -1,0 +1,104 @@
+// The edit menu: clipboard, set-up tools, symmetries, take back, sides.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QWidget>
+
+#include "game/session.h"
+#include "game/session_hooks.h"
+#include "lang/ids.h"
+#include "platform/error_report.h"
+#include "ui/commands/command_groups.h"
+#include "ui/commands/play_resume.h"
+#include "ui/main_window.h"
+#include "ui/turn_cycle.h"
+#include "ui/ui_resources.h"
+
+namespace {
+
+// A pasted game is at most 60 moves; text beyond a few thousand characters
+// cannot be part of one and is not looked at.
+constexpr int PASTE_LIMIT = 4096;
+
+bool gameToCopy() {
+    return game.in_progress || game.game_over;
+}
+
+bool clipboardHoldsText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText();
+}
+
+void copyGame(QWidget*) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        reportError(ERROR_CLIPBOARD, false);
+        return;
+    }
+    clipboard->setText(QString::fromStdString(moveListText()));
+}
+
+void pasteGame(QWidget*) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        reportError(ERROR_CLIPBOARD, false);
+        return;
+    }
+    const QByteArray text = clipboard->text().left(PASTE_LIMIT).toUpper().toLatin1();
+    if (const int code = loadMoveList(parsePastedMoves(std::string_view(text.constData(), size_t(text.size())))))
+        reportError(code, false);
+    sessionHooks.clearPrediction();
+    showReplacedGame();
+    resumeTurn(false);
+}
+
+bool pasteAllowed() {
+    return clipboardHoldsText() && !turnMessageQueued();
+}
+
+template <int KIND>
+void symmetry(QWidget*) {
+    transform(KIND);
+}
+
+void takeBackCommand(QWidget*) {
+    sendTakeBack();
+}
+
+bool setupToolsOpen() {
+    return windows.setup_tools != nullptr;
+}
+
+// The computer takes the side to move; nothing in a two-players game or
+// once the game is over.
+void computerPlaysThisSide(QWidget*) {
+    if (game.two_players || game.game_over)
+        return;
+    game.computer_colour = game.side_to_move;
+    postTurnMessage(MSG_TURN_COMPUTER);
+}
+
+bool computerMayTakeOver() {
+    return !atTournamentLevel() && !turnMessageQueued();
+}
+
+// clang-format off
+const CommandRow ROWS[] = {
+    // id   run                    enabled              checked         while pondering
+    {300, copyGame,              gameToCopy,          nullptr,        false},
+    {301, pasteGame,             pasteAllowed,        nullptr,        false},
+    {302, nullptr,               notYetBuilt,         setupToolsOpen, false},  // set-up tools
+    {303, symmetry<1>,           nullptr,             nullptr,        false},
+    {304, symmetry<2>,           nullptr,             nullptr,        false},
+    {305, symmetry<3>,           nullptr,             nullptr,        false},
+    {306, takeBackCommand,       nullptr,             nullptr,        false},
+    {307, computerPlaysThisSide, computerMayTakeOver, nullptr,        false},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const CommandRow> editCommands() {
+    return ROWS;
+}

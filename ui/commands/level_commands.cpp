@@ -1,0 +1,64 @@
+// The level menu and the options of the level.
+#include <QWidget>
+
+#include "engine/options.h"
+#include "game/levels.h"
+#include "ui/board_view.h"
+#include "ui/commands/command_groups.h"
+#include "ui/main_window.h"
+#include "ui/ui_resources.h"
+#include "ui/windows/analysis_window.h"
+#include "ui/windows/clock_window.h"
+#include "ui/windows/graph_window.h"
+#include "ui/windows/tool_window.h"
+
+namespace {
+
+// The study level shows everything there is to see of the game.
+void enterStudyLevel() {
+    windows.main->showMaximized();
+    for (const char* window : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
+        openToolWindow(window);
+    stopAnimation();
+}
+
+void chooseLevel(int level) {
+    if (level == options.level)
+        return;
+    options.level = level;
+    applyLevel();
+    refreshToolWindows(false);
+    if (level == LEVEL_STUDY)
+        enterStudyLevel();
+}
+
+template <int LEVEL>
+void level(QWidget*) {
+    chooseLevel(LEVEL);
+}
+
+template <int LEVEL>
+bool atLevel() {
+    return options.level == LEVEL;
+}
+
+// clang-format off
+const CommandRow ROWS[] = {
+    // id   run        enabled      checked                     while pondering
+    {100, level<0>,  nullptr,     atLevel<0>,                 false},
+    {101, level<1>,  nullptr,     atLevel<1>,                 false},
+    {102, level<2>,  nullptr,     atLevel<2>,                 false},
+    {103, level<3>,  nullptr,     atLevel<3>,                 false},
+    {104, level<4>,  nullptr,     atLevel<4>,                 false},
+    // The tournament level comes only from the stored Level at start-up.
+    {105, nullptr,   notYetBuilt, atLevel<LEVEL_TOURNAMENT>,  false},
+    {106, level<6>,  nullptr,     atLevel<LEVEL_STUDY>,       false},
+    {200, nullptr,   notYetBuilt, nullptr,                    false},  // options dialog of the level
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const CommandRow> levelCommands() {
+    return ROWS;
+}

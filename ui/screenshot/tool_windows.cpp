@@ -1,0 +1,87 @@
+// A picture of the program with its clock, analysis and graph windows open
+// beside the board after a few moves of the computer against itself, as a
+// user sees it: the real program on the display Qt is given (Xvfb in
+// scripts/screenshot-windows), with the language module named.
+//   usage: marzel-window-screenshots OUTPUT.png LANG   (LANG: E or F)
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+#include "engine/options.h"
+#include "game/levels.h"
+#include "game/session.h"
+#include "platform/window_messages.h"
+#include "ui/main_window.h"
+#include "ui/startup.h"
+#include "ui/turn_cycle.h"
+#include "ui/ui_resources.h"
+#include "ui/windows/analysis_window.h"
+#include "ui/windows/clock_window.h"
+#include "ui/windows/graph_window.h"
+#include "ui/windows/tool_window.h"
+
+namespace {
+
+constexpr int MOVES = 14;
+
+void pause(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The computer plays whichever side is to move until MOVES are on the board.
+void playMoves() {
+    while (game.move_count < MOVES && !game.game_over) {
+        if (!turn.busy && pendingMessages(windows.main) == 0) {
+            game.computer_colour = game.side_to_move;
+            postTurnMessage(MSG_TURN_COMPUTER);
+        }
+        pause(20);
+    }
+    game.computer_colour = opponent(game.side_to_move);  // the human to move, as in a game
+    postTurnMessage(MSG_TURN_HUMAN);
+    pause(300);
+}
+
+// The tool windows in a column to the right of the main window.
+void placeBesideTheBoard() {
+    const QRect main = windows.main->frameGeometry();
+    int top = main.top();
+    for (QWidget* window : {static_cast<QWidget*>(windows.graph), static_cast<QWidget*>(windows.analysis),
+                            static_cast<QWidget*>(windows.clock)}) {
+        window->move(main.right() + 8, top);
+        top += window->frameGeometry().height() + 8;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: marzel-window-screenshots OUTPUT.png LANG\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    const QString module =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/Marzel_%1.rcc").arg(QString::fromLocal8Bit(argv[2]));
+    if (!startInterface(QString(), true, module))
+        return 1;
+    options.level = 2;
+    applyLevel();
+    options.move_delay = 0;
+    options.confirm_quit = 0;
+    for (const char* window : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
+        openToolWindow(window);
+    pause(500);
+    playMoves();
+    placeBesideTheBoard();
+    pause(2500);  // a clock tick
+    const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[1]), "PNG");
+    windows.main->close();
+    if (!saved)
+        std::fprintf(stderr, "marzel-window-screenshots: cannot write %s\n", argv[1]);
+    return saved ? 0 : 1;
+}

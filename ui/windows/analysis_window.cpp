@@ -1,0 +1,127 @@
+#include "ui/windows/analysis_window.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "lang/ids.h"
+#include "platform/language_module.h"
+#include "platform/window_messages.h"
+#include "ui/help_topics.h"
+#include "ui/ui_resources.h"
+#include "ui/windows/analysis_rows.h"
+#include "ui/windows/tool_window.h"
+
+namespace {
+
+constexpr int COLUMN_COUNT = 5;
+constexpr int COLUMN_WIDTH = 40;
+constexpr int STATUS_PART_WIDTH = 90;
+
+}  // namespace
+
+F_ANALYSE::F_ANALYSE(QWidget* parent)
+    : QWidget(parent), list_(new QTreeWidget(this)), status_(new QStatusBar(this)) {
+    list_->setObjectName(QStringLiteral("c7"));
+    list_->setRootIsDecorated(false);
+    list_->setSortingEnabled(false);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFrameShadow(QFrame::Sunken);
+    list_->setColumnCount(COLUMN_COUNT);
+    QStringList titles;
+    for (int i = 0; i < COLUMN_COUNT; ++i)
+        titles << loadText(TEXT_ANALYSIS_COLUMN_FIRST + i);
+    list_->setHeaderLabels(titles);
+    list_->header()->setSectionsClickable(false);
+    list_->header()->setDefaultAlignment(Qt::AlignCenter);
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setMinimumSectionSize(1);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    status_->setObjectName(QStringLiteral("c8"));
+    status_->setSizeGripEnabled(false);
+    for (QLabel*& part : parts_) {
+        part = new QLabel(status_);
+        part->setFixedWidth(STATUS_PART_WIDTH);
+        status_->addWidget(part);
+    }
+    const std::vector<QMenu*> menu = loadMenu(MENU_QUOI, this, [this](int id) { command(id); });
+    if (!menu.empty())
+        menu_ = menu.front();
+    layOut();
+    refresh();
+}
+
+bool F_ANALYSE::event(QEvent* event) {
+    return FENETRE_ANALYSE(event) || QWidget::event(event);
+}
+
+bool F_ANALYSE::FENETRE_ANALYSE(QEvent* event) {
+    if (event->type() == windowMessageType()) {
+        if (static_cast<WindowMessage*>(event)->message != MSG_ANALYSIS_REFRESH)
+            return false;
+        refresh();
+        return true;
+    }
+    switch (event->type()) {
+    case QEvent::Resize:
+        layOut();
+        return false;
+    case QEvent::ContextMenu:
+        if (menu_)
+            menu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    default:
+        return toolWindowClosing(this, event);
+    }
+}
+
+QString F_ANALYSE::statusText(int part) const { return parts_[part]->text(); }
+
+void F_ANALYSE::refresh() {
+    const AnalysisView view = analysisView(engineReport);
+    list_->clear();
+    for (const AnalysisRow& row : view.rows) {
+        auto* item = new QTreeWidgetItem(list_);
+        for (int c = 0; c < COLUMN_COUNT; ++c) {
+            item->setText(c, row.columns[c]);
+            item->setTextAlignment(c, Qt::AlignCenter);
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+        parts_[i]->setText(view.status[i]);
+}
+
+void F_ANALYSE::layOut() {
+    const int statusHeight = status_->sizeHint().height();
+    status_->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    list_->setGeometry(0, 0, width(), height() - statusHeight);
+    // The five columns share the list's width, never less than 40 pixels in all.
+    const int inner = width() - 2 * list_->frameWidth() - list_->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < COLUMN_COUNT; ++i)
+        list_->setColumnWidth(i, std::max(COLUMN_WIDTH * 3 / 4, inner / COLUMN_COUNT));
+}
+
+void F_ANALYSE::command(int id) {
+    if (id == CMD_CONTEXT_HELP)
+        showContextHelp(windowHelpTopic(ANALYSIS_CLASS), QCursor::pos());
+}
+
+void analysisRefresh() {
+    sendMessage(windows.analysis, MSG_ANALYSIS_REFRESH);
+}
+
+QRect analysisPlacement(int clientWidth, int T) {
+    return QRect(QPoint(clientWidth - 214, T + 132), QPoint(clientWidth - 2 - 1, T + 262 - 1));
+}
+
+void refreshAnalysis(QWidget*, bool) {
+    analysisRefresh();
+}

@@ -1,0 +1,163 @@
+#include "ui/windows/tool_window.h"
+
+#include <QEvent>
+#include <QVariant>
+#include <cstring>
+
+#include "engine/options.h"
+#include "platform/language_module.h"
+#include "platform/settings_store.h"
+#include "platform/window_class.h"
+#include "ui/main_window.h"
+#include "ui/ui_resources.h"
+#include "ui/windows/window_table.h"
+
+namespace {
+
+const char* const HIDDEN_WITH_MAIN = "marzelHiddenWithMain";
+
+void followMainWindow(bool minimised);
+
+// The tool windows belong to the main window: they go down with it when it
+// is minimised and come back when it is restored.
+class FollowMainWindow final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && watched == windows.main)
+            followMainWindow(windows.main->isMinimized());
+        return false;
+    }
+};
+
+void followMainWindow(bool minimised) {
+    for (const WindowRow& t : windowTable()) {
+        QWidget* window = t.slot.get ? t.slot.get() : nullptr;
+        if (window == nullptr)
+            continue;
+        if (minimised && window->isVisible()) {
+            window->setProperty(HIDDEN_WITH_MAIN, true);
+            window->hide();
+        } else if (!minimised && window->property(HIDDEN_WITH_MAIN).toBool()) {
+            window->setProperty(HIDDEN_WITH_MAIN, false);
+            window->show();
+        }
+    }
+}
+
+const char* const FOLLOWER_NAME = "marzelToolWindowsFollow";
+
+void followTheMainWindow() {
+    if (windows.main->findChild<QObject*>(FOLLOWER_NAME, Qt::FindDirectChildrenOnly) != nullptr)
+        return;
+    auto* follower = new FollowMainWindow(windows.main);
+    follower->setObjectName(FOLLOWER_NAME);
+    windows.main->installEventFilter(follower);
+}
+
+QRect screenPlacement(const WindowRow& t) {
+    const QWidget* client = windows.main->client();
+    QRect r = t.placement(client->width(), windows.toolbar_height);
+    r.moveTopLeft(client->mapToGlobal(r.topLeft()));
+    StoreRect stored;
+    if (readRectangle(SettingsRoot::USER, KEY_POSITION, t.rect_name, stored)) {
+        const QRect whole(stored.left, stored.top, stored.right - stored.left, stored.bottom - stored.top);
+        if (t.position_only)
+            r.moveTopLeft(whole.topLeft());
+        else if (!whole.isEmpty())  // a window of no size could never be seen or found again
+            r = whole;
+    }
+    return r;
+}
+
+void open(const WindowRow& t) {
+    if (t.slot.get == nullptr || t.placement == nullptr || t.slot.get() != nullptr || windows.main == nullptr)
+        return;
+    QWidget* window = createWindow(t.class_name, windows.main);
+    if (window == nullptr)
+        return;
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    window->setWindowFlags(flags);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(loadText(t.title));
+    const QRect r = screenPlacement(t);
+    window->setGeometry(r);
+    if (!t.resizable)
+        window->setFixedSize(r.size());
+    t.slot.set(window);
+    if (t.flag)
+        options.*(t.flag) = 1;
+    followTheMainWindow();
+    window->show();
+}
+
+void close(const WindowRow& t) {
+    if (t.slot.get == nullptr)
+        return;
+    if (QWidget* window = t.slot.get())
+        window->close();
+}
+
+// The end of a tool window, from its close box or from the program.
+void forget(const WindowRow& t, QWidget* window) {
+    const bool keep = window->isMinimized() || (window->isMaximized() && !t.store_when_maximised);
+    if (!keep && t.rect_name) {
+        const QRect r = window->geometry();
+        writeRectangle(SettingsRoot::USER, KEY_POSITION, t.rect_name,
+                       {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    }
+    t.slot.set(nullptr);
+    if (t.flag)
+        options.*(t.flag) = 0;
+}
+
+}  // namespace
+
+void openToolWindow(const char* className) {
+    if (const WindowRow* t = findWindowRow(className))
+        open(*t);
+}
+
+void closeToolWindow(const char* className) {
+    if (const WindowRow* t = findWindowRow(className))
+        close(*t);
+}
+
+bool toolWindowOpen(const char* className) {
+    const WindowRow* t = findWindowRow(className);
+    return t && t->slot.get && t->slot.get() != nullptr;
+}
+
+void toggleToolWindow(const char* className) {
+    if (toolWindowOpen(className))
+        closeToolWindow(className);
+    else
+        openToolWindow(className);
+}
+
+void reopenToolWindows() {
+    for (const WindowRow& t : windowTable())
+        if (t.flag && options.*(t.flag))
+            open(t);
+}
+
+void closeToolWindows() {
+    for (const WindowRow& t : windowTable())
+        close(t);
+}
+
+void refreshToolWindows(bool full) {
+    for (const WindowRow& t : windowTable())
+        if (t.refresh && t.slot.get && t.slot.get())
+            t.refresh(t.slot.get(), full);
+}
+
+bool toolWindowClosing(QWidget* window, QEvent* event) {
+    if (event->type() == QEvent::Close)
+        if (const WindowRow* t = windowRowOf(window))
+            forget(*t, window);
+    return false;
+}

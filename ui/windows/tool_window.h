@@ -1,0 +1,28 @@
+// The floating tool windows owned by the main window, handled from their
+// rows of the window table: a tool window's option flag (Clock, Analysis,
+// Graph) is true exactly while it exists, and it stores its rectangle when
+// it goes.
+#pragma once
+
+class QEvent;
+class QWidget;
+
+// Open: nothing when the window exists (or its row has no default place).
+// Close: nothing when it does not exist.
+void openToolWindow(const char* className);
+void closeToolWindow(const char* className);
+// Opens the window when closed, else closes it.
+void toggleToolWindow(const char* className);
+bool toolWindowOpen(const char* className);
+
+// Start-up: the tool windows whose option flag is set.
+void reopenToolWindows();
+// Shutdown: every tool window that is open.
+void closeToolWindows();
+// refreshViews: each open tool window with a refresh of its own.
+void refreshToolWindows(bool full);
+
+// A tool window's procedure calls this with every event: at its close it
+// stores the rectangle, empties the slot and clears the option flag.
+// Always false (the event goes on to Qt).
+bool toolWindowClosing(QWidget* window, QEvent* event);
