@@ -84,8 +84,6 @@ int lastTwo(Bits own, Bits other, int alpha, int a, int b, bool passed)
     return -lastTwo(other, own, -alpha - 1, a, b, true);
 }
 
-int shallow(Bits own, Bits other, int alpha, int n, int parity, bool passed);
-
 // The squares of the quadrants whose bits are set.
 constexpr std::array<Bits, 16> buildQuadrantSquares()
 {

@@ -132,7 +132,7 @@ bool newNodeTest(int x, int d, int n, NodeRef& slot)
         makeMove(x, record, pairs[k].square);
         const int child = replyDiscs(d, n, record.count);
         const bool held = n - 1 > fastLimit() ? newNodeTest(y, child, n - 1, pairs[k].child)
-                                             : shortcutOrFast(y, child, n - 1);
+                                               : shortcutOrFast(y, child, n - 1);
         undoMove(y, record);
         if (!held) {
             dropBefore(node, k);

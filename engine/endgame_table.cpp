@@ -7,7 +7,7 @@ using endgame_masks::Bits;
 
 namespace {
 
-// 2^19 buckets of two entries, 24 MB: the first entry keeps the position with
+// 2^19 buckets of two entries, 24 MiB: the first entry keeps the position with
 // more empties, the second takes whatever comes.
 constexpr int BUCKET_BITS = 19;
 
