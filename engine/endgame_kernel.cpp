@@ -176,7 +176,7 @@ int orderedMoves(Bits own, Bits other, Bits moves, int tableMove, Move* list)
 constexpr int ETC_EMPTIES = 10;
 
 // A move whose position the table already knows to hold other below -alpha
-// settles the node without a search; its score, else -65.
+// settles the node without a search: the score it secures, else alpha.
 int tableCut(Bits own, Bits other, Bits moves, int alpha)
 {
     for (; moves; moves &= moves - 1) {
@@ -186,7 +186,7 @@ int tableCut(Bits own, Bits other, Bits moves, int alpha)
         if (findEndgameBounds(other & ~flips, own | flips | bitAt(b), bounds) && -bounds.upper > alpha)
             return -bounds.upper;
     }
-    return -65;
+    return alpha;
 }
 
 // moves: own's legal moves.
