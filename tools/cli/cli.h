@@ -57,5 +57,6 @@ int runPlay(const Args& args);
 int runSolve(const Args& args);
 int runWthor(const Args& args);
 int runLibrary(const Args& args);
+int runNboard(const Args& args);
 
 }  // namespace cli

@@ -20,11 +20,14 @@ constexpr std::array COMMANDS = {
             "the level-4 search over the 20 fixed midgame positions: total node count (a signature of the "
             "search's behaviour) and nodes per second",
             "", "", runBench},
-    Command{"game", "game show FILE.rev [--json] | game listing FILE.rev [--candidates] [--strings TABLE]",
+    Command{"game",
+            "game show FILE.rev [--json] | game listing FILE.rev [--candidates] [--strings TABLE] | game ggf FILE.rev "
+            "| game from-ggf GAME.ggf -o FILE.rev",
             "a game file as the program loads it (show: header, settings, every entry with its analysis, the "
-            "position, whose turn), or its listing on standard output (texts from TABLE, by default the English "
-            "string table)",
-            "--strings", "--candidates", runGame},
+            "position, whose turn), its listing on standard output (texts from TABLE, by default the English "
+            "string table), the game as a GGF record on standard output (ggf), or a game file written from a GGF "
+            "record (from-ggf)",
+            "--strings -o", "--candidates", runGame},
     Command{"perft", "perft N [--general] [--json]",
             "count the positions N plies from the start and time it (--general: the general rules)", "", "--general", runPerft},
     Command{"play", "play [--json]",
@@ -47,6 +50,10 @@ constexpr std::array COMMANDS = {
             "symmetries), print a library file as that source, or write the source with every answer chosen by "
             "the engine along the named lines and the opponent's best replies",
             "-o --level --depth --plies --width --margin --jobs --date", "--unchecked", runLibrary},
+    Command{"nboard", "nboard",
+            "the engine as an NBoard protocol engine (version 2) on standard input and output; set depth N picks "
+            "the level (1: 0, 2: 1, 4: 2, 6: 3, 10: 4, 11 and up: 5 with the game's clock)",
+            "", "", runNboard},
 };
 
 }  // namespace

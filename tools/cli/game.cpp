@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/option_table.h"
 #include "engine/options.h"
@@ -15,6 +17,7 @@
 #include "game/session.h"
 #include "lang/ids.h"
 #include "tools/cli/cli.h"
+#include "tools/cli/game_ggf.h"
 
 namespace cli {
 
@@ -265,18 +268,93 @@ int runListing(const Args& args, const std::string& path)
     return 0;
 }
 
+// The words that are neither options nor their values.
+std::vector<std::string> operands(const Args& args)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < args.words.size(); ++i) {
+        const std::string_view word = args.words[i];
+        if (word == "-o" || word == "--strings")
+            ++i;
+        else if (!word.starts_with("--"))
+            out.emplace_back(word);
+    }
+    return out;
+}
+
+int runToGgf(const std::string& path)
+{
+    if (const int code = load(path))
+        return refuse(path, code, false);
+    GgfGame record;
+    if (const std::string reason = recordOfGame(record); !reason.empty()) {
+        std::fprintf(stderr, "marzel-cli: %s: %s, so it has no GGF record\n", path.c_str(), reason.c_str());
+        return 1;
+    }
+    std::printf("%s\n", formatGgf(record).c_str());
+    return 0;
+}
+
+// A GGF file is a few hundred bytes; anything far larger is not one.
+constexpr std::uintmax_t MAX_GGF_BYTES = 1 << 20;
+
+bool readText(const std::string& path, std::string& text)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::ifstream in(path, std::ios::binary);
+    if (error || !in || size > MAX_GGF_BYTES)
+        return false;
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    return !in.bad();
+}
+
+int runFromGgf(const Args& args, const std::string& path)
+{
+    const char* out = args.value("-o");
+    if (!out)
+        return usageError(COMMAND, "from-ggf needs -o FILE.rev");
+    std::string text;
+    if (!readText(path, text)) {
+        std::fprintf(stderr, "marzel-cli: %s: cannot be read as a GGF record (missing, unreadable or over 1 MB)\n",
+                     path.c_str());
+        return 1;
+    }
+    GgfGame record;
+    GgfError error;
+    if (!parseGgf(text, record, error)) {
+        std::fprintf(stderr, "marzel-cli: %s:%d:%d: %s\n", path.c_str(), error.line, error.column,
+                     error.message.c_str());
+        return 1;
+    }
+    if (const int code = newGame())
+        return refuse(out, code, false);
+    gameOfRecord(record);
+    if (writeGame(out) != 0) {
+        std::fprintf(stderr, "marzel-cli: %s: the game file cannot be written\n", out);
+        return 1;
+    }
+    std::printf("%s: %d moves, %s\n", out, game.move_count, game.title);
+    return 0;
+}
+
 }  // namespace
 
 int runGame(const Args& args)
 {
-    const std::string action = args.positional(0);
-    const std::string path = args.positional(1);
-    if (path.empty() || !args.positional(2).empty())
+    const std::vector<std::string> words = operands(args);
+    if (words.size() != 2)
         return usageError(COMMAND, "expected an action and one game file");
+    const std::string& action = words[0];
+    const std::string& path = words[1];
     if (action == "show")
         return runShow(args, path);
     if (action == "listing")
         return runListing(args, path);
+    if (action == "ggf")
+        return runToGgf(path);
+    if (action == "from-ggf")
+        return runFromGgf(args, path);
     return usageError(COMMAND, "unknown action '" + action + "'");
 }
 

@@ -1,0 +1,238 @@
+// marzel-cli nboard driven through pipes as a GUI or the match tool drives it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_pipe.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string START_BOARD = "---------------------------O*------*O---------------------------";
+// FFO #40 (black to move wins by 38 with A2); after A2 and white's best
+// answer B1 black still wins by 38, now with 18 empty squares.
+const std::string FFO_40 = "O--OOOOX-OOOOOOXOOXXOOOXOOXOOOXXOOOOOOXX---OOOOX----O--X--------";
+// FFO #45: a level-5 hint of ten moves searches for many seconds.
+const std::string FFO_45 = "---XXXX-X-XXXO--XXOXOO--XXXOXO--XXOXXO---OXXXOO-O-OOOO------OO--";
+
+std::string withStars(std::string cells)
+{
+    for (char& c : cells)
+        if (c == 'X')
+            c = '*';
+    return cells;
+}
+
+std::string setGame(const std::string& cells, char side, const std::string& moves = "")
+{
+    return "set game (;GM[Othello]PC[test]PB[black]PW[white]TY[8]BO[8 " + withStars(cells) + " " + side + "]" + moves
+        + ";)\n";
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    for (const std::string& line : lines)
+        if (line.starts_with(prefix))
+            return true;
+    return false;
+}
+
+struct Engine : EnginePipe {
+    Engine() : EnginePipe({MARZEL_CLI, "nboard"}) {}
+
+    // Sends the lines and the hint, and returns the lines of its answer.
+    std::vector<std::string> hint(const std::string& lines, int moves)
+    {
+        send(lines + "hint " + std::to_string(moves) + "\n");
+        return linesUntil("status Marzel is ready");
+    }
+
+    // Sends the lines and a ping, and returns what came before its pong.
+    std::vector<std::string> exchange(const std::string& lines, int ping, std::chrono::milliseconds wait = 30s)
+    {
+        send(lines + "ping " + std::to_string(ping) + "\n");
+        return linesUntil("pong " + std::to_string(ping), wait);
+    }
+};
+
+TEST(NboardProtocol, PlaysFromTheStartAndFromASetUpPosition)
+{
+    Engine engine;
+    ASSERT_TRUE(engine.started());
+    EXPECT_EQ(engine.exchange("nboard 2\n", 1), (std::vector<std::string>{"set myname Marzel", "pong 1"}));
+
+    // Depth 1 is the greedy level: the first square flipping most, D3.
+    engine.send("set depth 1\n" + setGame(START_BOARD, '*') + "go\n");
+    const auto start = engine.linesUntil("=== ");
+    ASSERT_FALSE(start.empty());
+    EXPECT_TRUE(start.back().starts_with("=== D3/")) << start.back();
+
+    // The same game after a move and a move given by "move" with its time.
+    engine.send(setGame(START_BOARD, '*', "B[F5//1.5]") + "move D6/-1.00/2.5\ngo\n");
+    const auto later = engine.linesUntil("=== ");
+    ASSERT_FALSE(later.empty());
+    EXPECT_EQ(later.front(), "status Marzel is thinking");
+    EXPECT_TRUE(later.back().starts_with("=== C3/") || later.back().starts_with("=== C5/")
+                || later.back().starts_with("=== E3/")) << later.back();
+}
+
+TEST(NboardProtocol, ReadsPassesAndPassesItself)
+{
+    // Black everywhere but a white disc on D4, with C3, C4 and C5 empty:
+    // white has no move, black takes D4 back from any of the three.
+    std::string cells(64, 'X');
+    cells[3 * 8 + 3] = 'O';
+    for (int row : {2, 3, 4})
+        cells[row * 8 + 2] = '-';
+    Engine engine;
+    ASSERT_TRUE(engine.started());
+    engine.send("nboard 2\nset depth 1\n" + setGame(cells, 'O') + "go\n");
+    auto lines = engine.linesUntil("=== ");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "=== PA");
+
+    engine.send(setGame(cells, 'O', "W[PA]") + "go\n");
+    lines = engine.linesUntil("=== ");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().starts_with("=== C3/")) << lines.back();
+
+    // After black's move nobody can move, whether white's pass is written
+    // out or left implied: "go" is refused and the engine goes on.
+    for (const std::string moves : {"W[PA]B[C4]", "B[C4]"}) {
+        const auto over = engine.exchange(setGame(cells, 'O', moves) + "go\n", 2);
+        ASSERT_EQ(over.size(), 2u) << moves;
+        EXPECT_TRUE(over[0].starts_with("error the game is over")) << over[0];
+    }
+}
+
+TEST(NboardProtocol, HintsGiveSolvedValuesWithTheirKinds)
+{
+    Engine engine;
+    ASSERT_TRUE(engine.started());
+    // Depth 10 is level 4: 18 empties are solved exactly, 20 for win, draw or loss.
+    const auto exact = engine.hint("nboard 2\nset depth 10\n" + setGame(FFO_40, '*', "B[A2]W[B1]"), 1);
+    EXPECT_TRUE(contains(exact, "search C1 38.00 0 100%")) << exact.size();
+
+    // Three moves, every one solved: the best one first.
+    const auto three = engine.hint("", 3);
+    std::vector<std::string> searches;
+    for (const std::string& line : three) {
+        if (line.starts_with("search "))
+            searches.push_back(line);
+    }
+    ASSERT_EQ(searches.size(), 3u);
+    EXPECT_TRUE(searches[0].starts_with("search C1 38.00 0 100%"));
+    for (const std::string& line : searches)
+        EXPECT_TRUE(line.ends_with(" 0 100%")) << line;
+
+    const auto wld = engine.hint(setGame(FFO_40, '*'), 1);
+    ASSERT_TRUE(contains(wld, "search ")) << wld.size();
+    for (const std::string& line : wld) {
+        if (line.starts_with("search ")) {
+            EXPECT_TRUE(line.ends_with(" 1.00 0 100%W")) << line;
+        }
+    }
+}
+
+TEST(NboardProtocol, TheDepthPicksTheLevel)
+{
+    // The hint's depth column is the level's midgame depth (level 0's greedy
+    // choice and level 1's beginner choice report 1 and 2).
+    const struct {
+        int depth;
+        const char* shown;
+    } cases[] = {{1, " 0 1"}, {3, " 0 2"}, {5, " 0 4"}, {9, " 0 6"}, {10, " 0 10"}};
+    Engine engine;
+    ASSERT_TRUE(engine.started());
+    for (const auto& c : cases) {
+        const auto lines = engine.hint("set depth " + std::to_string(c.depth) + "\n"
+                                           + setGame(START_BOARD, '*', "B[F5]W[D6]B[C3]W[D3]B[C4]W[F4]"), 1);
+        ASSERT_GE(lines.size(), 2u) << c.depth;
+        EXPECT_TRUE(lines[lines.size() - 2].ends_with(c.shown)) << c.depth << ": " << lines[lines.size() - 2];
+    }
+}
+
+TEST(NboardProtocol, APingAbandonsTheSearch)
+{
+    Engine engine;
+    ASSERT_TRUE(engine.started());
+    engine.exchange("nboard 2\nset depth 20\n", 1);
+
+    // A ping that arrives in the middle of a search of many seconds is
+    // answered at once, and the search's answer never comes.
+    engine.send(setGame(FFO_45, '*') + "hint 10\n");
+    ASSERT_EQ(engine.line(), "status Marzel is thinking");
+    engine.send("ping 2\n");
+    const auto pong = engine.linesUntil("pong 2", 5s);
+    ASSERT_FALSE(pong.empty()) << "no pong within 5 s";
+    EXPECT_FALSE(contains(pong, "search ")) << pong.front();
+
+    // So does a new game, and a ping queued behind the command.
+    engine.send(setGame(FFO_45, '*') + "hint 10\n" + setGame(START_BOARD, '*') + "go\nping 3\n");
+    const auto next = engine.linesUntil("pong 3", 5s);
+    ASSERT_FALSE(next.empty());
+    EXPECT_FALSE(contains(next, "search ") || contains(next, "=== "));
+
+    // The engine then answers as if nothing had happened.
+    engine.send("set depth 1\ngo\n");
+    const auto answer = engine.linesUntil("=== ");
+    ASSERT_FALSE(answer.empty());
+    EXPECT_TRUE(answer.back().starts_with("=== D3/"));
+}
+
+TEST(NboardProtocol, BadLinesGetAnErrorAndTheEngineGoesOn)
+{
+    Engine engine;
+    ASSERT_TRUE(engine.started());
+    engine.exchange("nboard 2\nset depth 1\n" + setGame(START_BOARD, '*'), 1);
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"bogus 1", "error unknown command 'bogus'"},
+        {"set depth x", "error set depth needs a whole number"},
+        {"set depth 0", "error set depth needs a whole number"},
+        {"set colour 3", "error unknown setting 'colour'"},
+        {"set game (;GM[Chess];)", "error set game: column 6: the game is 'Chess'"},
+        {"set game (;GM[Othello]B[F5]W[F5];)", "error set game: column 21: move 2: F5 is not a legal move"},
+        {"set game garbage", "error set game: column 1: expected '('"},
+        {"set game (;GM[Othello]", "error set game: column 14: the record ends before ';)'"},
+        {"move z9", "error move needs a square"},
+        {"move A1", "error move A1: A1 is not a legal move for Black"},
+        {"move PA", "error move PA: Black passes but has a legal move"},
+        {"move D3/0/soon", "error the move's time 'soon'"},
+        {"hint 0", "error hint needs a number"},
+        {"ping x", "error ping needs a whole number"},
+        {"set contempt lots", "error set contempt needs a whole number"},
+    };
+    int ping = 2;
+    for (const auto& c : cases) {
+        const auto lines = engine.exchange(std::string(c.line) + "\n", ping++);
+        ASSERT_EQ(lines.size(), 2u) << c.line;
+        EXPECT_TRUE(lines[0].starts_with(c.error)) << c.line << " -> " << lines[0];
+    }
+    // Nothing of that changed the game or the depth: still the greedy D3 at the start.
+    engine.send("learn\nset contempt 100\ngo\n");
+    const auto answer = engine.linesUntil("=== ");
+    ASSERT_GE(answer.size(), 2u);
+    EXPECT_EQ(answer.front(), "learned");
+    EXPECT_TRUE(answer.back().starts_with("=== D3/"));
+
+    engine.send("quit\n");
+    EXPECT_EQ(engine.wait(), 0);
+}
+
+TEST(NboardProtocol, TheEndOfTheInputEndsTheEngineAfterItsAnswers)
+{
+    Engine engine;
+    ASSERT_TRUE(engine.started());
+    engine.send("nboard 2\nset depth 4\n" + setGame(START_BOARD, '*', "B[F5]W[D6]") + "go");
+    engine.closeInput();  // the last line has no newline
+    const auto lines = engine.linesUntil("=== ");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(engine.wait(), 0);
+}
+
+}  // namespace

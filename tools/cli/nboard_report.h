@@ -1,0 +1,26 @@
+// What the NBoard protocol shows of the engine's report: evals from the
+// side to move's point of view with the depth codes the protocol knows
+// (100% exact, 100%W win/draw/loss), and the hint lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/report.h"
+
+namespace cli {
+
+// A number with two decimals, as the protocol writes evals and times.
+std::string twoDecimals(double value);
+
+// The eval of `go`'s answer for the chosen candidate; "" when it has none
+// (a library move or an unscored one).
+std::string answerEval(const CandidateMove& chosen);
+
+// Up to `wanted` hint lines, the chosen candidate first and then the
+// report's order, unscored candidates left out. `passed`: the side to move
+// passes and the report is its opponent's, so each line starts with PA and
+// the values change sign.
+std::vector<std::string> hintLines(int wanted, bool passed);
+
+}  // namespace cli
