@@ -10,6 +10,7 @@
 #include "platform/error_report.h"
 #include "ui/commands/command_groups.h"
 #include "ui/commands/play_resume.h"
+#include "ui/dialogs/setup_tools.h"
 #include "ui/main_window.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
@@ -70,6 +71,14 @@ bool setupToolsOpen() {
     return windows.setup_tools != nullptr;
 }
 
+void setupToolsCommand(QWidget*) {
+    toggleSetupTools();
+}
+
+bool belowTournamentLevel() {
+    return !atTournamentLevel();
+}
+
 // The computer takes the side to move; nothing in a two-players game or
 // once the game is over.
 void computerPlaysThisSide(QWidget*) {
@@ -88,7 +97,7 @@ const CommandRow ROWS[] = {
     // id   run                    enabled              checked         while pondering
     {300, copyGame,              gameToCopy,          nullptr,        false},
     {301, pasteGame,             pasteAllowed,        nullptr,        false},
-    {302, nullptr,               notYetBuilt,         setupToolsOpen, false},  // set-up tools
+    {302, setupToolsCommand,     belowTournamentLevel, setupToolsOpen, false},
     {303, symmetry<1>,           nullptr,             nullptr,        false},
     {304, symmetry<2>,           nullptr,             nullptr,        false},
     {305, symmetry<3>,           nullptr,             nullptr,        false},

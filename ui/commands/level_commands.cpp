@@ -5,6 +5,7 @@
 #include "game/levels.h"
 #include "ui/board_view.h"
 #include "ui/commands/command_groups.h"
+#include "ui/dialogs/setup_tools.h"
 #include "ui/main_window.h"
 #include "ui/ui_resources.h"
 #include "ui/windows/analysis_window.h"
@@ -17,6 +18,7 @@ namespace {
 // The study level shows everything there is to see of the game.
 void enterStudyLevel() {
     windows.main->showMaximized();
+    SELECTION_OUTILS();
     for (const char* window : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
         openToolWindow(window);
     stopAnimation();
@@ -30,6 +32,8 @@ void chooseLevel(int level) {
     refreshToolWindows(false);
     if (level == LEVEL_STUDY)
         enterStudyLevel();
+    else if (level == LEVEL_TOURNAMENT)
+        closeSetupTools();
 }
 
 template <int LEVEL>
