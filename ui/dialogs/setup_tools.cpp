@@ -20,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/own_images.h"
 #include "ui/commands/command_table.h"
+#include "ui/commands/play_resume.h"
 #include "ui/setup_tools_hooks.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
@@ -120,10 +121,14 @@ void closing(QDialog* dialog, QEvent* event) {
         return;
     }
     writeRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_BO_RECT, outerRect(dialog));
+    const bool editing = setupTools.state != TOOLS_IDLE;
     windows.setup_tools = nullptr;
     tools = ToolsWindow();
     setupTools = SetupTools();
     updateCommandStates();
+    // Play was held while a tool edited the board: it goes on from there.
+    if (editing && !turnMessageQueued())
+        resumeTurn(false);
 }
 
 // The procedure of the dialog and of its nine picture buttons.

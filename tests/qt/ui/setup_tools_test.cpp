@@ -367,6 +367,19 @@ TEST_F(SetupToolsTest, ANewGameResetsTheToolsAndTheSideButtonsFollowTheTurns) {
     EXPECT_TRUE(tool(TOOL_WHITE_TO_MOVE)->isChecked());
 }
 
+TEST_F(SetupToolsTest, ClosingTheToolsWhileOneEditsLetsPlayGoOn) {
+    ASSERT_TRUE(openTools());
+    press(TOOL_PLAY_BLACK);
+    click(F5);
+    ASSERT_EQ(game.side_to_move, WHITE);  // the computer's side, played by no one while the tool is active
+    ASSERT_EQ(pendingMessages(windows.main), 0);
+    sendCommand(302);
+    EXPECT_EQ(windows.setup_tools, nullptr);
+    EXPECT_EQ(pendingMessages(windows.main, MSG_TURN_HUMAN), 1);
+    settle();
+    EXPECT_EQ(setupTools.state, TOOLS_IDLE);
+}
+
 TEST_F(SetupToolsTest, StudyLevelOpensTheToolsWhichKeepTheirCornerOnTheScreen) {
     ASSERT_TRUE(startGame(2));
     ASSERT_EQ(windows.setup_tools, nullptr);
