@@ -19,6 +19,7 @@
 #include "game/session_state.h"
 
 LibrarySection librarySection;
+std::string library_fallback_folder;
 
 namespace {
 
@@ -37,9 +38,18 @@ struct FileCloser {
     }
 };
 
+std::FILE* openLibraryFile()
+{
+    if (std::FILE* file = std::fopen(LIBRARY_FILE_NAME, "rb"))
+        return file;
+    if (library_fallback_folder.empty())
+        return nullptr;
+    return std::fopen((library_fallback_folder + '/' + LIBRARY_FILE_NAME).c_str(), "rb");
+}
+
 bool readSection(int colour)
 {
-    FileCloser in{std::fopen(LIBRARY_FILE_NAME, "rb")};
+    FileCloser in{openLibraryFile()};
     if (!in.file)
         return false;
     std::uint8_t headerBytes[LIBRARY_HEADER_SIZE];

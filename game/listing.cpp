@@ -128,25 +128,18 @@ void appendHeader(std::string& out, const char* path)
     }
     if (std::strcmp(path, PRINTER) != 0)
         appendf(out, "%s %s, ", text(TEXT_LISTING_FILE), path);
-    out += fieldText(game.date);
+    // The stored date keeps the newline of its ctime form: one line end, not two.
+    std::string_view date = fieldText(game.date);
+    while (!date.empty() && (date.back() == '\n' || date.back() == '\r'))
+        date.remove_suffix(1);
+    out += date;
     out += CRLF;
 }
 
 void appendConditions(std::string& out)
 {
     const int level = options.level;
-    std::string line = level == LEVEL_TOURNAMENT ? text(TEXT_LEVEL_TOURNAMENT)
-        : level == LEVEL_STUDY                   ? text(TEXT_LEVEL_STUDY)
-                                                 : formatInt(text(TEXT_LEVEL_N), level);
-    if (level != LEVEL_STUDY)
-        line += text(game.two_players ? TEXT_TWO_PLAYERS : TEXT_AGAINST_COMPUTER);
-    if (game.game_over) {
-        line += text(TEXT_GAME_FINISHED);
-    } else {
-        line += text(TEXT_MOVES_PLAYED);
-        line = formatInt(line, game.move_count);
-    }
-    out += line;
+    out += conditionsLine();
     out += CRLF;
 
     if (game.handicap != 0) {
@@ -239,6 +232,23 @@ void appendDiagram(std::string& out)
 
 }  // namespace
 
+std::string conditionsLine()
+{
+    const int level = options.level;
+    std::string line = level == LEVEL_TOURNAMENT ? text(TEXT_LEVEL_TOURNAMENT)
+        : level == LEVEL_STUDY                   ? text(TEXT_LEVEL_STUDY)
+                                                 : formatInt(text(TEXT_LEVEL_N), level);
+    if (level != LEVEL_STUDY)
+        line += text(game.two_players ? TEXT_TWO_PLAYERS : TEXT_AGAINST_COMPUTER);
+    if (game.game_over) {
+        line += text(TEXT_GAME_FINISHED);
+    } else {
+        line += text(TEXT_MOVES_PLAYED);
+        line = formatInt(line, game.move_count);
+    }
+    return line;
+}
+
 std::string formatListing(const char* path, bool withCandidates)
 {
     std::string out;
@@ -261,7 +271,8 @@ int writeListing(const char* path, bool withCandidates)
     if (!file)
         return ERROR_FILE;
     const std::string listing = formatListing(path, withCandidates);
-    std::fwrite(listing.data(), 1, listing.size(), file);
-    std::fclose(file);
+    const bool written = std::fwrite(listing.data(), 1, listing.size(), file) == listing.size();
+    if (std::fclose(file) != 0 || !written)
+        return ERROR_FILE;
     return 0;
 }

@@ -10,10 +10,14 @@
 using TextLookup = const char* (*)(int id);
 extern TextLookup listingTextLookup;
 
+// The line of the game's conditions: the level, against the computer or two
+// players, and finished or the number of moves played.
+std::string conditionsLine();
+
 // The listing's bytes. `path` is named on the file line; "prn" (the printer)
 // has no file line.
 std::string formatListing(const char* path, bool withCandidates);
 
-// Writes the listing to `path`: 0, or 2 when the file cannot be created.
-// Write errors once the file exists are not reported.
+// Writes the listing to `path`: 0, or 2 when the file cannot be created or
+// written whole (a full disk).
 int writeListing(const char* path, bool withCandidates);

@@ -82,6 +82,10 @@ bool writeBinary(SettingsRoot root, const char* key, const char* name, const std
 bool deleteKey(SettingsRoot root, const char* key);
 bool deleteValue(SettingsRoot root, const char* key, const char* name);
 
+// Removes the hive file of `root` when it is there, was read whole and holds
+// no key (the installer's roots after uninstalling); true when removed.
+bool removeHiveIfEmpty(SettingsRoot root);
+
 // Where each root's hive lives. By default: user in the XDG config folder
 // (~/.config/Marzel/user.hive), machine and classes in the XDG data folder
 // (~/.local/share/Marzel/machine.hive, classes.hive). Tests point them at

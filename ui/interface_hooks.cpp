@@ -17,6 +17,8 @@
 #include "ui/search_input.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
+#include "game/listing.h"
+#include "ui/commands/listing_command.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/status_bar.h"
 #include "ui/windows/tool_window.h"
@@ -69,6 +71,7 @@ void installEngineHooks() {
 }  // namespace
 
 void installInterfaceHooks() {
+    listingTextLookup = listingModuleText;
     installSessionHooks();
     installEngineHooks();
     turnStartHooks.placePointer = placePointer;
@@ -77,6 +80,7 @@ void installInterfaceHooks() {
 }
 
 void restoreDefaultHooks() {
+    listingTextLookup = nullptr;
     removeSearchInputFilter();
     sessionHooks = DEFAULT_SESSION_HOOKS;
     engineHooks = defaultEngineHooks();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/levels.h"
+#include "engine/library.h"
 #include "engine/options.h"
 #include "game/game_file.h"
 #include "game/session.h"
@@ -83,6 +84,7 @@ QString commandTailOf(const QStringList& arguments) {
 }
 
 bool startInterface(const QString& commandTail, bool platformAvailable, const QString& modulePath) {
+    library_fallback_folder = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
     if (!loadLanguageModule(modulePath)) {
         reportMissingLanguageModule();
         return false;
@@ -118,7 +120,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
 
 int runInterface(const QString& commandTail, bool platformAvailable, const QString& modulePath) {
     if (!startInterface(commandTail, platformAvailable, modulePath))
-        return 0;
+        return EXIT_START_FAILED;
     const int code = QCoreApplication::exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     releaseGame();

@@ -8,7 +8,6 @@
 void drawBoardPicture(QPainter& p);   // OTHELLIER 356 x 356
 void drawDiscFilm(QPainter& p);       // FILM_PION 480 x 32
 void drawSmallBoard(QPainter& p);     // OTHCONTROLE 242 x 211
-void drawPrintBoard(QPainter& p);     // OTHIMPRIM 240 x 240, one bit
 
 // Window pictures.
 void drawToolbarStrip(QPainter& p);   // toolbar strip 240 x 26

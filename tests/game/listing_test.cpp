@@ -87,6 +87,10 @@ TEST_F(ListingTest, SampleGameMatchesTheCommittedFixture)
     EXPECT_EQ(formatListing("partie.lst", true), fixture);
 }
 
+namespace {
+const std::string SAMPLE_DATE_LINE(SAMPLE_DATE, sizeof SAMPLE_DATE - 2);
+}  // namespace
+
 TEST_F(ListingTest, HeaderLines)
 {
     auto all = lines(formatListing("partie.lst", false));
@@ -95,19 +99,20 @@ TEST_F(ListingTest, HeaderLines)
     EXPECT_EQ(all[1], std::string(24, ' ') + "Marzel V 3.5      Marzel developers");
     EXPECT_EQ(all[2], "");
     EXPECT_EQ(all[3], "Sample game");
-    EXPECT_EQ(all[4], std::string("File partie.lst, ") + SAMPLE_DATE);  // the date keeps its newline
+    // The stored date's own newline is dropped: one line end after it.
+    EXPECT_EQ(all[4], std::string("File partie.lst, ") + SAMPLE_DATE_LINE);
 
     game.title[0] = '\0';
     all = lines(formatListing("partie.lst", false));
     EXPECT_EQ(all[2], "");
-    EXPECT_EQ(all[3], std::string("File partie.lst, ") + SAMPLE_DATE);
+    EXPECT_EQ(all[3], std::string("File partie.lst, ") + SAMPLE_DATE_LINE);
 
     all = lines(formatListing("prn", false));
-    EXPECT_EQ(all[3], SAMPLE_DATE);
+    EXPECT_EQ(all[3], SAMPLE_DATE_LINE);
 
     const std::string longPath = "/tmp/" + std::string(300, 'p') + ".lst";
     all = lines(formatListing(longPath.c_str(), false));
-    EXPECT_EQ(all[3], "File " + longPath + ", " + SAMPLE_DATE);
+    EXPECT_EQ(all[3], "File " + longPath + ", " + SAMPLE_DATE_LINE);
 }
 
 TEST_F(ListingTest, ConditionLines)

@@ -70,7 +70,7 @@ TEST(GameCommand, WritesTheListing)
     const Outcome plain = runGameWith({"listing", SAMPLE});
     ASSERT_EQ(plain.status, 0);
     EXPECT_EQ(plain.out.substr(0, 2), "\r\n");
-    EXPECT_TRUE(contains(plain.out, "\r\nSample game\r\nFri Dec 18 14:22:36 2026\n\r\n")) << plain.out;
+    EXPECT_TRUE(contains(plain.out, "\r\nSample game\r\nFri Dec 18 14:22:36 2026\r\n")) << plain.out;
     EXPECT_TRUE(contains(plain.out, "\r\n 2   White   D6      1    5     3    3  \r\n")) << plain.out;
     EXPECT_TRUE(contains(plain.out, "F5D6C3D3C4F4F6F3\r\n")) << plain.out;
 

@@ -16,13 +16,17 @@ bool syncOn() {
     return options.sync != 0;
 }
 
+bool databaseClosed() {
+    return windows.database == nullptr;
+}
+
 // clang-format off
 const CommandRow ROWS[] = {
-    // id   run         enabled      checked  while pondering
-    {400, nullptr,    notYetBuilt, nullptr, false},  // library folder dialog (greyed while the database is open)
-    {401, nullptr,    notYetBuilt, nullptr, false},  // library content dialog
-    {402, nullptr,    notYetBuilt, nullptr, false},  // database window
-    {403, toggleSync, nullptr,     syncOn,  false},
+    // id   run         enabled         checked  while pondering
+    {400, nullptr,    databaseClosed, nullptr, false},  // library folder dialog, still to come
+    {401, nullptr,    nullptr,        nullptr, false},  // library content dialog, still to come
+    {402, nullptr,    nullptr,        nullptr, false},  // database window, still to come
+    {403, toggleSync, nullptr,        syncOn,  false},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "game/session_hooks.h"
 #include "lang/ids.h"
 #include "platform/error_report.h"
+#include "ui/board_diagram.h"
 #include "ui/commands/command_groups.h"
 #include "ui/commands/play_resume.h"
 #include "ui/dialogs/setup_tools.h"
@@ -37,7 +38,12 @@ void copyGame(QWidget*) {
         reportError(ERROR_CLIPBOARD, false);
         return;
     }
-    clipboard->setText(QString::fromStdString(moveListText()));
+    // The moves for a text editor, the diagram for a drawing program.
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(moveListText()));
+    data->setData(QStringLiteral("image/svg+xml"), diagramSvg());
+    data->setImageData(diagramImage());
+    clipboard->setMimeData(data);
 }
 
 void pasteGame(QWidget*) {
@@ -46,16 +52,14 @@ void pasteGame(QWidget*) {
         reportError(ERROR_CLIPBOARD, false);
         return;
     }
+    if (turnMessageQueued())  // it would run in the pasted game for the wrong side
+        return;
     const QByteArray text = clipboard->text().left(PASTE_LIMIT).toUpper().toLatin1();
     if (const int code = loadMoveList(parsePastedMoves(std::string_view(text.constData(), size_t(text.size())))))
         reportError(code, false);
     sessionHooks.clearPrediction();
     showReplacedGame();
     resumeTurn(false);
-}
-
-bool pasteAllowed() {
-    return clipboardHoldsText() && !turnMessageQueued();
 }
 
 template <int KIND>
@@ -75,34 +79,30 @@ void setupToolsCommand(QWidget*) {
     toggleSetupTools();
 }
 
-bool belowTournamentLevel() {
+bool notAtTournamentLevel() {
     return !atTournamentLevel();
 }
 
 // The computer takes the side to move; nothing in a two-players game or
 // once the game is over.
 void computerPlaysThisSide(QWidget*) {
-    if (game.two_players || game.game_over)
+    if (game.two_players || game.game_over || turnMessageQueued())
         return;
     game.computer_colour = game.side_to_move;
     postTurnMessage(MSG_TURN_COMPUTER);
 }
 
-bool computerMayTakeOver() {
-    return !atTournamentLevel() && !turnMessageQueued();
-}
-
 // clang-format off
 const CommandRow ROWS[] = {
-    // id   run                    enabled              checked         while pondering
-    {300, copyGame,              gameToCopy,          nullptr,        false},
-    {301, pasteGame,             pasteAllowed,        nullptr,        false},
-    {302, setupToolsCommand,     belowTournamentLevel, setupToolsOpen, false},
+    // id   run                    enabled               checked         while pondering
+    {300, copyGame,              gameToCopy,           nullptr,        false},
+    {301, pasteGame,             clipboardHoldsText,   nullptr,        false},
+    {302, setupToolsCommand,     notAtTournamentLevel, setupToolsOpen, false},
     {303, symmetry<1>,           nullptr,             nullptr,        false},
     {304, symmetry<2>,           nullptr,             nullptr,        false},
     {305, symmetry<3>,           nullptr,             nullptr,        false},
     {306, takeBackCommand,       nullptr,             nullptr,        false},
-    {307, computerPlaysThisSide, computerMayTakeOver, nullptr,        false},
+    {307, computerPlaysThisSide, notAtTournamentLevel, nullptr,        false},
 };
 // clang-format on
 

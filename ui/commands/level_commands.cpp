@@ -5,7 +5,10 @@
 #include "game/levels.h"
 #include "ui/board_view.h"
 #include "ui/commands/command_groups.h"
+#include "ui/dialogs/general_options_dialog.h"
 #include "ui/dialogs/setup_tools.h"
+#include "ui/dialogs/study_options_dialog.h"
+#include "ui/dialogs/tournament_options_dialog.h"
 #include "ui/main_window.h"
 #include "ui/ui_resources.h"
 #include "ui/windows/analysis_window.h"
@@ -29,11 +32,22 @@ void chooseLevel(int level) {
         return;
     options.level = level;
     applyLevel();
-    refreshToolWindows(false);
+    if (windows.clock)
+        refreshClock(windows.clock, false);
     if (level == LEVEL_STUDY)
         enterStudyLevel();
     else if (level == LEVEL_TOURNAMENT)
         closeSetupTools();
+}
+
+// The options dialog of the level: tournament, study, or the general one.
+void optionsOfTheLevel(QWidget* window) {
+    if (options.level == LEVEL_TOURNAMENT)
+        LIRE_OPT_TOURNOI(window);
+    else if (options.level == LEVEL_STUDY)
+        LIRE_OPT_ETUDE(window);
+    else
+        LIRE_OPTIONS(window);
 }
 
 template <int LEVEL>
@@ -54,10 +68,10 @@ const CommandRow ROWS[] = {
     {102, level<2>,  nullptr,     atLevel<2>,                 false},
     {103, level<3>,  nullptr,     atLevel<3>,                 false},
     {104, level<4>,  nullptr,     atLevel<4>,                 false},
-    // The tournament level comes only from the stored Level at start-up.
-    {105, nullptr,   notYetBuilt, atLevel<LEVEL_TOURNAMENT>,  false},
+    // No command: the tournament level comes only from the stored Level at start-up.
+    {105, nullptr,   nullptr,     atLevel<LEVEL_TOURNAMENT>,  false},
     {106, level<6>,  nullptr,     atLevel<LEVEL_STUDY>,       false},
-    {200, nullptr,   notYetBuilt, nullptr,                    false},  // options dialog of the level
+    {200, optionsOfTheLevel, nullptr, nullptr,                false},
 };
 // clang-format on
 

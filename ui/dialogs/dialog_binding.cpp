@@ -33,8 +33,12 @@ std::int32_t controlValue(QWidget* dialog, int control, std::int32_t fallback) {
     QWidget* w = findControl(dialog, control);
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         return button->isChecked() ? 1 : 0;
-    if (auto* spin = qobject_cast<QSpinBox*>(w))
-        return spin->value();
+    if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        // The number typed, even beyond the arrows' range: the binding clamps it.
+        bool ok = false;
+        const int typed = spin->cleanText().trimmed().toInt(&ok);
+        return ok ? typed : spin->value();
+    }
     if (auto* slider = qobject_cast<QAbstractSlider*>(w))
         return slider->value();
     if (auto* list = qobject_cast<QComboBox*>(w))

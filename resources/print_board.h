@@ -1,0 +1,10 @@
+// The board of printed game diagrams (OTHIMPRIM): a grid of 8 x 8 squares
+// with their column letters and row digits, black on white, 240 x 240 units;
+// square (row r, column c) is centred on (28 c, 28 r). Drawn into the
+// picture at build time, and as vectors at any size for printing and the
+// clipboard's picture.
+#pragma once
+
+class QPainter;
+
+void drawPrintBoard(QPainter& p);
