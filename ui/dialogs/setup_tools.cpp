@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
 #include <array>
@@ -152,7 +151,7 @@ private:
         switch (event->type()) {
         case QEvent::Close:
             closing(tools.dialog, event);
-            return event->isAccepted() ? false : true;
+            return !event->isAccepted();
         case QEvent::KeyPress:
             // Escape does not close a tool window; it only stops a run (held by the search filter).
             return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;

@@ -160,10 +160,9 @@ void analysePosition() {
         BusyGuard busy;
         chooseMove(game.position, side, game.move_count);
     }
-    if (engineReport.candidate_count > 0) {
-        const CandidateMove& best = engineReport.candidates[engineReport.order[0]];
-        showMoveComment(side, best.kind, best.value);
-    }
+    const int best = engineReport.candidate_count > 0 ? engineReport.order[0] : -1;
+    if (best >= 0 && best < std::min(engineReport.candidate_count, MAX_CANDIDATES))
+        showMoveComment(side, engineReport.candidates[best].kind, engineReport.candidates[best].value);
     analysisRefresh();
 }
 

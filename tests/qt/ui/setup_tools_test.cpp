@@ -20,8 +20,10 @@
 #include "board/rules.h"
 #include "engine/options.h"
 #include "engine/report.h"
+#include "game/game_file.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
+#include "platform/file_dialog.h"
 #include "platform/help_viewer.h"
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
@@ -53,6 +55,7 @@ protected:
     void TearDown() override {
         turn.busy = false;
         helpPopupHook = nullptr;
+        fileDialogHook = nullptr;
         PlayTest::TearDown();
     }
 
@@ -398,6 +401,17 @@ TEST_F(SetupToolsTest, StudyLevelOpensTheToolsWhichKeepTheirCornerOnTheScreen) {
     ASSERT_NE(windows.setup_tools, nullptr);
     const QRect area = windows.main->screen()->availableGeometry();
     EXPECT_TRUE(area.contains(windows.setup_tools->frameGeometry().topLeft()));
+
+    // Opening a game file at the study level brings the tools back.
+    sendCommand(302);
+    settle();
+    const std::string file = path("study.rev").toStdString();
+    ASSERT_EQ(writeGame(file.c_str()), 0);
+    fileDialogHook = [&file](const FileDialogRequest&) { return QString::fromStdString(file); };
+    sendCommand(5);
+    settle();
+    fileDialogHook = nullptr;
+    EXPECT_NE(windows.setup_tools, nullptr);
 }
 
 TEST_F(SetupToolsTest, ARightClickOnAToolShowsItsHelpTopic) {
