@@ -258,14 +258,14 @@ void placeDisc(Square s) {
     if (game.position[s] == colour) {
         game.position[s] = EMPTY;
         game.move_count = std::max(0, game.move_count - 1);
-        game.game_over = 0;
     } else {
         if (game.position[s] == EMPTY)
             game.move_count = std::min(RECORD_SIZE, game.move_count + 1);
         game.position[s] = std::int8_t(colour);
-        if (game.move_count == RECORD_SIZE)
-            game.game_over = 1;
     }
+    // Only a full board is over; a finished game that was edited goes on
+    // (the turn messages announce its end again if neither side can move).
+    game.game_over = game.move_count == RECORD_SIZE;
     game.in_progress = 1;
     sessionHooks.clearPrediction();
     sessionHooks.redrawSquare(s);

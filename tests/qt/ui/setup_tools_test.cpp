@@ -133,7 +133,7 @@ TEST_F(SetupToolsTest, PlacingPutsAndTakesOffDiscsButNeverEmptiesTheCentre) {
     EXPECT_EQ(pendingMessages(windows.main), 0) << "no turn runs while a tool is active";
 }
 
-TEST_F(SetupToolsTest, FillingTheLastSquareEndsTheGameAndTakingADiscOffReopensIt) {
+TEST_F(SetupToolsTest, OnlyAFullBoardEndsTheGameWhilePlacingDiscs) {
     ASSERT_TRUE(openTools());
     for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
         if (isPlayableSquare(s))
@@ -147,6 +147,11 @@ TEST_F(SetupToolsTest, FillingTheLastSquareEndsTheGameAndTakingADiscOffReopensIt
     click(A1);
     EXPECT_EQ(game.position[A1], EMPTY);
     EXPECT_EQ(game.move_count, 59);
+    EXPECT_FALSE(game.game_over);
+
+    // A game that ended before the board was full goes on once edited.
+    game.game_over = 1;
+    click(H8);  // a black disc turned white
     EXPECT_FALSE(game.game_over);
 }
 
