@@ -4,6 +4,7 @@
 #include <new>
 #include <span>
 
+#include "board/edge_lines.h"
 #include "board/edge_tables.h"
 #include "lang/ids.h"
 
@@ -97,6 +98,7 @@ int loadEdgeKnowledge()
             return ERROR_MEMORY;
     if (loadStableTable() != 0)
         return ERROR_MEMORY;
+    buildEdgeLines();
     edgeKnowledgeLoaded = 1;
     return 0;
 }

@@ -291,6 +291,43 @@ inline constexpr int ID_ABOUT_LINE_1 = 1000;
 inline constexpr int ID_ABOUT_LINE_2 = 1001;
 inline constexpr int ID_ABOUT_LINE_3 = 1002;
 
+// OK and Cancel of every dialog.
+inline constexpr int ID_OK_BUTTON = 1;
+inline constexpr int ID_CANCEL_BUTTON = 2;
+
+// New game (template 10): the two picture buttons, black first, the chosen
+// opening's moves, the opening list and the handicap slider (-2..2).
+inline constexpr int ID_COMPUTER_STARTS = 1100;
+inline constexpr int ID_HUMAN_STARTS = 1101;
+inline constexpr int ID_BLACK_FIRST = 1102;
+inline constexpr int ID_OPENING_MOVES = 1103;
+inline constexpr int ID_OPENING_LIST = 1104;
+inline constexpr int ID_HANDICAP = 1105;
+
+// Game title (template 11): file name, date and the title field.
+inline constexpr int ID_TITLE_FILE = 1200;
+inline constexpr int ID_TITLE_DATE = 1210;
+inline constexpr int ID_TITLE_TEXT = 1220;
+
+// Best scores (template 12): row i (0..5) shows its name in 1300 + i, its
+// level in 1310 + i, its result in 1320 + i and its date in 1330 + i.
+inline constexpr int ID_SCORE_NAME = 1300;
+inline constexpr int ID_SCORE_LEVEL = 1310;
+inline constexpr int ID_SCORE_RESULT = 1320;
+inline constexpr int ID_SCORE_DATE = 1330;
+inline constexpr int ID_SCORE_NEW_NAME = 1340;  // the name field of a new entry
+inline constexpr int ID_SCORE_PROMPT = 1341;    // asks for the name of a new entry
+inline constexpr int ID_SCORE_CLEAR = 1342;
+
+// Game entry (template 23): number button 2300 + n for move n, square
+// 2400 + square of the drawn board.
+inline constexpr int ID_SHEET_NUMBER = 2300;
+inline constexpr int ID_SHEET_NEXT = 2399;
+inline constexpr int ID_SHEET_SQUARE = 2400;
+inline constexpr int ID_SHEET_CHECK = 2497;
+inline constexpr int ID_SHEET_ACCEPT = 2498;
+inline constexpr int ID_SHEET_STATUS = 2499;
+
 // ---------------------------------------------------------------------------
 // Tables for walking the identifiers (tests, and checks at start-up).
 

@@ -17,6 +17,9 @@ void drawStatusPicture(QPainter& p);  // STATUS 226 x 24
 // Set-up tool buttons: `tool` indexes the nine buttons 1700..1708.
 void drawToolButton(QPainter& p, int tool, bool pressed);
 
+// Dialog picture buttons: `button` indexes DIALOG_BUTTONS.
+void drawDialogButton(QPainter& p, int button, bool pressed);
+
 // Cursors (32 x 32) and icons.
 void drawCursor(QPainter& p, int cursor);  // index into CURSORS (resources/cursors.h)
 void drawAppIcon(QPainter& p, int size);

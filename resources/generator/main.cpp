@@ -45,6 +45,11 @@ std::vector<Picture> pictures() {
         list.push_back({b.raised, b.width, b.height, [t](QPainter& p) { drawToolButton(p, t, false); }});
         list.push_back({b.pressed, b.width, b.height, [t](QPainter& p) { drawToolButton(p, t, true); }});
     }
+    for (int d = 0; d < DIALOG_BUTTON_COUNT; ++d) {
+        const ToolButtonImage& b = DIALOG_BUTTONS[d];
+        list.push_back({b.raised, b.width, b.height, [d](QPainter& p) { drawDialogButton(p, d, false); }});
+        list.push_back({b.pressed, b.width, b.height, [d](QPainter& p) { drawDialogButton(p, d, true); }});
+    }
     for (int c = 0; c < OWN_CURSOR_IMAGE_COUNT; ++c)
         list.push_back({CURSORS[c].name, CURSOR_SIZE, CURSOR_SIZE, [c](QPainter& p) { drawCursor(p, c); }});
     return list;

@@ -31,6 +31,7 @@
 #include "ui/commands/command_table.h"
 #include "ui/database/database_window.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/new_game_dialog.h"
 #include "ui/main_window.h"
 #include "ui/search_input.h"
 #include "ui/turn_cycle.h"
@@ -66,6 +67,10 @@ protected:
     void SetUp() override {
         PlayTest::SetUp();
         QApplication::clipboard()->clear();
+        // The game's dialogs answer OK with what they show: the new-game
+        // dialog keeps the game's settings, the player starting.
+        computer_starts = false;
+        dialogHook = [](QDialog*) { return int(QDialog::Accepted); };
     }
     void TearDown() override {
         fileDialogHook = nullptr;
