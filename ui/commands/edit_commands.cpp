@@ -11,6 +11,7 @@
 #include "ui/board_diagram.h"
 #include "ui/commands/command_groups.h"
 #include "ui/commands/play_resume.h"
+#include "ui/dialogs/setup_tools.h"
 #include "ui/main_window.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
@@ -74,6 +75,10 @@ bool setupToolsOpen() {
     return windows.setup_tools != nullptr;
 }
 
+void setupToolsCommand(QWidget*) {
+    toggleSetupTools();
+}
+
 bool notAtTournamentLevel() {
     return !atTournamentLevel();
 }
@@ -92,7 +97,7 @@ const CommandRow ROWS[] = {
     // id   run                    enabled               checked         while pondering
     {300, copyGame,              gameToCopy,           nullptr,        false},
     {301, pasteGame,             clipboardHoldsText,   nullptr,        false},
-    {302, nullptr,               notAtTournamentLevel, setupToolsOpen, false},  // set-up tools, still to come
+    {302, setupToolsCommand,     notAtTournamentLevel, setupToolsOpen, false},
     {303, symmetry<1>,           nullptr,             nullptr,        false},
     {304, symmetry<2>,           nullptr,             nullptr,        false},
     {305, symmetry<3>,           nullptr,             nullptr,        false},

@@ -14,6 +14,7 @@
 #include "platform/language_module.h"
 #include "platform/message_box.h"
 #include "ui/commands/play_resume.h"
+#include "ui/dialogs/setup_tools.h"
 #include "ui/main_window.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
@@ -91,6 +92,8 @@ void showOpenedGame() {
     if (options.level == LEVEL_TOURNAMENT || options.level == LEVEL_STUDY)
         windows.main->showMaximized();
     reopenToolWindows();
+    if (options.level == LEVEL_STUDY)
+        SELECTION_OUTILS();
     showReplacedGame();
     resumeTurn(false);
 }

@@ -6,6 +6,7 @@
 #include "ui/board_view.h"
 #include "ui/commands/command_groups.h"
 #include "ui/dialogs/general_options_dialog.h"
+#include "ui/dialogs/setup_tools.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
 #include "ui/main_window.h"
@@ -20,6 +21,7 @@ namespace {
 // The study level shows everything there is to see of the game.
 void enterStudyLevel() {
     windows.main->showMaximized();
+    SELECTION_OUTILS();
     for (const char* window : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
         openToolWindow(window);
     stopAnimation();
@@ -34,6 +36,8 @@ void chooseLevel(int level) {
         refreshClock(windows.clock, false);
     if (level == LEVEL_STUDY)
         enterStudyLevel();
+    else if (level == LEVEL_TOURNAMENT)
+        closeSetupTools();
 }
 
 // The options dialog of the level: tournament, study, or the general one.
