@@ -1,11 +1,17 @@
 // The database on a generated collection of 150,000 games over 21 years:
 // loading every year with L = 20 (the load sorts), building the root and
-// opening the tree along the busiest line to depth 6.
+// opening the tree along the busiest line to depth 6. With the generated
+// collection and the federation's real one (MARZEL_WTHOR_COLLECTION at
+// build time, or the environment variable MARZEL_WTHOR): what the filter
+// dialog's OK costs up to a filled tree, and the slowest opening of a node
+// with the sort of its children.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -13,42 +19,10 @@
 
 #include "board/rules.h"
 #include "database/follow_game.h"
-#include "database/wthor_writer.h"
+#include "database/node_order.h"
+#include "bench/generated_collection.h"
 
 namespace {
-
-constexpr int GAMES = 150000;
-constexpr int FIRST_YEAR = 1980, YEARS = 21;
-constexpr int PLAYERS = 2000, TOURNAMENTS = 300;
-
-// A whole game from F5: early moves lean to the first legal moves so that
-// openings are shared as in real collections, later ones are uniform.
-WthorGameRecord generatedGame(std::mt19937& random)
-{
-    Position position = INITIAL_POSITION;
-    std::vector<Square> moves = {51};
-    playMove(position, 51, BLACK);
-    int colour = WHITE;
-    for (;;) {
-        if (mustPass(position, colour))
-            colour = opponent(colour);
-        if (mustPass(position, colour))
-            break;
-        std::vector<Square> legal;
-        for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
-            if (isLegalMove(position, s, colour))
-                legal.push_back(s);
-        std::size_t pick = std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(random);
-        if (moves.size() < 14)
-            pick = std::min(pick, std::geometric_distribution<std::size_t>(0.45)(random) % legal.size());
-        playMove(position, legal[pick], colour);
-        moves.push_back(legal[pick]);
-        colour = opponent(colour);
-    }
-    const int black = countDiscs(position, BLACK);
-    const int theoretical = std::clamp(black + std::uniform_int_distribution<int>(-6, 6)(random), 0, 64);
-    return gameRecord(random() % TOURNAMENTS, random() % PLAYERS, random() % PLAYERS, black, theoretical, moves);
-}
 
 struct Collection {
     std::string directory;
@@ -59,23 +33,7 @@ struct Collection {
         directory = (std::filesystem::temp_directory_path() / "marzel-bench-wthor/").string();
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory);
-        std::mt19937 random(20011);
-        std::vector<WthorYear> years(YEARS);
-        for (int i = 0; i < GAMES; ++i)
-            years[i % YEARS].games.push_back(generatedGame(random));
-        for (int y = 0; y < YEARS; ++y)
-            years[y].year = FIRST_YEAR + y;
-        std::vector<std::string> tournaments(TOURNAMENTS), players(PLAYERS);
-        for (int i = 0; i < TOURNAMENTS; ++i)
-            tournaments[i] = "Tournoi " + std::to_string(i);
-        for (int i = 0; i < PLAYERS; ++i)
-            players[i] = "Joueur " + std::to_string(i);
-        FileHeader date;
-        date.century = 20;
-        date.year = 1;
-        date.month = 1;
-        date.day = 1;
-        writeCollection(directory, tournaments, players, years, date);
+        generated_collection::write(directory);
         findBusiestLine();
     }
     ~Collection() { std::filesystem::remove_all(directory); }
@@ -139,6 +97,27 @@ void BM_RootAndLineToDepth6(benchmark::State& run)
 }
 BENCHMARK(BM_RootAndLineToDepth6)->Unit(benchmark::kMillisecond);
 
+// Sorting the loaded games, keyed and plain (the longest stretch without
+// event dispatch while the filter dialog loads).
+void BM_SortSelection(benchmark::State& run)
+{
+    const Collection& c = collection();
+    SelectionState state;
+    openCollection(c.directory, state);
+    loadSelectedYears(c.directory, state, 20);
+    std::vector<DatabaseGame> loaded = state.games.games;
+    std::shuffle(loaded.begin(), loaded.end(), std::mt19937(5));  // as the years come, unsorted
+    for (auto _ : run) {
+        state.games.games = loaded;
+        if (run.range(0))
+            sortSelectionPlain(state.games);
+        else
+            sortSelection(state.games);
+        benchmark::DoNotOptimize(state.games.games.data());
+    }
+}
+BENCHMARK(BM_SortSelection)->Arg(0)->Arg(1)->ArgName("plain")->Unit(benchmark::kMillisecond);
+
 // Everything a user waits for when the window opens, and the memory the
 // database holds beyond the games' own blocks.
 void BM_WholeOpening(benchmark::State& run)
@@ -162,5 +141,102 @@ void BM_WholeOpening(benchmark::State& run)
     }
 }
 BENCHMARK(BM_WholeOpening)->Unit(benchmark::kMillisecond);
+
+const std::string& realCollection()
+{
+    static const std::string directory = [] {
+        const char* given = std::getenv("MARZEL_WTHOR");
+        return std::string(given ? given : MARZEL_WTHOR_COLLECTION);
+    }();
+    return directory;
+}
+
+const std::string& benchDirectory(const benchmark::State& run)
+{
+    return run.range(0) == 0 ? collection().directory : realCollection();
+}
+
+bool haveCollection(benchmark::State& run)
+{
+    if (run.range(0) == 1 && (realCollection().empty() || !std::filesystem::exists(realCollection()))) {
+        run.SkipWithError("no real collection (MARZEL_WTHOR)");
+        return false;
+    }
+    return true;
+}
+
+// The filter dialog's OK with every year chosen: the name tables and years,
+// loading and sorting the games, the root and its children made.
+void BM_FilterToFilledTree(benchmark::State& run)
+{
+    if (!haveCollection(run))
+        return;
+    const std::string& directory = benchDirectory(run);
+    for (auto _ : run) {
+        SelectionState state;
+        openCollection(directory, state);
+        loadSelectedYears(directory, state, 20);
+        OpeningTree tree;
+        tree.data = &state;
+        followGame(tree, BLACK, {});
+        expandNode(tree, *tree.root);
+        benchmark::DoNotOptimize(tree.root->children.data());
+        run.counters["games"] = gameCount(state.games);
+    }
+}
+BENCHMARK(BM_FilterToFilledTree)->Arg(0)->Arg(1)->ArgName("real")->Unit(benchmark::kMillisecond);
+
+double millisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Opening a node (its children made with their statistics and values) and
+// sorting them by the slowest key, for every node of the first four levels
+// and along the busiest line to depth 12; the slowest such opening is the
+// figure, the time of one iteration is opening the root.
+void BM_OpenNodeAndSort(benchmark::State& run)
+{
+    if (!haveCollection(run))
+        return;
+    const std::string& directory = benchDirectory(run);
+    SelectionState state;
+    openCollection(directory, state);
+    loadSelectedYears(directory, state, 20);
+    OpeningTree tree;
+    tree.data = &state;
+    followGame(tree, BLACK, {});
+    double slowest = 0;
+    int opened = 0;
+    const auto openAndSort = [&](OpeningNode& node) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool made = expandNode(tree, node);
+        sortTree(tree, SORT_BY_VALUE);
+        slowest = std::max(slowest, millisecondsSince(start));
+        opened += made;
+        return made;
+    };
+    std::vector<OpeningNode*> level = {tree.root.get()};
+    for (int depth = 1; depth <= 4; ++depth) {
+        std::vector<OpeningNode*> next;
+        for (OpeningNode* node : level)
+            if (openAndSort(*node))
+                for (const auto& child : node->children)
+                    next.push_back(child.get());
+        level = next;
+    }
+    for (OpeningNode* node = tree.root.get(); node->depth < 12 && openAndSort(*node);)
+        node = std::max_element(node->children.begin(), node->children.end(), [](const auto& a, const auto& b) {
+                   return nodeGameCount(*a) < nodeGameCount(*b);
+               })->get();
+    for (auto _ : run) {
+        expandNode(tree, *tree.root);
+        sortTree(tree, SORT_BY_VALUE);
+        benchmark::DoNotOptimize(tree.root->children.data());
+    }
+    run.counters["slowest_open_ms"] = slowest;
+    run.counters["nodes_opened"] = opened;
+}
+BENCHMARK(BM_OpenNodeAndSort)->Arg(0)->Arg(1)->ArgName("real")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The exact solver on the first positions of the classic FFO endgame suite
 // (#40 to #46, 20 to 24 empties), as level 4 runs it (best move only), with
-// time and nodes per second; beside it a plain alpha-beta with fastest-first
+// time and nodes per second; beside it the same solver with the list walk
+// below its tree (its plain twin), and a plain alpha-beta with fastest-first
 // ordering on the same fast operations, the yardstick the solver is held to.
 // Every position runs once; the whole run takes several minutes, and
 // --benchmark_filter picks a few (solverExact/0 is FFO #40).
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "board/search_board.h"
+#include "engine/endgame_search.h"
 #include "engine/engine.h"
 #include "game/levels.h"
 #include "engine/midgame_search.h"
@@ -50,7 +52,7 @@ int emptiesOf(const Position& board) { return 64 - countDiscs(board, BLACK) - co
 
 const FfoPosition& ffo(const benchmark::State& state) { return FFO[state.range(0)]; }
 
-void solverExact(benchmark::State& state)
+void solve(benchmark::State& state, EndgameKernel kernel)
 {
     const FfoPosition& p = ffo(state);
     if (newGame() != 0) {
@@ -61,6 +63,7 @@ void solverExact(benchmark::State& state)
     applyLevel();
     options.exact_depth = 60;
     options.track = 0;
+    endgameKernel = kernel;
     const Position board = boardOf(p.cells);
     const int moveNumber = 60 - emptiesOf(board);
     game.move_count = moveNumber;
@@ -69,6 +72,7 @@ void solverExact(benchmark::State& state)
         chooseMove(board, p.colour, moveNumber);
         nodes = searchNodeCount;
     }
+    endgameKernel = EndgameKernel::Bounded;
     if (engineReport.candidates[engineReport.chosen].value != p.score)
         state.SkipWithError("the solver's value differs from the published score");
     state.SetLabel("FFO #" + std::to_string(p.number) + ", " + std::to_string(60 - moveNumber) + " empties, " +
@@ -77,7 +81,13 @@ void solverExact(benchmark::State& state)
     state.counters["nodes_per_second"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
 }
+
+void solverExact(benchmark::State& state) { solve(state, EndgameKernel::Bounded); }
 BENCHMARK(solverExact)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same solver with the list walk below the tree, as it was before the kernel.
+void listWalkExact(benchmark::State& state) { solve(state, EndgameKernel::ListWalk); }
+BENCHMARK(listWalkExact)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- The yardstick ---------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // Calls per second of the per-node evaluation work over a fixed set of midgame
-// positions (seeded random play, moves 20 to 40, side to move with a legal move).
+// positions (seeded random play, moves 20 to 40, side to move with a legal move),
+// each fast term beside its plain twin.
 #include <random>
 #include <vector>
 
@@ -8,10 +9,12 @@
 #include "bench/legal_moves.h"
 #include "board/edge_knowledge.h"
 #include "board/evaluation.h"
+#include "board/evaluation_plain.h"
 #include "board/move_list.h"
 #include "board/rules.h"
 #include "board/search_board.h"
 #include "board/square_priority_calc.h"
+#include "board/square_priority_plain.h"
 
 namespace {
 
@@ -60,7 +63,9 @@ std::vector<Sample>& samples()
     return set;
 }
 
-void BM_computeSquarePriorities(benchmark::State& state)
+// Each term beside its plain twin (board/evaluation_plain.h, square_priority_plain.h).
+template <void (*PRIORITIES)(int, SquarePriorities&)>
+void BM_squarePriorities(benchmark::State& state)
 {
     const std::vector<Sample>& set = samples();
     SquarePriorities p{};
@@ -68,13 +73,14 @@ void BM_computeSquarePriorities(benchmark::State& state)
     for (auto _ : state) {
         const Sample& s = set[i++ % set.size()];
         searchBoard = s.position;
-        computeSquarePriorities(s.colour, p);
+        PRIORITIES(s.colour, p);
         benchmark::DoNotOptimize(p);
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_buildPriorityMoveList(benchmark::State& state)
+template <int (*BUILD)(int, const SquarePriorities&, MoveList&)>
+void BM_priorityMoveList(benchmark::State& state)
 {
     const std::vector<Sample>& set = samples();
     MoveList list{};
@@ -82,11 +88,12 @@ void BM_buildPriorityMoveList(benchmark::State& state)
     for (auto _ : state) {
         const Sample& s = set[i++ % set.size()];
         searchBoard = s.position;
-        benchmark::DoNotOptimize(buildPriorityMoveList(s.colour, s.priorities, list));
+        benchmark::DoNotOptimize(BUILD(s.colour, s.priorities, list));
     }
     state.SetItemsProcessed(state.iterations());
 }
 
+template <int (*SUMMARY)(int, int&)>
 void BM_replySummary(benchmark::State& state)
 {
     const std::vector<Sample>& set = samples();
@@ -95,7 +102,24 @@ void BM_replySummary(benchmark::State& state)
     for (auto _ : state) {
         const Sample& s = set[i++ % set.size()];
         searchBoard = s.position;
-        benchmark::DoNotOptimize(replySummary(s.colour, good));
+        benchmark::DoNotOptimize(SUMMARY(s.colour, good));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The first legal move of each sample played, costed and taken back.
+template <int (*COST)(const FlipRecord&)>
+void BM_frontierCost(benchmark::State& state)
+{
+    const std::vector<Sample>& set = samples();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Sample& s = set[i++ % set.size()];
+        searchBoard = s.position;
+        FlipRecord record;
+        makeMove(s.colour, record, nextLegalMove(s.colour, FIRST_SQUARE));
+        benchmark::DoNotOptimize(COST(record));
+        undoMove(opponent(s.colour), record);
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -114,7 +138,12 @@ void BM_boardCopy(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_computeSquarePriorities);
-BENCHMARK(BM_buildPriorityMoveList);
-BENCHMARK(BM_replySummary);
+BENCHMARK_TEMPLATE(BM_squarePriorities, computeSquarePriorities);
+BENCHMARK_TEMPLATE(BM_squarePriorities, plainComputeSquarePriorities);
+BENCHMARK_TEMPLATE(BM_priorityMoveList, buildPriorityMoveList);
+BENCHMARK_TEMPLATE(BM_priorityMoveList, plainBuildPriorityMoveList);
+BENCHMARK_TEMPLATE(BM_replySummary, replySummary);
+BENCHMARK_TEMPLATE(BM_replySummary, plainReplySummary);
+BENCHMARK_TEMPLATE(BM_frontierCost, frontierCost);
+BENCHMARK_TEMPLATE(BM_frontierCost, plainFrontierCost);
 BENCHMARK(BM_boardCopy);

@@ -4,7 +4,9 @@
 #include <new>
 #include <span>
 
+#include "board/edge_lines.h"
 #include "board/edge_tables.h"
+#include "lang/ids.h"
 
 PatternTrie cornerQuadTrie{{}, 4, &CORNER_QUAD_PATTERNS};
 PatternTrie innerEdgeTrie{{}, 6, &INNER_EDGE_PATTERNS};
@@ -57,18 +59,18 @@ int loadPriorityTable(const PriorityTableLoad& load, std::int8_t*& block)
     const int leaves = static_cast<int>(load.rows.size()) * (load.bothWays ? 2 : 1);
     block = new (std::nothrow) std::int8_t[leaves * load.valueCount]();
     if (block == nullptr)
-        return 4;
+        return ERROR_MEMORY;
     std::int8_t* leaf = block;
     for (const PriorityPatternRow& row : load.rows) {
         std::copy_n(row.values.begin(), load.valueCount, leaf);
         if (enterRow(load.trie, row.pattern, false, leaf) != 0)
-            return 4;
+            return ERROR_MEMORY;
         leaf += load.valueCount;
         if (!load.bothWays)
             continue;
         std::reverse_copy(row.values.begin(), row.values.begin() + load.valueCount, leaf);
         if (enterRow(load.trie, row.pattern, true, leaf) != 0)
-            return 4;
+            return ERROR_MEMORY;
         leaf += load.valueCount;
     }
     return 0;
@@ -81,7 +83,7 @@ int loadStableTable()
         void* leaf = const_cast<std::int32_t*>(&row.count);
         if (enterRow(stableEdgeTrie, row.pattern, false, leaf) != 0 ||
             enterRow(stableEdgeTrie, row.pattern, true, leaf) != 0)
-            return 4;
+            return ERROR_MEMORY;
     }
     return 0;
 }
@@ -93,9 +95,10 @@ int loadEdgeKnowledge()
     releaseEdgeKnowledge();
     for (int t = 0; t < PRIORITY_TABLE_COUNT; ++t)
         if (loadPriorityTable(PRIORITY_LOADS[t], leafBlocks[t]) != 0)
-            return 4;
+            return ERROR_MEMORY;
     if (loadStableTable() != 0)
-        return 4;
+        return ERROR_MEMORY;
+    buildEdgeLines();
     edgeKnowledgeLoaded = 1;
     return 0;
 }

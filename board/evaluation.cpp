@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/cpu_features.h"
+
 const PriorityTable* basePriorities = &OPENING_PRIORITIES;
 const PositionalTable* positionalWeights = &POSITIONAL_WEIGHTS[0];
 std::int32_t frontierWeight = 2;
@@ -63,7 +65,9 @@ void fillMobilityWeights(int moveNumber, int depth)
             mobilityWeights[depth - i][j] = mobilityWeightAt(moveNumber + i, j);
 }
 
-int positionalGain(const FlipRecord& record)
+namespace {
+
+ALWAYS_INLINE int positionalGainOf(const FlipRecord& record)
 {
     const PositionalTable& w = *positionalWeights;
     int flipped = 0;
@@ -72,40 +76,32 @@ int positionalGain(const FlipRecord& record)
     return w[squareOf(record.played)] + 2 * flipped;
 }
 
-namespace {
-
-inline bool emptyNear(const std::int8_t* cell)
+// From the masks after the move: the played square counts when it touches an
+// empty square; a turned disc counts 2 when it touched one before the move
+// (the played square still empty); a neighbour of the played square that no
+// longer touches one counts -1 when the mover's, +1 when the opponent's.
+ALWAYS_INLINE int frontierCostOf(const FlipRecord& record)
 {
-    for (int step : DIRECTIONS)
-        if (cell[step] == EMPTY)
-            return true;
-    return false;
+    using namespace bitboard;
+    const int mover = *record.played;
+    const Bits own = searchBoard.discs[mover & 3];
+    const Bits other = searchBoard.discs[opponent(mover) & 3];
+    const Bits played = record.playedBit;
+    const Bits nearEmpty = neighbours(~(own | other));
+    const Bits around = neighbours(played);
+    const Bits closed = around & ~nearEmpty;
+    return ((nearEmpty & played) != 0) + 2 * countBits(record.flippedBits & (nearEmpty | around))
+        + countBits(closed & other) - countBits(closed & own);
 }
 
 }  // namespace
 
-int frontierCost(const FlipRecord& record)
-{
-    std::int8_t* played = record.played;
-    const int mover = *played;
-    int cost = emptyNear(played) ? 1 : 0;
+int positionalGain(const FlipRecord& record) { return positionalGainOf(record); }
 
-    // The discs that were frontier discs before the move, the played square still empty.
-    *played = EMPTY;
-    for (int i = 0; i < record.count; ++i)
-        cost += emptyNear(record.flipped[i]) ? 2 : 0;
-    *played = static_cast<std::int8_t>(mover);
+int frontierCost(const FlipRecord& record) { return frontierCostOf(record); }
 
-    for (int step : DIRECTIONS) {
-        const std::int8_t* n = played + step;
-        if ((*n == WHITE || *n == BLACK) && !emptyNear(n))
-            cost += *n == mover ? -1 : 1;
-    }
-    return cost;
-}
-
-int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)
+ALSO_FOR_X86_64_V3 int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)
 {
     const int p = scoredPriority(priorities[squareOf(record.played)]);
-    return positionalGain(record) * positionalFactor + 2 * p - frontierCost(record) * weightOfFrontier;
+    return positionalGainOf(record) * positionalFactor + 2 * p - frontierCostOf(record) * weightOfFrontier;
 }

@@ -3,53 +3,142 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/cpu_features.h"
+#include "board/edge_lines.h"
 #include "board/evaluation.h"
+#include "board/evaluation_plain.h"
 #include "board/search_board.h"
 
-int buildPriorityMoveList(int colour, const SquarePriorities& priorities, MoveList& list)
+// Each move's place is the number of moves ranked before it: a fixed run of
+// comparisons without branches in place of an insertion sort's mispredicted
+// ones. The key ranks by magnitude, then by square.
+ALSO_FOR_X86_64_V3 int buildPriorityMoveList(int colour, const SquarePriorities& priorities, MoveList& list)
 {
-    // Magnitudes beside the list entries, so each comparison reads one byte.
-    std::uint8_t magnitude[MOVE_LIST_CAPACITY];
-    int count = 0;
+    bitboard::Bits moves = legalMovesOf(colour);
+    const int count = bitboard::countBits(moves);
+    if (count > MOVE_LIST_CAPACITY)
+        return plainBuildPriorityMoveList(colour, priorities, list);
+    std::int16_t key[MOVE_LIST_CAPACITY] = {};
+    std::uint8_t square[MOVE_LIST_CAPACITY];
     int good = 0;
-    for (Square s = nextLegalMove(colour, FIRST_SQUARE); s != 0; s = nextLegalMove(colour, s + 1)) {
+    for (int i = 0; moves != 0; moves &= moves - 1, ++i) {
+        const Square s = bitboard::lowestSquare(moves);
         const int p = priorities[s];
         good += isGoodPriority(p);
-        const auto m = static_cast<std::uint8_t>(std::abs(p));
-        // A full list keeps its 32 best; a move that ranks last then drops out.
-        int at = count < MOVE_LIST_CAPACITY ? count : MOVE_LIST_CAPACITY - 1;
-        if (count == MOVE_LIST_CAPACITY && magnitude[at] >= m)
-            continue;
-        for (; at > 0 && magnitude[at - 1] < m; --at) {
-            magnitude[at] = magnitude[at - 1];
-            list.squares[at] = list.squares[at - 1];
-        }
-        magnitude[at] = m;
-        list.squares[at] = static_cast<std::uint8_t>(s);
-        if (count < MOVE_LIST_CAPACITY)
-            ++count;
+        key[i] = static_cast<std::int16_t>((std::abs(p) << 7) | (127 - s));
+        square[i] = static_cast<std::uint8_t>(s);
+    }
+    for (int i = 0; i < count; ++i) {
+        int rank = 0;
+        for (int j = 0; j < MOVE_LIST_CAPACITY; ++j)
+            rank += key[j] > key[i];
+        list.squares[static_cast<std::size_t>(rank)] = square[i];
     }
     list.count = count;
     return std::min(good, MOBILITY_SIZE - 1);
 }
 
+// The squares whose priority the edge patterns can change: the edges and the
+// X-squares. Elsewhere the base priorities hold, so a side without a move
+// there needs no patterns.
+constexpr bitboard::Bits PATTERN_SQUARES = 0xff818181818181ffULL | (1ULL << 9) | (1ULL << 14) | (1ULL << 49)
+    | (1ULL << 54);
+
 int replySummary(int colour, int& goodCount)
 {
     static SquarePriorities priorities;
-    Square s = nextLegalMove(colour, FIRST_SQUARE);
-    if (s == 0) {
+    bitboard::Bits moves = legalMovesOf(colour);
+    if (moves == 0) {
         goodCount = 0;
         return -10;
     }
-    computeSquarePriorities(colour, priorities);
+    const std::int8_t* p = basePriorities->data();
+    if ((moves & PATTERN_SQUARES) != 0) {
+        computeSquarePriorities(colour, priorities);
+        p = priorities.data();
+    }
     int good = 0;
-    int best = priorities[s];
-    for (; s != 0; s = nextLegalMove(colour, s + 1)) {
-        const int p = priorities[s];
-        good += isGoodPriority(p);
-        if (std::abs(p) > std::abs(best))
-            best = p;
+    int best = p[bitboard::lowestSquare(moves)];
+    for (; moves != 0; moves &= moves - 1) {
+        const int v = p[bitboard::lowestSquare(moves)];
+        good += isGoodPriority(v);
+        if (std::abs(v) > std::abs(best))
+            best = v;
     }
     goodCount = std::min(good, MOBILITY_SIZE - 1);
     return scoredPriority(best);
+}
+
+namespace {
+
+// A base table's inner squares (those no pattern touches) by falling
+// priority, and which of them are good.
+struct BaseLevels {
+    int count = 0;
+    int value[16] = {};
+    bitboard::Bits squares[16] = {};
+    bitboard::Bits good = 0;
+};
+
+BaseLevels levelsOf(const PriorityTable& table)
+{
+    BaseLevels levels;
+    for (int v = 127; v >= 1; --v) {
+        bitboard::Bits at = 0;
+        for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
+            if (table[static_cast<std::size_t>(s)] == v)
+                at |= bitboard::SQUARE_BIT[static_cast<std::size_t>(s)];
+        at &= ~PATTERN_SQUARES;
+        if (at == 0)
+            continue;
+        levels.value[levels.count] = v;
+        levels.squares[levels.count++] = at;
+        if (isGoodPriority(v))
+            levels.good |= at;
+    }
+    return levels;
+}
+
+const BaseLevels OPENING_LEVELS = levelsOf(OPENING_PRIORITIES);
+const BaseLevels MIDGAME_LEVELS = levelsOf(MIDGAME_PRIORITIES);
+const BaseLevels LATE_LEVELS = levelsOf(LATE_PRIORITIES);
+
+const BaseLevels& currentLevels()
+{
+    return basePriorities == &OPENING_PRIORITIES   ? OPENING_LEVELS
+           : basePriorities == &MIDGAME_PRIORITIES ? MIDGAME_LEVELS
+                                                   : LATE_LEVELS;
+}
+
+}  // namespace
+
+ALSO_FOR_X86_64_V3 ReplyBounds replyBounds(int colour, const MobilityTable& weights)
+{
+    const bitboard::Bits moves = legalMovesOf(colour);
+    if (moves == 0)
+        return {-10 + weights[0], -10 + weights[0]};
+    const BaseLevels& levels = currentLevels();
+    const bitboard::Bits inner = moves & ~PATTERN_SQUARES;
+    int innerBest = 0;
+    for (int i = 0; i < levels.count; ++i)
+        if ((inner & levels.squares[i]) != 0) {
+            innerBest = levels.value[i];
+            break;
+        }
+    const int innerGood = bitboard::countBits(inner & levels.good);
+    const int lowGood = std::min(innerGood, MOBILITY_SIZE - 1);
+    if (inner == moves)
+        return {innerBest + weights[lowGood], innerBest + weights[lowGood]};
+    // Each move on a pattern square may or may not be good; the largest
+    // magnitude is at least the inner moves' best, scored 16 if negative.
+    const int highGood = std::min(innerGood + bitboard::countBits(moves & PATTERN_SQUARES), MOBILITY_SIZE - 1);
+    int least = weights[lowGood];
+    int most = least;
+    for (int j = lowGood + 1; j <= highGood; ++j) {
+        least = std::min(least, weights[j]);
+        most = std::max(most, weights[j]);
+    }
+    const int lowBest = inner != 0 ? std::min(innerBest, 16) : 0;
+    const int highBest = std::max({innerBest, largestPriority, 16});
+    return {lowBest + least, highBest + most};
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "board/evaluation_tables.h"
 #include "board/square_priority_calc.h"
 
 inline constexpr int MOVE_LIST_CAPACITY = 32;
@@ -21,6 +22,15 @@ int buildPriorityMoveList(int colour, const SquarePriorities& priorities, MoveLi
 // of largest magnitude (16 if negative), or -10 with goodCount 0 when colour
 // has no legal move.
 int replySummary(int colour, int& goodCount);
+
+// Bounds of best + weights[goodCount] for replySummary's answer, found from
+// the legal moves and the base priorities alone: exact when colour has no
+// move on an edge or X-square, the only squares the patterns re-prioritise.
+struct ReplyBounds {
+    int low;
+    int high;
+};
+ReplyBounds replyBounds(int colour, const MobilityTable& weights);
 
 // Puts square s with key at place k of squares[0..k), kept by falling key;
 // it goes after the keys equal to it, so ties keep the order of arrival.

@@ -7,7 +7,7 @@
 #include "board/position.h"
 
 // Through the fast operations: loads start into searchBoard (which holds
-// start again on return). The last ply is counted with nextLegalMove alone.
+// start again on return). The last ply counts the moves without playing them.
 std::uint64_t perft(const Position& start, int colour, int depth);
 
 // Through the general operations, on a copy per move.

@@ -19,12 +19,14 @@ int flipsInDirection(int colour, Square square, int step)
 void turnRuns(int colour, FlipRecord& record, Square square)
 {
     record.count = 0;
+    record.flippedBits = 0;
     for (int step : DIRECTIONS) {
         const int n = flipsInDirection(colour, square, step);
         for (int k = 1; k <= n; ++k) {
             std::int8_t* cell = &searchBoard[square + k * step];
             *cell = static_cast<std::int8_t>(colour);
             record.flipped[record.count++] = cell;
+            record.flippedBits |= bitboard::SQUARE_BIT[static_cast<std::size_t>(square + k * step)];
         }
     }
 }
@@ -54,6 +56,8 @@ void plainMakeMove(int colour, FlipRecord& record, Square square)
     searchBoard[square] = static_cast<std::int8_t>(colour);
     turnRuns(colour, record, square);
     record.played = &searchBoard[square];
+    record.playedBit = bitboard::SQUARE_BIT[static_cast<std::size_t>(square)];
+    searchBoard.reloadDiscs();
 }
 
 void plainUndoMove(int restore, const FlipRecord& record)
@@ -61,6 +65,7 @@ void plainUndoMove(int restore, const FlipRecord& record)
     for (int i = 0; i < record.count; ++i)
         *record.flipped[i] = static_cast<std::int8_t>(restore);
     *record.played = EMPTY;
+    searchBoard.reloadDiscs();
 }
 
 int plainPlayFirstFromList(int colour, FlipRecord& record, int entry)
@@ -73,6 +78,8 @@ int plainPlayFirstFromList(int colour, FlipRecord& record, int entry)
         if (record.count > 0) {
             searchBoard[s] = static_cast<std::int8_t>(colour);
             record.played = &searchBoard[s];
+            record.playedBit = bitboard::SQUARE_BIT[static_cast<std::size_t>(s)];
+            searchBoard.reloadDiscs();
             return e;
         }
     }

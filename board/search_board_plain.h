@@ -1,6 +1,6 @@
 // Straightforward twins of the fast searchBoard operations: an eight-direction
-// loop per square, same results and same flip order. Tests hold the fast code
-// to these.
+// loop per square, same results. They change the cells and then reload the
+// bit masks from them. Tests hold the fast code to these.
 #pragma once
 
 #include "board/search_board.h"

@@ -1,158 +1,224 @@
+// The edges' and diagonals' patterns are read from tables by line code
+// (board/edge_lines.h), the lines taken from searchBoard's bit masks; the
+// corner-zone patterns, needed rarely, still walk their trie.
 #include "board/square_priority_calc.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "board/cpu_features.h"
 #include "board/edge_knowledge.h"
+#include "board/edge_lines.h"
 #include "board/evaluation.h"
 #include "board/line_views.h"
 
 namespace {
 
-inline int content(const ViewSquare& s) { return *s.cell; }
+using bitboard::Bits;
 
-// Looks a line of view squares up; nullptr when no pattern covers it.
-template <int N>
-inline const std::int8_t* lookupSquares(PatternTrie& trie, int colour, const ViewSquare* const (&line)[N])
+ALWAYS_INLINE unsigned columnBits(Bits x, int column)
 {
-    return priorityLeaf(lookupLine(rootHalf(trie, colour), N, [&](int i) { return content(*line[i]); }));
+    return static_cast<unsigned>((((x >> column) & bitboard::COLUMN_A) * 0x0102040810204080ULL) >> 56);
 }
 
-template <int N>
-inline void writeValues(SquarePriorities& p, const std::int8_t* values, const ViewSquare* const (&targets)[N])
+inline constexpr auto REVERSED = [] {
+    std::array<std::uint8_t, 256> r{};
+    for (int b = 0; b < 256; ++b)
+        for (int i = 0; i < 8; ++i)
+            if (b & (1 << i))
+                r[static_cast<std::size_t>(b)] |= static_cast<std::uint8_t>(1 << (7 - i));
+    return r;
+}();
+
+// A colour's discs on each edge in the order of the corner views, bit k = edge k.
+struct EdgeLines {
+    unsigned line[CORNER_VIEW_COUNT];
+};
+
+ALWAYS_INLINE EdgeLines edgeLines(Bits x)
 {
-    for (int k = 0; k < N; ++k)
-        if (values[k] != 0)
-            p[targets[k]->square] = values[k];
+    EdgeLines e{};
+    e.line[0] = static_cast<unsigned>(x & 0xff);
+    e.line[1] = columnBits(x, 7);
+    e.line[2] = REVERSED[x >> 56];
+    e.line[3] = REVERSED[columnBits(x, 0)];
+    for (int v = 4; v < CORNER_VIEW_COUNT; ++v)
+        e.line[v] = REVERSED[e.line[partnerView(v)]];
+    return e;
 }
 
-void applyDiagonals(int colour, SquarePriorities& p)
+// The two long diagonals as lines of eight, bit i = square i of the view
+// (A1..H8 and H1..A8).
+ALWAYS_INLINE unsigned mainDiagonal(Bits x)
 {
-    for (const DiagonalView& d : DIAGONAL_VIEWS) {
-        if (content(d.squares[0]) != EMPTY || content(d.squares[7]) != EMPTY)
-            continue;
-        const ViewSquare* const inner[6] = {&d.squares[1], &d.squares[2], &d.squares[3],
-                                            &d.squares[4], &d.squares[5], &d.squares[6]};
-        if (const std::int8_t* values = lookupSquares(diagonalTrie, colour, inner)) {
-            const ViewSquare* const targets[2] = {&d.squares[1], &d.squares[6]};
-            writeValues(p, values, targets);
-        }
-    }
+    return static_cast<unsigned>(((x & 0x8040201008040201ULL) * bitboard::COLUMN_A) >> 56);
 }
 
-bool surroundedByDiscs(Square square)
+ALWAYS_INLINE unsigned antiDiagonal(Bits x)
 {
-    for (int step : DIRECTIONS)
-        if (searchBoard[square + step] == EMPTY)
-            return false;
-    return true;
+    return REVERSED[((x & 0x0102040810204080ULL) * bitboard::COLUMN_A) >> 56];
 }
 
-void applyXSquareRule(const CornerView& v, int own, SquarePriorities& p)
+ALWAYS_INLINE void applyDiagonal(const DiagonalView& d, unsigned own, unsigned other, SquarePriorities& p)
 {
-    const int corner = content(v.edge[0]);
-    if (corner == EMPTY || content(v.xSquare) != EMPTY)
+    if (((own | other) & 0x81) != 0)
         return;
-    if (corner == own) {
-        if (content(v.edge[1]) == own && content(v.side[0]) == own &&
-            (content(v.edge[2]) == own || content(v.side[1]) == own))
-            p[v.xSquare.square] = 24;
-    } else if (surroundedByDiscs(v.xSquare.square)) {
-        p[v.xSquare.square] = 10;
+    const auto& values = diagonalWrites[static_cast<std::size_t>(lineCode(own >> 1, other >> 1))];
+    if (values[0] != 0)
+        p[d.squares[1].square] = values[0];
+    if (values[1] != 0)
+        p[d.squares[6].square] = values[1];
+}
+
+// A corner view's squares and their bits, from its corner and the steps
+// along its edge and along the other edge (the same views as CORNER_VIEWS).
+struct ViewGeometry {
+    Square edge[8], side[3], xSquare, xAlong, xAcross;
+};
+
+struct ViewBits {
+    ViewGeometry at;
+    Bits xSquare, xAlong, xAcross, side0, side1, edge1, edge2;
+    Bits xNeighbours;
+};
+
+inline constexpr auto VIEW_BITS = [] {
+    struct Corner {
+        Square corner;
+        int along, across;
+    };
+    constexpr Corner CORNERS[CORNER_VIEW_COUNT] = {{10, 1, 9},  {17, 9, -1}, {80, -1, -9}, {73, -9, 1},
+                                                   {17, -1, 9}, {80, -9, -1}, {73, 1, -9}, {10, 9, 1}};
+    std::array<ViewBits, CORNER_VIEW_COUNT> views{};
+    for (int v = 0; v < CORNER_VIEW_COUNT; ++v) {
+        const Corner& c = CORNERS[v];
+        ViewBits& b = views[static_cast<std::size_t>(v)];
+        for (int k = 0; k < 8; ++k)
+            b.at.edge[k] = c.corner + k * c.along;
+        for (int k = 0; k < 3; ++k)
+            b.at.side[k] = c.corner + (k + 1) * c.across;
+        b.at.xSquare = c.corner + c.along + c.across;
+        b.at.xAlong = b.at.xSquare + c.along;
+        b.at.xAcross = b.at.xSquare + c.across;
+        const auto bit = [](Square s) { return bitboard::SQUARE_BIT[static_cast<std::size_t>(s)]; };
+        b.xSquare = bit(b.at.xSquare);
+        b.xAlong = bit(b.at.xAlong);
+        b.xAcross = bit(b.at.xAcross);
+        b.side0 = bit(b.at.side[0]);
+        b.side1 = bit(b.at.side[1]);
+        b.edge1 = bit(b.at.edge[1]);
+        b.edge2 = bit(b.at.edge[2]);
+        b.xNeighbours = bitboard::neighbours(b.xSquare);
+    }
+    return views;
+}();
+
+// The discs of the colour asked for and of its opponent.
+struct Sides {
+    Bits own, other, occupied;
+};
+
+ALWAYS_INLINE void applyXSquareRule(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
+{
+    if ((d.occupied & v.xSquare) != 0)
+        return;
+    if ((ownLine & 1) != 0) {
+        if ((ownLine & 2) != 0 && (d.own & v.side0) != 0 && ((ownLine & 4) != 0 || (d.own & v.side1) != 0))
+            p[v.at.xSquare] = 24;
+    } else if ((otherLine & 1) != 0 && (v.xNeighbours & ~d.occupied) == 0) {
+        p[v.at.xSquare] = 10;
     }
 }
 
-// The edge patterns of one edge; returns whether the edge is open (not all of edge 1..6 occupied).
-bool applyEdge(const CornerView& v, int own, SquarePriorities& p)
-{
-    const auto e = [&](int i) { return content(v.edge[i]); };
-    if (std::all_of(std::begin(v.edge), std::end(v.edge), [](const ViewSquare& s) { return *s.cell == EMPTY; }))
-        return false;
-    applyXSquareRule(v, own, p);
-    if (e(1) != EMPTY && e(2) != EMPTY && e(3) != EMPTY && e(4) != EMPTY && e(5) != EMPTY && e(6) != EMPTY)
-        return false;
+constexpr unsigned INNER_EDGE = 0x7e;
 
-    const ViewSquare* const inner[6] = {&v.edge[1], &v.edge[2], &v.edge[3], &v.edge[4], &v.edge[5], &v.edge[6]};
-    if (e(0) == EMPTY && e(7) == EMPTY) {
-        if (const std::int8_t* values = lookupSquares(innerEdgeTrie, own, inner))
-            writeValues(p, values, inner);
-        return true;
-    }
-    const ViewSquare* const whole[8] = {&v.edge[0], &v.edge[1], &v.edge[2], &v.edge[3],
-                                        &v.edge[4], &v.edge[5], &v.edge[6], &v.edge[7]};
-    if (const std::int8_t* values = lookupSquares(fullEdgeTrie, own, whole)) {
-        writeValues(p, values, whole);
-        return true;
-    }
-    if (e(0) != EMPTY) {
-        const ViewSquare* const quad[4] = {&v.edge[0], &v.edge[1], &v.edge[2], &v.edge[3]};
-        const ViewSquare* const targets[3] = {&v.edge[1], &v.edge[2], &v.edge[3]};
-        if (const std::int8_t* values = lookupSquares(cornerQuadTrie, own, quad))
-            writeValues(p, values, targets);
-    }
-    if (e(7) != EMPTY) {
-        const ViewSquare* const quad[4] = {&v.edge[7], &v.edge[6], &v.edge[5], &v.edge[4]};
-        const ViewSquare* const targets[3] = {&v.edge[6], &v.edge[5], &v.edge[4]};
-        if (const std::int8_t* values = lookupSquares(cornerQuadTrie, own, quad))
-            writeValues(p, values, targets);
+// The edge step of one view; returns whether the edge is open.
+ALWAYS_INLINE bool applyEdge(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
+{
+    const unsigned occupied = ownLine | otherLine;
+    if (occupied == 0)
+        return false;
+    applyXSquareRule(v, d, ownLine, otherLine, p);
+    if ((occupied & INNER_EDGE) == INNER_EDGE)
+        return false;
+    // Every square rewritten, keeping its own value where the table has 0:
+    // masks instead of branches, which the varied rows would mispredict.
+    const EdgeWrites& w = edgeWrites(lineCode(ownLine, otherLine));
+    for (int k = 0; k < 8; ++k) {
+        std::int8_t& at = p[v.at.edge[k]];
+        at = static_cast<std::int8_t>(w.at[k] | (at & w.keep[k]));
     }
     return true;
 }
 
-inline void raiseToConsider(std::int8_t& priority)
+ALWAYS_INLINE void raiseToConsider(std::int8_t& priority)
 {
     if (priority <= 5)
         priority = 6;
 }
 
+ALWAYS_INLINE int content(Bits bit, const Sides& d) { return (d.own & bit) != 0 ? 1 : (d.other & bit) != 0 ? 2 : 0; }
+
 // Both corners of the edge empty: answer the opponent's interest in this corner.
-void applyEmptyEdgeCorner(const CornerView& v, int own, SquarePriorities& p)
+void applyEmptyEdgeCorner(const ViewBits& v, const Sides& d, int theirCode, SquarePriorities& p)
 {
-    const ViewSquare* const whole[8] = {&v.edge[0], &v.edge[1], &v.edge[2], &v.edge[3],
-                                        &v.edge[4], &v.edge[5], &v.edge[6], &v.edge[7]};
-    const std::int8_t* theirs = lookupSquares(fullEdgeTrie, opponent(own), whole);
-    if (theirs != nullptr && theirs[0] >= 1 && theirs[0] <= 29) {
-        for (const ViewSquare& s : v.side)
-            raiseToConsider(p[s.square]);
-        std::int8_t& x = p[v.xSquare.square];
+    const int theirs = fullEdgeCorner[static_cast<std::size_t>(theirCode)];
+    if (theirs >= 1 && theirs <= 29) {
+        for (Square s : v.at.side)
+            raiseToConsider(p[s]);
+        std::int8_t& x = p[v.at.xSquare];
         x = x <= 5 ? 6 : 10;
     }
-    const int x = content(v.xSquare);
-    if ((x == own || p[v.xSquare.square] >= 6) && p[v.edge[0].square] >= 40 && p[v.edge[7].square] >= 40) {
-        const ViewSquare* const zone[9] = {&v.edge[6], &v.edge[5], &v.edge[4], &v.edge[3], &v.edge[2],
-                                           &v.edge[1], &v.xSquare, &v.xAcross, &v.side[1]};
-        const ViewSquare* const targets[5] = {&v.edge[5], &v.edge[4], &v.edge[3], &v.edge[2], &v.xSquare};
-        if (const std::int8_t* values = lookupSquares(cornerZoneTrie, own, zone))
-            writeValues(p, values, targets);
+    if (((d.own & v.xSquare) != 0 || p[v.at.xSquare] >= 6) && p[v.at.edge[0]] >= 40 && p[v.at.edge[7]] >= 40) {
+        const Square zone[9] = {v.at.edge[6], v.at.edge[5], v.at.edge[4], v.at.edge[3], v.at.edge[2],
+                                v.at.edge[1], v.at.xSquare, v.at.xAcross, v.at.side[1]};
+        const std::int8_t* values = priorityLeaf(lookupLine(rootHalf(cornerZoneTrie, WHITE), 9, [&](int i) {
+            return content(bitboard::SQUARE_BIT[static_cast<std::size_t>(zone[i])], d);
+        }));
+        if (values != nullptr) {
+            const Square targets[5] = {v.at.edge[5], v.at.edge[4], v.at.edge[3], v.at.edge[2], v.at.xSquare};
+            for (int k = 0; k < 5; ++k)
+                if (values[k] != 0)
+                    p[targets[k]] = values[k];
+        }
     }
 }
 
-void applyCornerZone(const CornerView& v, int own, SquarePriorities& p)
+ALWAYS_INLINE void applyCornerZone(const ViewBits& v, const Sides& d, unsigned occupiedLine, int theirCode, SquarePriorities& p)
 {
-    if (content(v.edge[7]) == EMPTY)
-        applyEmptyEdgeCorner(v, own, p);
-    if (content(v.edge[1]) != EMPTY || content(v.edge[2]) == EMPTY || content(v.xAlong) == EMPTY ||
-        content(v.xAcross) == EMPTY || content(v.side[1]) == EMPTY)
+    if ((occupiedLine & 0x80) == 0)
+        applyEmptyEdgeCorner(v, d, theirCode, p);
+    const Bits needed = v.edge2 | v.xAlong | v.xAcross | v.side1;
+    if ((occupiedLine & 2) != 0 || (d.occupied & needed) != needed)
         return;
-    const bool xEmpty = content(v.xSquare) == EMPTY;
-    const bool side0Empty = content(v.side[0]) == EMPTY;
+    const bool xEmpty = (d.occupied & v.xSquare) == 0;
+    const bool side0Empty = (d.occupied & v.side0) == 0;
     if (xEmpty && !side0Empty)
-        p[v.xSquare.square] = 10;
+        p[v.at.xSquare] = 10;
     else if (!xEmpty && side0Empty)
-        p[v.edge[1].square] = 10;
+        p[v.at.edge[1]] = 10;
 }
 
 }  // namespace
 
-void computeSquarePriorities(int colour, SquarePriorities& priorities)
+ALSO_FOR_X86_64_V3 void computeSquarePriorities(int colour, SquarePriorities& priorities)
 {
-    std::copy(basePriorities->begin() + 8, basePriorities->begin() + 84, priorities.begin() + 8);
-    applyDiagonals(colour, priorities);
+    std::memcpy(priorities.data() + 8, basePriorities->data() + 8, 76);
+    const Bits ownDiscs = searchBoard.discs[colour];
+    const Bits otherDiscs = searchBoard.discs[opponent(colour)];
+    applyDiagonal(DIAGONAL_VIEWS[0], mainDiagonal(ownDiscs), mainDiagonal(otherDiscs), priorities);
+    applyDiagonal(DIAGONAL_VIEWS[1], antiDiagonal(ownDiscs), antiDiagonal(otherDiscs), priorities);
 
+    const Sides sides = {ownDiscs, otherDiscs, ownDiscs | otherDiscs};
+    const EdgeLines own = edgeLines(ownDiscs);
+    const EdgeLines other = edgeLines(otherDiscs);
     bool open[CORNER_VIEW_COUNT] = {};
     for (int v = 0; v < 4; ++v)
-        open[v] = open[partnerView(v)] = applyEdge(CORNER_VIEWS[v], colour, priorities);
+        open[v] = open[partnerView(v)] = applyEdge(VIEW_BITS[v], sides, own.line[v], other.line[v], priorities);
 
-    for (int v = 0; v < CORNER_VIEW_COUNT; ++v)
-        if (open[v] && content(CORNER_VIEWS[v].edge[0]) == EMPTY)
-            applyCornerZone(CORNER_VIEWS[v], colour, priorities);
+    for (int v = 0; v < CORNER_VIEW_COUNT; ++v) {
+        const unsigned occupied = own.line[v] | other.line[v];
+        if (open[v] && (occupied & 1) == 0)
+            applyCornerZone(VIEW_BITS[v], sides, occupied, lineCode(other.line[v], own.line[v]), priorities);
+    }
 }

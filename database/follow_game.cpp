@@ -79,3 +79,18 @@ int followGame(OpeningTree& tree, int first_to_move, std::span<const PlayedMove>
     selectNode(tree, tree.root.get());
     return 0;
 }
+
+std::vector<PlayedMove> lineFromStart(std::span<const PlayedMove> moves, const Position& now)
+{
+    Position position = INITIAL_POSITION;
+    std::size_t count = 0;
+    for (; count < moves.size() && moves[count].square != 0; ++count) {
+        const PlayedMove& move = moves[count];
+        if (!isLegalMove(position, move.square, move.colour))
+            return {};
+        playMove(position, move.square, move.colour);
+    }
+    if (position != now)
+        return {};
+    return {moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(count)};
+}

@@ -63,8 +63,12 @@ bool appendGame(GameSelection& selection, const DatabaseGameHeader& header,
                 const std::uint8_t* squares);
 
 // Orders the games by their first L move bytes, unsigned, first difference
-// deciding; a game that ends sorts before its continuations.
+// deciding; a game that ends sorts before its continuations. The games of
+// equal moves come in no particular order.
 void sortSelection(GameSelection& selection);
+// The same by comparing the bytes only: the plain twin the tests check
+// sortSelection against.
+void sortSelectionPlain(GameSelection& selection);
 
 inline int gameCount(const GameSelection& selection)
 {

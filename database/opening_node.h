@@ -15,7 +15,12 @@ enum NodeTextKind : int {
     TEXT_MOVE_ONLY = 2,  // several games
 };
 
+// Names a node for as long as it lives; a handle is never given twice in a
+// tree, so a stale one finds nothing (findNode) instead of freed memory.
+using NodeHandle = std::uint64_t;
+
 struct OpeningNode {
+    NodeHandle handle = 0;
     Position position{};  // after this move, in display orientation
     Square square = 0;  // this move in display orientation
     int depth = 0;  // moves from the start up to this one; the root has 1

@@ -15,12 +15,12 @@ constexpr int OUT_OF_MEMORY = 4;
 
 bool canMove(const Position& position, int colour) { return !mustPass(position, colour); }
 
-void fillNode(const OpeningTree& tree, OpeningNode& node)
+void fillNode(OpeningTree& tree, OpeningNode& node)
 {
     const GameSelection& games = tree.data->games;
     computeStatistics(games, node);
     node.value = -treeValue(games, opponent(node.mover), node.position, node.depth, node.first,
-                            node.last, node.symmetry);
+                            node.last, node.symmetry, &tree.values);
     node.can_have_children = node.first != node.last && node.depth < games.moves_kept &&
                              (canMove(node.position, WHITE) || canMove(node.position, BLACK));
     node.text_kind = node.first == node.last ? tree.format : TEXT_MOVE_ONLY;
@@ -51,6 +51,15 @@ bool isInside(const OpeningNode* node, const OpeningNode& ancestor)
     return false;
 }
 
+// Deletes the children of a node, after taking them out of the handle index.
+void forgetSubtree(OpeningTree& tree, OpeningNode& node)
+{
+    for (const auto& child : node.children) {
+        forgetSubtree(tree, *child);
+        tree.live.erase(child->handle);
+    }
+}
+
 void reformat(const OpeningTree& tree, OpeningNode& node)
 {
     if (node.first == node.last)
@@ -66,6 +75,8 @@ OpeningNode* createNode(OpeningTree& tree, OpeningNode* parent, const Position& 
                         int mover, Square square, Symmetry symmetry, int first, int last)
 {
     try {
+        if (!parent)
+            clearTree(tree);  // a new root replaces the whole tree
         auto node = std::make_unique<OpeningNode>();
         node->position = from;
         playMove(node->position, square, mover);
@@ -78,10 +89,18 @@ OpeningNode* createNode(OpeningTree& tree, OpeningNode* parent, const Position& 
         node->parent = parent;
         fillNode(tree, *node);
         OpeningNode* made = node.get();
-        if (parent)
-            parent->children.push_back(std::move(node));
-        else
+        made->handle = tree.next_handle++;
+        tree.live.emplace(made->handle, made);
+        if (!parent) {
             tree.root = std::move(node);
+            return made;
+        }
+        try {
+            parent->children.push_back(std::move(node));
+        } catch (const std::bad_alloc&) {
+            tree.live.erase(made->handle);
+            throw;
+        }
         return made;
     } catch (const std::bad_alloc&) {
         tree.error = OUT_OF_MEMORY;
@@ -124,6 +143,7 @@ void collapseNode(OpeningTree& tree, OpeningNode& node)
 {
     if (tree.selected && tree.selected != &node && isInside(tree.selected, node))
         tree.selected = &node;
+    forgetSubtree(tree, node);
     node.children.clear();
     node.expanded = false;
 }
@@ -133,7 +153,15 @@ void selectNode(OpeningTree& tree, OpeningNode* node) { tree.selected = node; }
 void clearTree(OpeningTree& tree)
 {
     tree.selected = nullptr;
+    tree.live.clear();
+    tree.values.values.clear();
     tree.root.reset();
+}
+
+OpeningNode* findNode(const OpeningTree& tree, NodeHandle handle)
+{
+    const auto found = tree.live.find(handle);
+    return found == tree.live.end() ? nullptr : found->second;
 }
 
 void reorientSubtree(OpeningTree& tree, OpeningNode& node, Symmetry kind)

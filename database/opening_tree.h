@@ -4,9 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "database/opening_node.h"
 #include "database/selection_state.h"
+#include "database/tree_value.h"
 
 enum SortKey : int {
     SORT_BY_GAMES = 0,
@@ -23,7 +25,13 @@ struct OpeningTree {
     bool real = false;  // option Real: statistics of real, not theoretical, scores
     int format = TEXT_REMAINING_MOVES;  // option Format: text kind of single-game nodes
     int error = 0;  // 4 once a node could not be allocated
+    NodeHandle next_handle = 1;
+    std::unordered_map<NodeHandle, OpeningNode*> live;  // every node of the tree by handle
+    TreeValueMemo values;  // emptied with the tree
 };
+
+// The node a handle names, or null once that node was deleted (or for 0).
+OpeningNode* findNode(const OpeningTree& tree, NodeHandle handle);
 
 // Creates a node after `from` (the parent's position) and appends it to the
 // parent's children, or makes it the root when parent is null. Returns the

@@ -50,8 +50,36 @@ void computeStatistics(const GameSelection& games, OpeningNode& node)
     }
 }
 
-int treeValue(const GameSelection& games, int colour, const Position& position, int depth,
-              int first, int last, Symmetry symmetry)
+namespace {
+
+std::uint64_t memoKey(int colour, int depth, int first, int last)
+{
+    return static_cast<std::uint64_t>(colour) << 62 | static_cast<std::uint64_t>(depth) << 52 |
+           static_cast<std::uint64_t>(first) << 26 | static_cast<std::uint64_t>(last);
+}
+
+int searchValue(const GameSelection& games, int colour, const Position& position, int depth, int first,
+                int last, Symmetry symmetry, TreeValueMemo* memo);
+
+}  // namespace
+
+int treeValue(const GameSelection& games, int colour, const Position& position, int depth, int first,
+              int last, Symmetry symmetry, TreeValueMemo* memo)
+{
+    if (!memo || depth > MEMO_DEPTH)
+        return searchValue(games, colour, position, depth, first, last, symmetry, memo);
+    const std::uint64_t key = memoKey(colour, depth, first, last);
+    if (const auto found = memo->values.find(key); found != memo->values.end())
+        return found->second;
+    const int value = searchValue(games, colour, position, depth, first, last, symmetry, memo);
+    memo->values.emplace(key, value);
+    return value;
+}
+
+namespace {
+
+int searchValue(const GameSelection& games, int colour, const Position& position, int depth, int first,
+                int last, Symmetry symmetry, TreeValueMemo* memo)
 {
     // No stored moves beyond L: the side to move takes its best recorded result.
     if (depth >= games.moves_kept)
@@ -60,7 +88,7 @@ int treeValue(const GameSelection& games, int colour, const Position& position, 
     const Square m = transformSquare(gameMove(games, first, depth), symmetry);
     if (!isLegalMove(position, m, colour)) {
         if (m != 0 && isLegalMove(position, m, other))
-            return -treeValue(games, other, position, depth, first, last, symmetry);
+            return -treeValue(games, other, position, depth, first, last, symmetry, memo);
         return 2 * theoreticalDiscs(games, first, colour) - 64;
     }
     int best = -64;
@@ -78,10 +106,12 @@ int treeValue(const GameSelection& games, int colour, const Position& position, 
         } else {
             Position next = position;
             playMove(next, transformSquare(gameMove(games, j, depth), symmetry), colour);
-            v = treeValue(games, other, next, depth + 1, j, e, symmetry);
+            v = treeValue(games, other, next, depth + 1, j, e, symmetry, memo);
         }
         best = std::max(best, -v);
         j = e + 1;
     }
     return best;
 }
+
+}  // namespace

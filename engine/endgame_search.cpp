@@ -5,17 +5,23 @@
 #include "board/search_board.h"
 #include "board/stable_edges.h"
 #include "engine/endgame_fast.h"
+#include "engine/endgame_kernel.h"
 #include "engine/endgame_order.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
 #include "engine/tree_arena.h"
 
 int endgameThreshold = 0;
+EndgameKernel endgameKernel = EndgameKernel::Bounded;
 
 namespace {
 
 // Up to this many empty squares the tests leave the tree for the fast test.
-constexpr int FAST_LIMIT = 10;
+// The kernel, with its table and its ordering, takes over earlier than the
+// list walk; the tree above it keeps the ordering passes' knowledge.
+constexpr int KERNEL_LIMIT = 14;
+constexpr int LIST_WALK_LIMIT = 10;
+int fastLimit() { return endgameKernel == EndgameKernel::Bounded ? KERNEL_LIMIT : LIST_WALK_LIMIT; }
 // From this threshold on the stable edge discs may settle a child unsearched.
 constexpr int SHORTCUT_THRESHOLD = 48;
 
@@ -50,8 +56,8 @@ void dropBefore(TreeNode* node, int i)
     node->count -= i;
 }
 
-// A child with at most 10 empties: settled by the stable edge discs near the
-// extreme thresholds, else by the fast test.
+// A child within the fast test's limit: settled by the stable edge discs near
+// the extreme thresholds, else by the fast test.
 bool shortcutOrFast(int x, int d, int n)
 {
     if (n == 0)
@@ -61,6 +67,8 @@ bool shortcutOrFast(int x, int d, int n)
         return !isRootSide(x);
     if (t <= -SHORTCUT_THRESHOLD && 2 * countStableEdgeDiscs(engineReport.me) - 64 >= t)
         return isRootSide(x);
+    if (n > 1 && endgameKernel == EndgameKernel::Bounded)
+        return endgameKernelTest(x, n);
     orderEmpties();
     return n == 1 ? endgameLastSquareTest(x, d) : endgameFastTest(x, d, n);
 }
@@ -77,7 +85,7 @@ bool plainWithOrder(int x, int d, int n, const EndgameOrder& order)
         FlipRecord record;
         makeMove(x, record, order.squares[k]);
         const int child = replyDiscs(d, n, record.count);
-        const bool held = n - 1 > FAST_LIMIT ? plainTest(y, child, n - 1) : shortcutOrFast(y, child, n - 1);
+        const bool held = n - 1 > fastLimit() ? plainTest(y, child, n - 1) : shortcutOrFast(y, child, n - 1);
         undoMove(y, record);
         if (!held)
             return true;
@@ -86,13 +94,13 @@ bool plainWithOrder(int x, int d, int n, const EndgameOrder& order)
 }
 
 // The child of a stored pair (or the pass child): its stored node, a new one
-// while the tree grows, the plain test otherwise; at 10 empties and below,
-// the shortcut or the fast test.
+// while the tree grows, the plain test otherwise; within the fast test's
+// limit, the shortcut or the fast test.
 bool childTest(int x, int d, int n, NodeRef& child)
 {
     if (child)
         return storedTest(x, d, n, treeNode(child));
-    if (n > FAST_LIMIT)
+    if (n > fastLimit())
         return engineReport.grow_tree ? newNodeTest(x, d, n, child) : plainTest(x, d, n);
     return shortcutOrFast(x, d, n);
 }
@@ -123,8 +131,8 @@ bool newNodeTest(int x, int d, int n, NodeRef& slot)
         FlipRecord record;
         makeMove(x, record, pairs[k].square);
         const int child = replyDiscs(d, n, record.count);
-        const bool held = n - 1 > FAST_LIMIT ? newNodeTest(y, child, n - 1, pairs[k].child)
-                                             : shortcutOrFast(y, child, n - 1);
+        const bool held = n - 1 > fastLimit() ? newNodeTest(y, child, n - 1, pairs[k].child)
+                                               : shortcutOrFast(y, child, n - 1);
         undoMove(y, record);
         if (!held) {
             dropBefore(node, k);

@@ -3,13 +3,19 @@
 // >= endgameThreshold; its opponent when that difference is below it.
 //
 // A position is (side to move x, x's discs d, empty squares n); the other
-// side holds 64 - n - d. Above 10 empties the tests follow the tree of move
-// lists of the root move; at 10 and below a fast test walks EmptiesList.
+// side holds 64 - n - d. Above the fast test's limit the tests follow the
+// tree of move lists of the root move; from there down a fast test takes over.
 #pragma once
 
 #include "engine/report.h"
 
 extern int endgameThreshold;
+
+// The test below the tree: the kernel with its table of bounds (14 empties
+// and below), or the list walk it replaced (10 and below), kept as its
+// plain twin.
+enum class EndgameKernel { Bounded, ListWalk };
+extern EndgameKernel endgameKernel;
 
 // The final difference for x when the game is over with x holding d discs and
 // n squares empty: the empties go to the side with more discs.

@@ -8,6 +8,7 @@
 #include "board/stable_edges.h"
 #include "engine/endgame_search.h"
 #include "engine/endgame_small.h"
+#include "engine/endgame_table.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"
@@ -153,6 +154,7 @@ int solveExact(int moveNumber)
     const int other = engineReport.opponent;
     const bool small = empties <= SMALL_SOLVER_LIMIT;
     endgameThreshold = 0;
+    startEndgameTable();
     const int theirs = countDiscs(searchBoard, other);
     int goodMoves = 0;
     if (small) {
@@ -203,6 +205,7 @@ int solveWld(int moveNumber)
     const bool firstWinEnds = options.best_move_only != 0;
     const bool firstDrawEnds = firstWinEnds && options.draw_is_enough;
     orderingPasses(moveNumber);
+    startEndgameTable();
     engineReport.grow_tree = 0;
     const int theirs = countDiscs(searchBoard, other);
     const int count = engineReport.candidate_count;

@@ -20,6 +20,7 @@
 #include "game/session_state.h"
 
 LibrarySection librarySection;
+std::string library_fallback_folder;
 
 namespace {
 
@@ -38,9 +39,18 @@ struct FileCloser {
     }
 };
 
+std::FILE* openLibraryFile()
+{
+    if (std::FILE* file = openRegularStream(LIBRARY_FILE_NAME))
+        return file;
+    if (library_fallback_folder.empty())
+        return nullptr;
+    return openRegularStream((library_fallback_folder + '/' + LIBRARY_FILE_NAME).c_str());
+}
+
 bool readSection(int colour)
 {
-    FileCloser in{openRegularStream(LIBRARY_FILE_NAME)};
+    FileCloser in{openLibraryFile()};
     if (!in.file)
         return false;
     std::uint8_t headerBytes[LIBRARY_HEADER_SIZE];

@@ -1,8 +1,9 @@
 // The opening library chooser: walks the game through the tree of the
-// computer's side in Marzel.lib (current directory) and plays its answer.
+// computer's side in Marzel.lib and plays its answer.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "board/position.h"
@@ -15,6 +16,12 @@ struct LibrarySection {
 };
 
 extern LibrarySection librarySection;
+
+// Marzel.lib is read from the current folder and, when it is not there, from
+// this folder (the program's own, set by the interface at start-up; empty:
+// the current folder only), so an installed game started from elsewhere
+// still finds the library installed beside it.
+extern std::string library_fallback_folder;
 
 // Loads the section of the computer playing colour (the first-player one
 // when colour is first_to_move). On any failure (no file or not a regular

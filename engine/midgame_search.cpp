@@ -117,15 +117,23 @@ bool leafTest(int x, int b)
     const MobilityTable& table = mobilityWeights[1];
     const int own = 2 * weight(table, moves.good);
     const int considered = consideredMoves(moves, true);
+    // v = (a - 2 (q + M_1[h] - 16)) / 2 falls as the reply term q + M_1[h]
+    // rises, so bounds of that term often settle a move without the
+    // opponent's priorities.
+    const auto value = [](int a, int replyTerm) { return (a - 2 * (replyTerm - 16)) / 2; };
     for (int k = 0; k < considered; ++k) {
         FlipRecord record;
         makeMove(x, record, moves.list.squares[k]);
-        const int score = moveScore(record, moves.priorities);
-        int replies = 0;
-        const int best = replySummary(y, replies);
+        const int a = moveScore(record, moves.priorities) + own - b;
+        const ReplyBounds bounds = replyBounds(y, table);
+        bool reached = reaches(x, value(a, bounds.high));
+        if (!reached && reaches(x, value(a, bounds.low))) {
+            int replies = 0;
+            const int best = replySummary(y, replies);
+            reached = reaches(x, value(a, best + weight(table, replies)));
+        }
         undoMove(y, record);
-        const int v = (score + own - b - 2 * (best + weight(table, replies) - 16)) / 2;
-        if (reaches(x, v))
+        if (reached)
             return true;
     }
     return false;

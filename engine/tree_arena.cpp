@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/report.h"
+#include "lang/ids.h"
 
 // One block:
 //
@@ -95,7 +96,7 @@ int initialiseArena()
     if (arena.first < 0) {
         const int slot = obtainBlock();
         if (slot < 0)
-            return 4;
+            return ERROR_MEMORY;
         arena.first = arena.current = slot;
         arena.block_count = 1;
     }

@@ -9,10 +9,9 @@
 #include "engine/engine_init.h"
 #include "engine/options.h"
 #include "game/session_hooks.h"
+#include "lang/ids.h"
 
 namespace {
-
-constexpr int OUT_OF_MEMORY = 4;
 
 bool boardTablesBuilt = false;
 
@@ -88,7 +87,7 @@ void keepAnalysis(MoveRecord& entry, int colour, Square square)
     if (resizeCandidates(entry, count) != 0) {
         entry.search_depth = 0;
         entry.played_index = -1;
-        sessionHooks.reportError(OUT_OF_MEMORY);
+        sessionHooks.reportError(ERROR_MEMORY);
         return;
     }
     entry.search_depth = engineReport.search_depth;
@@ -174,7 +173,7 @@ int resizeCandidates(MoveRecord& entry, int count)
         return 0;
     auto* list = static_cast<CandidateMove*>(std::calloc(static_cast<std::size_t>(count), sizeof(CandidateMove)));
     if (!list)
-        return OUT_OF_MEMORY;
+        return ERROR_MEMORY;
     entry.candidates = list;
     entry.candidate_count = count;
     return 0;
@@ -195,7 +194,7 @@ int newGame()
     } else {
         game.record = static_cast<MoveRecord*>(std::calloc(RECORD_SIZE, sizeof(MoveRecord)));
         if (!game.record)
-            return OUT_OF_MEMORY;
+            return ERROR_MEMORY;
     }
 
     engineReport = EngineReport{};
@@ -370,12 +369,41 @@ int loadMoveList(const MoveListRecord& list)
     return 0;
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Past what may stand between two pairs: white space, commas, semicolons
+// and move numbers ("12." or "12...").
+std::size_t skipSeparators(std::string_view text, std::size_t at)
+{
+    while (at < text.size()) {
+        if (std::string_view(" \t\r\n,;").find(text[at]) != std::string_view::npos) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && isDigit(text[end]))
+            ++end;
+        if (end == at || end == text.size() || text[end] != '.')
+            break;
+        while (end < text.size() && text[end] == '.')
+            ++end;
+        at = end;
+    }
+    return at;
+}
+
+}  // namespace
+
 MoveListRecord parsePastedMoves(std::string_view text)
 {
     MoveListRecord list{};
-    const std::size_t pairs = text.size() / 2 < RECORD_SIZE ? text.size() / 2 : RECORD_SIZE;
-    for (std::size_t i = 0; i < pairs; ++i)
-        list.moves[i] = static_cast<std::uint8_t>(squareFromName(text.substr(2 * i, 2)));
+    std::size_t at = skipSeparators(text, 0);
+    for (int i = 0; i < RECORD_SIZE && at + 2 <= text.size(); ++i) {
+        list.moves[i] = static_cast<std::uint8_t>(squareFromName(text.substr(at, 2)));
+        at = skipSeparators(text, at + 2);
+    }
     return list;
 }
 

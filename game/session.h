@@ -24,8 +24,10 @@ void release();
 // the first square that is 0, off the board or illegal. The title is taken
 // whatever the number of moves replayed. Returns newGame's code.
 int loadMoveList(const MoveListRecord& list);
-// Reads pasted text as pairs of letter and digit ("f5d6"); the first pair
-// that is not a square ends the list. The title is empty.
+// Reads pasted text as pairs of letter and digit ("f5d6"), skipping white
+// space, commas, semicolons and move numbers between pairs ("1. f5 d6 2.
+// c3"); the first pair that is not a square ends the list. The title is
+// empty.
 MoveListRecord parsePastedMoves(std::string_view text);
 // The moves played so far, "F5D6C3..." (at most 120 characters).
 std::string moveListText();

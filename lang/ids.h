@@ -149,6 +149,8 @@ inline constexpr int TEXT_LIBRARY_TOURNAMENTS = 148;
 inline constexpr int TEXT_LIBRARY_PLAYERS = 149;
 inline constexpr int TEXT_LIBRARY_GAMES = 150;
 inline constexpr int TEXT_LIBRARY_OPENINGS = 151;
+// The database folder could not be kept in the settings store.
+inline constexpr int TEXT_LIBRARY_PATH_NOT_STORED = 152;
 
 // Database window statistics headings 160..164, game list headings 176..181.
 inline constexpr int TEXT_STATISTICS_COLUMN_FIRST = 160;
@@ -291,6 +293,43 @@ inline constexpr int ID_ABOUT_LINE_1 = 1000;
 inline constexpr int ID_ABOUT_LINE_2 = 1001;
 inline constexpr int ID_ABOUT_LINE_3 = 1002;
 
+// OK and Cancel of every dialog.
+inline constexpr int ID_OK_BUTTON = 1;
+inline constexpr int ID_CANCEL_BUTTON = 2;
+
+// New game (template 10): the two picture buttons, black first, the chosen
+// opening's moves, the opening list and the handicap slider (-2..2).
+inline constexpr int ID_COMPUTER_STARTS = 1100;
+inline constexpr int ID_HUMAN_STARTS = 1101;
+inline constexpr int ID_BLACK_FIRST = 1102;
+inline constexpr int ID_OPENING_MOVES = 1103;
+inline constexpr int ID_OPENING_LIST = 1104;
+inline constexpr int ID_HANDICAP = 1105;
+
+// Game title (template 11): file name, date and the title field.
+inline constexpr int ID_TITLE_FILE = 1200;
+inline constexpr int ID_TITLE_DATE = 1210;
+inline constexpr int ID_TITLE_TEXT = 1220;
+
+// Best scores (template 12): row i (0..5) shows its name in 1300 + i, its
+// level in 1310 + i, its result in 1320 + i and its date in 1330 + i.
+inline constexpr int ID_SCORE_NAME = 1300;
+inline constexpr int ID_SCORE_LEVEL = 1310;
+inline constexpr int ID_SCORE_RESULT = 1320;
+inline constexpr int ID_SCORE_DATE = 1330;
+inline constexpr int ID_SCORE_NEW_NAME = 1340;  // the name field of a new entry
+inline constexpr int ID_SCORE_PROMPT = 1341;    // asks for the name of a new entry
+inline constexpr int ID_SCORE_CLEAR = 1342;
+
+// Game entry (template 23): number button 2300 + n for move n, square
+// 2400 + square of the drawn board.
+inline constexpr int ID_SHEET_NUMBER = 2300;
+inline constexpr int ID_SHEET_NEXT = 2399;
+inline constexpr int ID_SHEET_SQUARE = 2400;
+inline constexpr int ID_SHEET_CHECK = 2497;
+inline constexpr int ID_SHEET_ACCEPT = 2498;
+inline constexpr int ID_SHEET_STATUS = 2499;
+
 // ---------------------------------------------------------------------------
 // Tables for walking the identifiers (tests, and checks at start-up).
 
@@ -305,7 +344,7 @@ inline constexpr int STRING_IDS[] = {
     76, 77, 78, 79, 80, 81, 82, 83, 84, 85,
     86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100,
     112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
-    144, 145, 146, 147, 148, 149, 150, 151,
+    144, 145, 146, 147, 148, 149, 150, 151, 152,
     160, 161, 162, 163, 164,
     176, 177, 178, 179, 180, 181,
     192, 193, 194, 195, 196,

@@ -1,7 +1,11 @@
 #include "platform/message_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "platform/locale_id.h"
 
@@ -61,6 +65,22 @@ int answerOf(QMessageBox::StandardButton button) {
     }
 }
 
+// Beside the caption, the title bar holds the window manager's icon and
+// buttons; the caption's font is often larger than the text's.
+constexpr int CAPTION_ROOM = 160;
+
+// A box only as wide as a short text would have its caption cut in the
+// title bar ("G... er"): it is made wide enough for the whole caption.
+void fitCaption(QMessageBox& box, const QString& caption) {
+    const QFontMetrics title(QApplication::font("QWorkspaceTitleBar"));
+    const int wanted = title.horizontalAdvance(caption) * 5 / 4 + CAPTION_ROOM;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr || wanted <= box.sizeHint().width())
+        return;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 }  // namespace
 
 void showMessageBoxModeless(QWidget* owner, const QString& text, const QString& caption, unsigned style,
@@ -89,6 +109,7 @@ int messageBox(QWidget* owner, const QString& text, const QString& caption, unsi
     box.setEscapeButton(box.button(QMessageBox::Cancel)  ? box.button(QMessageBox::Cancel)
                         : box.button(QMessageBox::No) ? box.button(QMessageBox::No)
                                                       : box.button(QMessageBox::Ok));
+    fitCaption(box, caption);
     box.exec();
     auto pressed = box.standardButton(box.clickedButton());
     return answerOf(pressed == QMessageBox::NoButton ? QMessageBox::Cancel : pressed);

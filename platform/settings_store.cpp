@@ -505,6 +505,15 @@ bool deleteValue(SettingsRoot root, const char* key, const char* name)
     return true;
 }
 
+bool removeHiveIfEmpty(SettingsRoot root)
+{
+    Hive hive;
+    if (!loadHive(root, hive) || !hive.exists || !hive.clean || !hive.keys.empty())
+        return false;
+    std::error_code error;
+    return std::filesystem::remove(hivePath(root), error);
+}
+
 void setHivePath(SettingsRoot root, const std::string& path)
 {
     custom_paths[rootIndex(root)] = path;

@@ -44,6 +44,7 @@ inline constexpr const char* VALUE_REAL = "Real";
 inline constexpr const char* VALUE_SYNC = "Sync";
 inline constexpr const char* VALUE_FORMAT = "Format";
 inline constexpr const char* VALUE_TEMPO = "Tempo";
+inline constexpr const char* VALUE_DATABASE = "Database";  // 1: the database window opens at start
 
 // Library.
 inline constexpr const char* VALUE_PATH = "Path";      // text, ends with '/'
@@ -81,6 +82,10 @@ bool writeBinary(SettingsRoot root, const char* key, const char* name, const std
 // True when the store no longer holds it.
 bool deleteKey(SettingsRoot root, const char* key);
 bool deleteValue(SettingsRoot root, const char* key, const char* name);
+
+// Removes the hive file of `root` when it is there, was read whole and holds
+// no key (the installer's roots after uninstalling); true when removed.
+bool removeHiveIfEmpty(SettingsRoot root);
 
 // Where each root's hive lives. By default: user in the XDG config folder
 // (~/.config/Marzel/user.hive), machine and classes in the XDG data folder

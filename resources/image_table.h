@@ -42,11 +42,29 @@ inline constexpr ToolButtonImage TOOL_BUTTONS[] = {
 };
 inline constexpr int TOOL_BUTTON_COUNT = sizeof(TOOL_BUTTONS) / sizeof(TOOL_BUTTONS[0]);
 
+// Picture buttons of the dialogs, raised and pressed, drawn stretched over
+// their buttons.
+inline constexpr ToolButtonImage DIALOG_BUTTONS[] = {
+    {"BOUT_OR", "BOUT_OE", 64, 56},    // new game: the computer starts
+    {"BOUT_HR", "BOUT_HE", 64, 56},    // new game: the human starts
+    {"BOUT_CDR", "BOUT_CDE", 28, 22},  // game entry: a move number, free or used
+};
+inline constexpr int DIALOG_BUTTON_COUNT = sizeof(DIALOG_BUTTONS) / sizeof(DIALOG_BUTTONS[0]);
+inline constexpr int BUTTON_COMPUTER_STARTS = 0;
+inline constexpr int BUTTON_HUMAN_STARTS = 1;
+inline constexpr int BUTTON_MOVE_NUMBER = 2;
+
 // The toolbar strip (bitmap id 1): ten 24 x 26 button images side by side.
 inline constexpr const char* TOOLBAR_STRIP = "BARRE_1";
 inline constexpr int TOOLBAR_IMAGE_WIDTH = 24;
 inline constexpr int TOOLBAR_IMAGE_HEIGHT = 26;
 inline constexpr int TOOLBAR_IMAGE_COUNT = 10;
+
+// The opening tree's image strip: cell 2 x (depth - 1) + (mover - 1) shows
+// move number `depth` played by `mover` (WHITE 1, BLACK 2), depths 1..60.
+inline constexpr const char* TREE_STRIP = "I_ARBRE";
+inline constexpr int TREE_IMAGE_SIZE = 20;
+inline constexpr int TREE_IMAGE_COUNT = 120;
 
 inline constexpr int FILM_FRAME_SIZE = 32;
 inline constexpr int FILM_FRAME_COUNT = 15;

@@ -10,11 +10,12 @@
 #include "platform/language_module.h"
 #include "platform/message_box.h"
 #include "ui/board_view.h"
+#include "ui/dialogs/scores_dialog.h"
 #include "ui/main_window.h"
 #include "ui/windows/panel.h"
 #include "ui/ui_resources.h"
 
-void (*openScoresDialog)(int discs) = [](int) {};
+void (*openScoresDialog)(int discs) = [](int discs) { EDITER_SCORES(windows.main, discs); };
 
 namespace {
 
@@ -122,6 +123,6 @@ void announceEndOfGame() {
         const int c = game.computer_colour == BLACK ? b : w;
         const int h = game.computer_colour == BLACK ? w : b;
         if (c <= h)
-            openScoresDialog(game.first_to_move == BLACK ? b : w);
+            openScoresDialog(h);  // the player's own count, whoever moved first
     }
 }

@@ -121,6 +121,7 @@ void paintClient(QWidget* client, QPaintEvent* event) {
         statusShowCounts();
         if (game.game_over)
             showPanelText(loadText(TEXT_GAME_OVER, PANEL_TEXT_SIZE));
+        showPanelEndOfGame(game.game_over ? loadText(TEXT_GAME_OVER, PANEL_TEXT_SIZE) : QString());
     }
     QPainter p(client);
     for (const QRect& r : event->region())

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -247,11 +248,14 @@ void keepSubMenus(QMenuBar* bar) {
         uiResources.sub_menus[position] = position < popups.size() ? popups[position]->menu() : nullptr;
 }
 
-// Each pop-up shows the state of its commands as they are when it opens.
-void followCommandStates(QMenuBar* bar) {
+// Each pop-up shows the state of its commands as they are when it opens;
+// the paste shortcut follows the clipboard as it changes.
+void followCommandStates(QMenuBar* bar, QWidget* window) {
     for (QAction* action : bar->actions())
         if (QMenu* popup = action->menu())
             QObject::connect(popup, &QMenu::aboutToShow, popup, [popup] { updateMenuStates(popup); });
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        QObject::connect(clipboard, &QClipboard::dataChanged, window, updateCommandStates);
 }
 
 QIcon applicationIcon() {
@@ -309,7 +313,7 @@ bool createMainWindow() {
     window->resize(outer);
     uiResources.main_menu = menu;
     keepSubMenus(menu);
-    followCommandStates(menu);
+    followCommandStates(menu, window);
 
     QWidget* client = window->client();
     window->layout()->activate();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -29,6 +30,12 @@ std::uint32_t lastDispatch = 0;
 int searchAnswer = 0;
 std::vector<HeldEvent> heldEvents;
 std::vector<int> heldCommands;
+bool escapeWatched = false;
+bool escapeSeen = false;
+
+bool isEscapePress(const QEvent* event) {
+    return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
 
 void hold(QObject* receiver, QEvent* event) {
     heldEvents.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
@@ -80,6 +87,10 @@ bool isInput(const QObject* receiver, const QEvent* event) {
 class SearchInputFilter final : public QObject {
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (turn.busy && escapeWatched && isEscapePress(event)) {
+            escapeSeen = true;
+            return true;
+        }
         if (turn.busy)
             return event->type() == QEvent::ContextMenu;  // no nested menu loop inside the search
         if (!turn.thinking)
@@ -110,6 +121,7 @@ void removeSearchInputFilter() {
     heldEvents.clear();
     heldCommands.clear();
     searchAnswer = 0;
+    watchForEscape(false);
 }
 
 void pollDuringSearch() {
@@ -152,6 +164,15 @@ void releaseHeldInput() {
     for (int command : heldCommands)
         postCommand(command);
     heldCommands.clear();
+}
+
+void watchForEscape(bool on) {
+    escapeWatched = on;
+    escapeSeen = false;
+}
+
+bool escapePressed() {
+    return escapeSeen;
 }
 
 void waitPumping(int milliseconds) {

@@ -40,6 +40,12 @@ void holdCommand(int command);
 // Delivers the held input again (after the search ended) and forgets the answer.
 void releaseHeldInput();
 
+// While on, an Escape key press during the computer's own work (`busy`) is
+// kept here instead of being delivered: the set-up tools' run through the
+// game stops on it. Turning it on forgets an earlier press.
+void watchForEscape(bool on);
+bool escapePressed();
+
 // Runs the event loop for `milliseconds`, so the window stays alive while
 // the computer waits out its move delay.
 void waitPumping(int milliseconds);

@@ -7,6 +7,7 @@
 #include "platform/help_viewer.h"
 #include "platform/language_module.h"
 #include "platform/window_class.h"
+#include "ui/database/database_window.h"
 #include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
 #include "ui/main_window.h"
@@ -27,6 +28,7 @@ void destroyMenus() {
 }  // namespace
 
 void destroyMainWindow() {
+    closeDatabaseWindow();  // first, so that it opens again at the next start
     closeToolWindows();
     if (windows.setup_tools)
         windows.setup_tools->close();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/levels.h"
+#include "engine/library.h"
 #include "engine/options.h"
 #include "game/game_file.h"
 #include "game/session.h"
@@ -18,6 +19,7 @@
 #include "platform/window_messages.h"
 #include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
+#include "ui/database/database_window.h"
 #include "ui/main_window.h"
 #include "ui/settings.h"
 #include "ui/shutdown.h"
@@ -83,6 +85,7 @@ QString commandTailOf(const QStringList& arguments) {
 }
 
 bool startInterface(const QString& commandTail, bool platformAvailable, const QString& modulePath) {
+    library_fallback_folder = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
     if (!loadLanguageModule(modulePath)) {
         reportMissingLanguageModule();
         return false;
@@ -109,6 +112,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
     stampNewGame();
     const bool loaded = !commandTail.isEmpty() && loadCommandLineGame(commandTail);
     reopenToolWindows();
+    reopenDatabaseWindow();
     if (!loaded)
         game.side_to_move = game.first_to_move;
     if (!game.game_over)
@@ -118,7 +122,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
 
 int runInterface(const QString& commandTail, bool platformAvailable, const QString& modulePath) {
     if (!startInterface(commandTail, platformAvailable, modulePath))
-        return 0;
+        return EXIT_START_FAILED;
     const int code = QCoreApplication::exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     releaseGame();

@@ -12,8 +12,12 @@
 // up to then is released again.
 bool startInterface(const QString& commandTail, bool platformAvailable, const QString& modulePath);
 
+// The exit code of a start-up that ended early (no language module, no
+// display, a window that could not be made).
+inline constexpr int EXIT_START_FAILED = 1;
+
 // Start-up, the message loop and the release of the game; the exit code of
-// the quit request, or 0 when start-up ended.
+// the quit request, or EXIT_START_FAILED when start-up ended.
 int runInterface(const QString& commandTail, bool platformAvailable, const QString& modulePath);
 
 // The program entry: checks the platform, makes the application object and

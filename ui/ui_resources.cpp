@@ -100,12 +100,13 @@ bool buildUiResources() {
     uiResources.board_image = loadOwnImage("OTHELLIER").toImage();
     uiResources.disc_film = splitStrip(loadOwnImage("FILM_PION"), FILM_FRAME_SIZE, FILM_FRAME_COUNT);
     windows.help_file = loadText(TEXT_HELP_FILE);
+    uiResources.help_folder = QCoreApplication::applicationDirPath();
     uiResources.main_help_present = QFileInfo::exists(helpFilePath(QString::fromLatin1(HELP_MAIN)));
     return true;
 }
 
 QString helpFilePath(const QString& name) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    return QDir(uiResources.help_folder).filePath(name);
 }
 
 void releaseUiResources() {

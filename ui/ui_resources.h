@@ -65,6 +65,7 @@ struct UiResources {
     QSize minimum_track_size;
     std::array<int, METRIC_COUNT> metrics{};
     bool main_help_present = false;
+    QString help_folder;              // where the help files are: the program's own folder
     QImage board_image;               // OTHELLIER (an image: the table exists before any pixmap can)
     std::vector<QPixmap> disc_film;   // FILM_PION, 15 frames
     QRect board_rect;                 // (37, T+37)-(323, T+323), right and bottom excluded
@@ -93,7 +94,7 @@ extern InterfaceWindows windows;
 // Help files beside the program, and the localised one named by text 112.
 inline constexpr const char* HELP_MAIN = "Marzel.html";
 inline constexpr const char* HELP_REVERSI = "reversi.html";
-// Where help file `name` is: in the program's own folder.
+// Where help file `name` is: in `help_folder`.
 QString helpFilePath(const QString& name);
 
 // Start-up steps 4.1 to 4.6 (locale, brushes, window classes, metrics, pens,

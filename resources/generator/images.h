@@ -13,9 +13,13 @@ void drawSmallBoard(QPainter& p);     // OTHCONTROLE 242 x 211
 void drawToolbarStrip(QPainter& p);   // toolbar strip 240 x 26
 void drawClockFace(QPainter& p);      // PENDULE 196 x 98
 void drawStatusPicture(QPainter& p);  // STATUS 226 x 24
+void drawTreeStrip(QPainter& p);      // I_ARBRE 2400 x 20
 
 // Set-up tool buttons: `tool` indexes the nine buttons 1700..1708.
 void drawToolButton(QPainter& p, int tool, bool pressed);
+
+// Dialog picture buttons: `button` indexes DIALOG_BUTTONS.
+void drawDialogButton(QPainter& p, int button, bool pressed);
 
 // Cursors (32 x 32) and icons.
 void drawCursor(QPainter& p, int cursor);  // index into CURSORS (resources/cursors.h)

@@ -34,6 +34,7 @@ std::vector<Picture> pictures() {
         {"PENDULE", 196, 98, drawClockFace},
         {"STATUS", 226, 24, drawStatusPicture},
         {"OTHCONTROLE", 242, 211, drawSmallBoard},
+        {TREE_STRIP, TREE_IMAGE_SIZE * TREE_IMAGE_COUNT, TREE_IMAGE_SIZE, drawTreeStrip},
         {"OTHIMPRIM", 240, 240, drawPrintBoard, true},
         {"I_APPLI", 32, 32, [](QPainter& p) { drawAppIcon(p, 32); }},
         {"I_APPLI_64", 64, 64, [](QPainter& p) { drawAppIcon(p, 64); }},
@@ -44,6 +45,11 @@ std::vector<Picture> pictures() {
         const ToolButtonImage& b = TOOL_BUTTONS[t];
         list.push_back({b.raised, b.width, b.height, [t](QPainter& p) { drawToolButton(p, t, false); }});
         list.push_back({b.pressed, b.width, b.height, [t](QPainter& p) { drawToolButton(p, t, true); }});
+    }
+    for (int d = 0; d < DIALOG_BUTTON_COUNT; ++d) {
+        const ToolButtonImage& b = DIALOG_BUTTONS[d];
+        list.push_back({b.raised, b.width, b.height, [d](QPainter& p) { drawDialogButton(p, d, false); }});
+        list.push_back({b.pressed, b.width, b.height, [d](QPainter& p) { drawDialogButton(p, d, true); }});
     }
     for (int c = 0; c < OWN_CURSOR_IMAGE_COUNT; ++c)
         list.push_back({CURSORS[c].name, CURSOR_SIZE, CURSOR_SIZE, [c](QPainter& p) { drawCursor(p, c); }});

@@ -44,12 +44,30 @@ int changedCells(const Position& a, const Position& b)
     return n;
 }
 
+// The turned cells as a set (their order carries no meaning) and as a mask.
 void expectSameRecord(const FlipRecord& fast, const FlipRecord& plain)
 {
     ASSERT_EQ(fast.count, plain.count);
     EXPECT_EQ(fast.played, plain.played);
-    for (int i = 0; i < fast.count; ++i)
-        EXPECT_EQ(fast.flipped[i], plain.flipped[i]) << i;
+    EXPECT_EQ(fast.flippedBits, plain.flippedBits);
+    EXPECT_EQ(fast.playedBit, bitboard::SQUARE_BIT[static_cast<std::size_t>(squareOf(fast.played))]);
+    EXPECT_EQ(plain.playedBit, fast.playedBit);
+    std::vector<std::int8_t*> a(fast.flipped, fast.flipped + fast.count);
+    std::vector<std::int8_t*> b(plain.flipped, plain.flipped + plain.count);
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    EXPECT_EQ(a, b);
+    bitboard::Bits mask = 0;
+    for (std::int8_t* cell : a)
+        mask |= bitboard::SQUARE_BIT[static_cast<std::size_t>(squareOf(cell))];
+    EXPECT_EQ(fast.flippedBits, mask);
+}
+
+// The masks searchBoard keeps are those of its cells.
+void expectMasksInStep()
+{
+    ASSERT_EQ(searchBoard.discs[WHITE], bitboard::packColour(searchBoard, WHITE));
+    ASSERT_EQ(searchBoard.discs[BLACK], bitboard::packColour(searchBoard, BLACK));
 }
 
 // Checks every fast operation against the plain twin and the general rules
@@ -81,9 +99,11 @@ void checkAgreement(const Position& position, int colour)
         FlipRecord fast;
         makeMove(colour, fast, s);
         ASSERT_EQ(searchBoard, next) << s;
+        expectMasksInStep();
         expectSameRecord(fast, plain);
         undoMove(opponent(colour), fast);
         ASSERT_EQ(searchBoard, position) << s;
+        expectMasksInStep();
     }
 }
 
@@ -239,9 +259,11 @@ TEST(SearchBoard, AgreesWithPlainTwinOnArbitraryBoards)
                 FlipRecord fast;
                 makeMove(colour, fast, s);
                 ASSERT_EQ(searchBoard, played);
+                expectMasksInStep();
                 expectSameRecord(fast, plain);
                 undoMove(opponent(colour), fast);
                 ASSERT_EQ(searchBoard, start);
+                expectMasksInStep();
             }
         }
     }
@@ -342,6 +364,7 @@ TEST(EmptiesList, PlayFirstFromListMatchesMakeMove)
             e = playFirstFromList(colour, record, e);
             ASSERT_EQ(e, plainEntry);
             ASSERT_EQ(searchBoard, afterPlain);
+            expectMasksInStep();
             if (e == -1)
                 break;
             expectSameRecord(record, plain);

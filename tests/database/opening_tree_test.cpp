@@ -1,65 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "database/follow_game.h"
 #include "database/node_order.h"
 #include "database/node_text.h"
 #include "database/statistics_text.h"
 #include "database/tree_value.h"
-#include "wthor_fixture.h"
+#include "tree_fixture.h"
 
 namespace {
-
-struct Game {
-    std::string line;
-    int real, theoretical;
-    int length = 60;
-    int black = 1, white = 2;
-};
-
-// A loaded, sorted collection of one year and a tree over it.
-struct Fixture {
-    TempDir dir;
-    SelectionState state;
-    OpeningTree tree;
-
-    explicit Fixture(const std::vector<Game>& games, int moves_kept = 20)
-    {
-        std::vector<WthorGameRecord> records;
-        for (const Game& g : games)
-            records.push_back(gameRecord(1, g.black, g.white, g.real, g.theoretical,
-                                         extendLine(g.line, g.length)));
-        writeFixture(dir.path, {{1997, records}});
-        EXPECT_EQ(openCollection(dir.path, state), 0);
-        EXPECT_EQ(loadSelectedYears(dir.path, state, moves_kept), 0);
-        tree.data = &state;
-    }
-
-    // Follows the line as the game on the board, colours from the rules.
-    int follow(const std::string& line, int first = BLACK)
-    {
-        std::vector<PlayedMove> moves;
-        Position position = INITIAL_POSITION;
-        int colour = first;
-        for (Square square : squares(line)) {
-            if (!isLegalMove(position, square, colour))
-                colour = opponent(colour);
-            playMove(position, square, colour);
-            moves.push_back({square, colour});
-            colour = opponent(colour);
-        }
-        return followGame(tree, first, moves);
-    }
-
-    OpeningNode& root() { return *tree.root; }
-};
-
-OpeningNode* childWith(OpeningNode& node, const std::string& square)
-{
-    for (const auto& child : node.children)
-        if (squareName(child->square) == square)
-            return child.get();
-    return nullptr;
-}
 
 TEST(OpeningTree, TwoGameStatisticsFromBothSides)
 {
@@ -252,6 +199,29 @@ TEST(OpeningTree, ReorientingTheWholeTree)
     EXPECT_EQ(f.root().position, expected);
     EXPECT_EQ(f.root().square, 51);
     EXPECT_EQ(c3.text.substr(0, 2), "C3");
+}
+
+// The tree keeps the values its nodes' creation found; a node made later
+// from them has the value a search of its own games gives.
+TEST(OpeningTree, RememberedValuesEqualAFreshSearch)
+{
+    Fixture f({{"f5d6c3d3c4", 40, 44}, {"f5d6c3d3c4", 30, 20}, {"f5d6c3d3", 12, 50}, {"f5d6c5", 33, 30},
+               {"f5f6e6", 30, 18}, {"f5f6e6f4", 36, 40}, {"f5f4", 50, 61}});
+    f.follow("");
+    std::vector<OpeningNode*> open = {&f.root()};
+    while (!open.empty()) {
+        OpeningNode* node = open.back();
+        open.pop_back();
+        EXPECT_EQ(node->value, -treeValue(f.state.games, opponent(node->mover), node->position, node->depth,
+                                          node->first, node->last, node->symmetry))
+            << node->depth << squareName(node->square);
+        if (node->can_have_children && expandNode(f.tree, *node))
+            for (const auto& child : node->children)
+                open.push_back(child.get());
+    }
+    EXPECT_FALSE(f.tree.values.values.empty());
+    clearTree(f.tree);
+    EXPECT_TRUE(f.tree.values.values.empty());
 }
 
 TEST(NodeOrder, DepthFirstThenTheKeyLargerFirst)

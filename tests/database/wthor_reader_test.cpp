@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <random>
 
 #include "database/latin1_text.h"
 #include "database/selection_state.h"
@@ -39,14 +41,15 @@ FileHeader yearHeader(int year, std::uint32_t count)
     return header;
 }
 
-TEST(WthorReader, ScansTheYears1980To2000InOrder)
+TEST(WthorReader, ScansTheYears1977To2099InOrder)
 {
     TempDir dir;
-    writeFixture(dir.path, {{1997, {}}, {1985, {}}, {2001, {}}, {1979, {}}});
+    writeFixture(dir.path, {{1997, {}}, {1985, {}}, {2021, {}}, {1977, {}}, {2099, {}}, {1976, {}}, {2100, {}}});
     YearEntry years[MAX_YEARS];
-    ASSERT_EQ(scanYears(dir.path, years), 2);
-    EXPECT_EQ(years[0].year, 1985);
-    EXPECT_EQ(years[1].year, 1997);
+    ASSERT_EQ(scanYears(dir.path, years), 5);
+    const int expected[] = {1977, 1985, 1997, 2021, 2099};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(years[i].year, expected[i]);
     EXPECT_EQ(years[0].selected, 0);
 }
 
@@ -223,6 +226,32 @@ TEST(WthorReader, SortsByMovesWithEndedGamesFirst)
     EXPECT_NE(gameMove(selection, 2, 5), 0);
     EXPECT_EQ(gameMove(selection, 2, 1), 58);  // D6
     EXPECT_EQ(gameMove(selection, 3, 1), 60);  // F6
+}
+
+// Many shared openings, games that end early and every square number: the
+// keyed sort gives the order of the plain byte comparison.
+TEST(WthorReader, TheKeyedSortAgreesWithThePlainOne)
+{
+    std::mt19937 random(7);
+    for (int moves_kept : {10, 20, 60}) {
+        GameSelection keyed, plain;
+        resetSelection(keyed, moves_kept);
+        resetSelection(plain, moves_kept);
+        for (int g = 0; g < 5000; ++g) {
+            std::uint8_t squares[WTHOR_MOVES] = {};
+            const int length = std::uniform_int_distribution<int>(0, moves_kept)(random);
+            for (int i = 0; i < length; ++i)
+                squares[i] = static_cast<std::uint8_t>(i < 12 ? 10 + random() % 3 : 10 + random() % 71);
+            const DatabaseGameHeader header{1990, 0, 0, 0, 0, 0};
+            ASSERT_TRUE(appendGame(keyed, header, squares));
+            ASSERT_TRUE(appendGame(plain, header, squares));
+        }
+        sortSelection(keyed);
+        sortSelectionPlain(plain);
+        for (int g = 0; g < gameCount(keyed); ++g)
+            ASSERT_EQ(std::memcmp(gameMoves(keyed.games[g]), gameMoves(plain.games[g]), moves_kept), 0)
+                << moves_kept << " " << g;
+    }
 }
 
 TEST(WthorNames, ReadsBothTablesAndCutsNamesWithoutANul)

@@ -15,7 +15,9 @@
 #include "board/rules.h"
 #include "board/search_board.h"
 #include "engine/engine.h"
+#include "engine/endgame_search.h"
 #include "engine/engine_hooks.h"
+#include "engine/midgame_search.h"
 #include "game/levels.h"
 #include "engine/engine_test_support.h"
 #include "engine/options.h"
@@ -230,6 +232,13 @@ const EndgameSample& deeperSample()
     return sample;
 }
 
+// 8 to 16 empties, one position a game: the kernel and its list-walk twin.
+const EndgameSample& twinSample()
+{
+    static const EndgameSample sample = endgameSample(2112u, 300, 8, 16);
+    return sample;
+}
+
 // ---- Fixture ---------------------------------------------------------------
 
 class EndgameSolverTest : public ::testing::Test {
@@ -245,6 +254,7 @@ protected:
     }
     void TearDown() override
     {
+        endgameKernel = EndgameKernel::Bounded;
         options = savedOptions;
         game.handicap = savedHandicap;
         engineHooks = defaultEngineHooks();
@@ -598,6 +608,73 @@ TEST_F(EndgameSolverTest, AnAbandonedProofLeavesNothingBehind)
             EXPECT_EQ(engineReport.candidates[engineReport.order[i]].value, clean.candidates[clean.order[i]].value);
         }
     }
+}
+
+// What a root shows the user: the candidates in order with their squares,
+// values, kinds and replies, and the choice.
+struct RootAnswer {
+    int chosen;
+    std::vector<std::vector<int>> candidates;
+    bool operator==(const RootAnswer&) const = default;
+};
+
+RootAnswer answerOf(int chosen)
+{
+    RootAnswer answer{engineReport.candidates[chosen].square, {}};
+    for (int i = 0; i < engineReport.candidate_count; ++i) {
+        const CandidateMove& c = candidate(i);
+        answer.candidates.push_back({c.square, c.value, c.kind, c.reply});
+    }
+    return answer;
+}
+
+std::string describe(const RootAnswer& answer)
+{
+    std::string text = "chosen " + squareName(answer.chosen) + ":";
+    for (const std::vector<int>& c : answer.candidates)
+        text += " " + squareName(c[0]) + " " + std::to_string(c[1]) + " kind " + std::to_string(c[2]) + " reply " +
+                std::to_string(c[3]);
+    return text;
+}
+
+// The kernel changes how the tests below the tree are searched, never their
+// answers: every root shows the same, down to the replies, as with the list
+// walk, and the best value is the reference's where that is quick to get.
+TEST_F(EndgameSolverTest, TheKernelSolvesEveryRootAsItsListWalkTwin)
+{
+    const auto both = [](auto solve) {
+        std::vector<RootAnswer> answers;
+        for (EndgameKernel kernel : {EndgameKernel::Bounded, EndgameKernel::ListWalk}) {
+            endgameKernel = kernel;
+            answers.push_back(answerOf(solve()));
+        }
+        return answers;
+    };
+    int checked = 0;
+    for (int bestOnly : {1, 0}) {
+        options.best_move_only = bestOnly;
+        for (const TestPosition& p : twinSample().positions) {
+            const int empties = 60 - p.moveNumber;
+            if (!bestOnly && empties > 11)
+                continue;
+            if (empties <= 14) {  // deeper, the twin takes seconds a root
+                const std::vector<RootAnswer> exactAnswers = both([&p] { return exact(p); });
+                EXPECT_EQ(exactAnswers[0], exactAnswers[1]) << "move " << p.moveNumber << "\n"
+                                                            << describe(exactAnswers[0]) << "\n"
+                                                            << describe(exactAnswers[1]);
+                if (empties <= 10) {
+                    EXPECT_EQ(exactAnswers[0].candidates[0][1], referenceBest(p)) << "move " << p.moveNumber;
+                }
+            }
+            game.handicap = checked % 2 == 0 ? 0 : 2;
+            const std::vector<RootAnswer> wldAnswers = both([&p] { return wld(p); });
+            EXPECT_EQ(wldAnswers[0], wldAnswers[1]) << "move " << p.moveNumber << " handicap " << game.handicap << "\n"
+                                                    << describe(wldAnswers[0]) << "\n"
+                                                    << describe(wldAnswers[1]);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 300);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -207,6 +208,24 @@ TEST_F(LibraryMoveTest, TheOtherParityReloadsTheOtherSection)
     EXPECT_EQ(libraryAnswer("F5 D6 C3"), "D3");
     EXPECT_EQ(libraryAnswer("F5 D6"), "--");
     EXPECT_FALSE(librarySection.loaded);
+}
+
+// A game started outside its folder reads the library installed beside it;
+// one in the current folder comes first.
+TEST_F(LibraryMoveTest, TheFallbackFolderServesWhenTheCurrentFolderHasNoLibrary)
+{
+    const std::filesystem::path beside = scratch / "program";
+    std::filesystem::create_directories(beside);
+    writeLibrary(SOURCE);
+    std::filesystem::rename(LIBRARY_FILE_NAME, beside / LIBRARY_FILE_NAME);
+    EXPECT_EQ(libraryAnswer(""), "--");
+    library_fallback_folder = beside.string();
+    releaseLibrarySection();
+    EXPECT_EQ(libraryAnswer(""), "F5");
+    releaseLibrarySection();
+    std::ofstream(LIBRARY_FILE_NAME, std::ios::binary) << "not a library";
+    EXPECT_EQ(libraryAnswer(""), "--");
+    library_fallback_folder.clear();
 }
 
 TEST_F(LibraryMoveTest, AFileWrittenInTheOtherByteOrderReadsTheSame)

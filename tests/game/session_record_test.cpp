@@ -185,8 +185,11 @@ TEST_P(Paste, ReadsPairsUntilTheFirstNonSquare)
 INSTANTIATE_TEST_SUITE_P(Texts, Paste,
                          ::testing::Values(PasteCase{"f5d6c3", "F5D6C3"}, PasteCase{"f5z9", "F5"},
                                            PasteCase{"F5d6C", "F5D6"}, PasteCase{"", ""},
-                                           PasteCase{"f5 d6", "F5"}, PasteCase{"f5d6\xff\xfe", "F5D6"},
-                                           PasteCase{"i1a0", ""}, PasteCase{"f5d6c3\n", "F5D6C3"}));
+                                           PasteCase{"f5 d6", "F5D6"}, PasteCase{"f5d6\xff\xfe", "F5D6"},
+                                           PasteCase{"i1a0", ""}, PasteCase{"f5d6c3\n", "F5D6C3"},
+                                           PasteCase{"1. f5 d6 2. c3", "F5D6C3"},
+                                           PasteCase{"1.f5, d6;\r\n2... c3", "F5D6C3"},
+                                           PasteCase{" \t12.", ""}, PasteCase{"f5 1 d6", "F5"}));
 
 TEST(PasteText, UsesAtMostSixtyPairs)
 {

@@ -1,5 +1,6 @@
-// The rows of the command table, one group per menu, and the conditions the
-// groups share.
+// The rows of the command table, one group per menu. A row whose command
+// still has nothing to run (its dialog or window is still to come) shows
+// greyed whatever its enabled rule says.
 #pragma once
 
 #include <span>
@@ -12,10 +13,7 @@ std::span<const CommandRow> editCommands();      // 300..307
 std::span<const CommandRow> databaseCommands();  // 400..403
 std::span<const CommandRow> windowCommands();    // 500..504
 std::span<const CommandRow> helpCommands();      // 600..605
+// The database window's own menu PARTIES: 700..709 and its symmetries 303..305.
+std::span<const CommandRow> partiesCommands();
 
-// The enabled rule of a command whose dialog or window is still to come:
-// it is shown greyed.
-inline bool notYetBuilt() {
-    return false;
-}
 bool atTournamentLevel();

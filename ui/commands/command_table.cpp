@@ -26,10 +26,10 @@ bool enabledNow(const CommandRow& row) {
 
 // The action's state from its row: the menus' and toolbar's checkable items
 // toggle themselves when triggered, so the tick is always set again here.
-void applyRow(QAction* action) {
+void applyRow(QAction* action, std::span<const CommandRow> rows) {
     bool ok = false;
     const int id = action->data().toInt(&ok);
-    const CommandRow* row = ok ? findCommand(id) : nullptr;
+    const CommandRow* row = ok ? findCommandIn(rows, id) : nullptr;
     if (row == nullptr)
         return;
     action->setEnabled(enabledNow(*row));
@@ -49,7 +49,11 @@ std::span<const CommandRow> commandTable() {
 }
 
 const CommandRow* findCommand(int id) {
-    for (const CommandRow& row : commandTable())
+    return findCommandIn(commandTable(), id);
+}
+
+const CommandRow* findCommandIn(std::span<const CommandRow> rows, int id) {
+    for (const CommandRow& row : rows)
         if (row.id == id)
             return &row;
     return nullptr;
@@ -64,13 +68,17 @@ void executeCommand(QWidget* window, int id) {
 }
 
 void updateMenuStates(QMenu* popup) {
+    updateMenuStates(popup, commandTable());
+}
+
+void updateMenuStates(QMenu* popup, std::span<const CommandRow> rows) {
     if (popup == nullptr)
         return;
     for (QAction* action : popup->actions()) {
         if (action->menu())
-            updateMenuStates(action->menu());
+            updateMenuStates(action->menu(), rows);
         else if (!action->isSeparator())
-            applyRow(action);
+            applyRow(action, rows);
     }
 }
 
@@ -79,7 +87,7 @@ void updateToolbarStates(QToolBar* toolbar) {
         return;
     for (QAction* action : toolbar->actions())
         if (!action->isSeparator())
-            applyRow(action);
+            applyRow(action, commandTable());
 }
 
 void updateCommandStates() {

@@ -12,7 +12,7 @@ class QWidget;
 
 struct CommandRow {
     int id;
-    void (*run)(QWidget* window);  // null: the id is shown but is no command
+    void (*run)(QWidget* window);  // null: shown greyed, no command (yet)
     bool (*enabled)();             // null: always enabled
     bool (*checked)();             // null: never checked
     // False: a command that arrives while the computer ponders (or analyses
@@ -24,6 +24,8 @@ struct CommandRow {
 // Every row, each group in the order of its menu.
 std::span<const CommandRow> commandTable();
 const CommandRow* findCommand(int id);
+// The row of `id` in a window's own table (the database window's menu), or null.
+const CommandRow* findCommandIn(std::span<const CommandRow> rows, int id);
 
 // Runs the command when it has a row with something to run and is enabled
 // now; any other id is ignored.
@@ -32,6 +34,8 @@ void executeCommand(QWidget* window, int id);
 // The enabled and checked state of every item of `popup` (and of its
 // sub-menus) from the rows; ids without a row are left as they are.
 void updateMenuStates(QMenu* popup);
+// The same from a window's own table.
+void updateMenuStates(QMenu* popup, std::span<const CommandRow> rows);
 // The same for the toolbar's buttons.
 void updateToolbarStates(QToolBar* toolbar);
 // Both for the main window's menu bar and toolbar, so that shortcuts and

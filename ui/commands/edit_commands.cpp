@@ -11,6 +11,7 @@
 #include "ui/board_diagram.h"
 #include "ui/commands/command_groups.h"
 #include "ui/commands/play_resume.h"
+#include "ui/dialogs/setup_tools.h"
 #include "ui/main_window.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
@@ -51,16 +52,14 @@ void pasteGame(QWidget*) {
         reportError(ERROR_CLIPBOARD, false);
         return;
     }
+    if (turnMessageQueued())  // it would run in the pasted game for the wrong side
+        return;
     const QByteArray text = clipboard->text().left(PASTE_LIMIT).toUpper().toLatin1();
     if (const int code = loadMoveList(parsePastedMoves(std::string_view(text.constData(), size_t(text.size())))))
         reportError(code, false);
     sessionHooks.clearPrediction();
     showReplacedGame();
     resumeTurn(false);
-}
-
-bool pasteAllowed() {
-    return clipboardHoldsText() && !turnMessageQueued();
 }
 
 template <int KIND>
@@ -76,30 +75,34 @@ bool setupToolsOpen() {
     return windows.setup_tools != nullptr;
 }
 
+void setupToolsCommand(QWidget*) {
+    toggleSetupTools();
+}
+
+bool notAtTournamentLevel() {
+    return !atTournamentLevel();
+}
+
 // The computer takes the side to move; nothing in a two-players game or
 // once the game is over.
 void computerPlaysThisSide(QWidget*) {
-    if (game.two_players || game.game_over)
+    if (game.two_players || game.game_over || turnMessageQueued())
         return;
     game.computer_colour = game.side_to_move;
     postTurnMessage(MSG_TURN_COMPUTER);
 }
 
-bool computerMayTakeOver() {
-    return !atTournamentLevel() && !turnMessageQueued();
-}
-
 // clang-format off
 const CommandRow ROWS[] = {
-    // id   run                    enabled              checked         while pondering
-    {300, copyGame,              gameToCopy,          nullptr,        false},
-    {301, pasteGame,             pasteAllowed,        nullptr,        false},
-    {302, nullptr,               notYetBuilt,         setupToolsOpen, false},  // set-up tools
+    // id   run                    enabled               checked         while pondering
+    {300, copyGame,              gameToCopy,           nullptr,        false},
+    {301, pasteGame,             clipboardHoldsText,   nullptr,        false},
+    {302, setupToolsCommand,     notAtTournamentLevel, setupToolsOpen, false},
     {303, symmetry<1>,           nullptr,             nullptr,        false},
     {304, symmetry<2>,           nullptr,             nullptr,        false},
     {305, symmetry<3>,           nullptr,             nullptr,        false},
     {306, takeBackCommand,       nullptr,             nullptr,        false},
-    {307, computerPlaysThisSide, computerMayTakeOver, nullptr,        false},
+    {307, computerPlaysThisSide, notAtTournamentLevel, nullptr,        false},
 };
 // clang-format on
 

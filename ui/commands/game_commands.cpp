@@ -7,19 +7,23 @@
 #include "ui/commands/command_groups.h"
 #include "ui/commands/game_files.h"
 #include "ui/commands/listing_command.h"
-#include "ui/dialogs/print_page.h"
 #include "ui/commands/play_resume.h"
+#include "ui/dialogs/dialog_binding.h"
+#include "ui/dialogs/game_entry_dialog.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/dialogs/print_page.h"
+#include "ui/dialogs/scores_dialog.h"
+#include "ui/dialogs/title_dialog.h"
+#include "ui/windows/status_bar.h"
 #include "ui/turn_cycle.h"
 
 namespace {
 
-// A new game may start only when no turn message of the old one is still
+// A new game starts only when no turn message of the old one is still
 // queued: that message would run in the new game for the wrong side.
-bool newGameAllowed() {
-    return !turnMessageQueued();
-}
-
 bool startNewGame() {
+    if (turnMessageQueued())
+        return false;
     if (const int code = newGame(); code != 0) {
         reportError(code, false);
         return false;
@@ -30,18 +34,19 @@ bool startNewGame() {
     return true;
 }
 
-// Against the computer, with the settings the game had (the new-game
-// dialog replaces them once it exists). After a two-players game the
-// computer takes the side that does not begin.
-void newGameAgainstComputer(QWidget*) {
+// Against the computer, with the settings of the new-game dialog. A
+// cancelled dialog leaves the game as it was, two-players mode included.
+void newGameAgainstComputer(QWidget* window) {
+    if (turnMessageQueued() || NOUVELLE_PARTIE(window) != DIALOG_OK)
+        return;
     game.two_players = 0;
-    if (game.computer_colour != BLACK && game.computer_colour != WHITE)
-        game.computer_colour = opponent(game.first_to_move);
     if (startNewGame())
         resumeTurn(true);
 }
 
 void newTwoPlayersGame(QWidget*) {
+    if (turnMessageQueued())
+        return;
     game.two_players = 1;
     if (!startNewGame())
         return;
@@ -56,6 +61,24 @@ void newGameOfTheSameKind(QWidget* window) {
         newGameAgainstComputer(window);
 }
 
+// A game copied from a score sheet replaces the game; play goes on from
+// its last position.
+void enterGame(QWidget* window) {
+    if (turnMessageQueued() || SAISIR_DIAGRAMME(window) != DIALOG_OK)
+        return;
+    showReplacedGame();
+    resumeTurn(false);
+}
+
+void editTitle(QWidget* window) {
+    EDITER_TITRE(window);
+    statusShowTitle();
+}
+
+void showScores(QWidget* window) {
+    EDITER_SCORES(window, -1);
+}
+
 void quit(QWidget* window) {
     window->close();
 }
@@ -63,17 +86,17 @@ void quit(QWidget* window) {
 // clang-format off
 const CommandRow ROWS[] = {
     // id  run                      enabled         checked  while pondering
-    {0,  newGameOfTheSameKind,    newGameAllowed, nullptr, false},
-    {1,  newGameAgainstComputer,  newGameAllowed, nullptr, false},
-    {2,  newTwoPlayersGame,       newGameAllowed, nullptr, false},
+    {0,  newGameOfTheSameKind,    nullptr,        nullptr, false},
+    {1,  newGameAgainstComputer,  nullptr,        nullptr, false},
+    {2,  newTwoPlayersGame,       nullptr,        nullptr, false},
     {3,  saveGame,                nullptr,        nullptr, false},
     {4,  saveGameAs,              nullptr,        nullptr, false},
-    {5,  openGame,                newGameAllowed, nullptr, false},
-    {6,  nullptr,                 notYetBuilt,    nullptr, false},  // game entry dialog
-    {7,  nullptr,                 notYetBuilt,    nullptr, false},  // title dialog
+    {5,  openGame,                nullptr,        nullptr, false},
+    {6,  enterGame,               nullptr,        nullptr, false},
+    {7,  editTitle,               nullptr,        nullptr, false},
     {8,  printGame,               nullptr,        nullptr, false},
     {9,  makeListing,             nullptr,        nullptr, false},
-    {10, nullptr,                 notYetBuilt,    nullptr, false},  // scores dialog
+    {10, showScores,              nullptr,        nullptr, false},
     {11, quit,                    nullptr,        nullptr, false},
 };
 // clang-format on

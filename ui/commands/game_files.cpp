@@ -14,7 +14,9 @@
 #include "platform/language_module.h"
 #include "platform/message_box.h"
 #include "ui/commands/play_resume.h"
+#include "ui/dialogs/setup_tools.h"
 #include "ui/main_window.h"
+#include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 #include "ui/windows/tool_window.h"
 
@@ -26,8 +28,24 @@ QString gameFilter() {
     return loadText(TEXT_GAME_FILTER, SHORT_TEXT) + QStringLiteral(" (*.rev)");
 }
 
+// The folder of the last file saved or opened: a new game's file name
+// ("partie.rev") is offered there.
+QString lastFolder;
+
 QString currentPath() {
     return QString::fromLocal8Bit(game.rev_path.c_str());
+}
+
+QString dialogStart() {
+    const QFileInfo file(currentPath());
+    if (file.isAbsolute() || lastFolder.isEmpty())
+        return currentPath();
+    return QDir(lastFolder).filePath(file.fileName());
+}
+
+void remember(const QString& path, const std::string& local) {
+    game.rev_path = local;
+    lastFolder = QFileInfo(path).absolutePath();
 }
 
 std::string localPath(const QString& path) {
@@ -64,7 +82,7 @@ void writeTo(QWidget* window, const QString& path) {
         fileWarning(window, code, path, true);
         return;
     }
-    game.rev_path = local;
+    remember(path, local);
 }
 
 // The views and windows of the game just loaded; the turn goes on.
@@ -74,6 +92,8 @@ void showOpenedGame() {
     if (options.level == LEVEL_TOURNAMENT || options.level == LEVEL_STUDY)
         windows.main->showMaximized();
     reopenToolWindows();
+    if (options.level == LEVEL_STUDY)
+        SELECTION_OUTILS();
     showReplacedGame();
     resumeTurn(false);
 }
@@ -89,14 +109,16 @@ void saveGame(QWidget* window) {
 
 void saveGameAs(QWidget* window) {
     const QString path = askFileName(
-        {window, true, loadText(TEXT_GAME_SAVE_TITLE), gameFilter(), currentPath(), QStringLiteral("rev")});
+        {window, true, loadText(TEXT_GAME_SAVE_TITLE), gameFilter(), dialogStart(), QStringLiteral("rev")});
     if (!path.isEmpty())
         writeTo(window, path);
 }
 
 void openGame(QWidget* window) {
+    if (turnMessageQueued())  // it would run in the opened game for the wrong side
+        return;
     const QString path = askFileName(
-        {window, false, loadText(TEXT_GAME_OPEN_TITLE), gameFilter(), currentPath(), QStringLiteral("rev")});
+        {window, false, loadText(TEXT_GAME_OPEN_TITLE), gameFilter(), dialogStart(), QStringLiteral("rev")});
     if (path.isEmpty())
         return;
     const std::string local = localPath(path);
@@ -105,6 +127,6 @@ void openGame(QWidget* window) {
         fileWarning(window, code, path, false);
         return;
     }
-    game.rev_path = local;
+    remember(path, local);
     showOpenedGame();
 }

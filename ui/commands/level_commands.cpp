@@ -6,6 +6,7 @@
 #include "ui/board_view.h"
 #include "ui/commands/command_groups.h"
 #include "ui/dialogs/general_options_dialog.h"
+#include "ui/dialogs/setup_tools.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
 #include "ui/main_window.h"
@@ -20,6 +21,7 @@ namespace {
 // The study level shows everything there is to see of the game.
 void enterStudyLevel() {
     windows.main->showMaximized();
+    SELECTION_OUTILS();
     for (const char* window : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
         openToolWindow(window);
     stopAnimation();
@@ -30,9 +32,12 @@ void chooseLevel(int level) {
         return;
     options.level = level;
     applyLevel();
-    refreshToolWindows(false);
+    if (windows.clock)
+        refreshClock(windows.clock, false);
     if (level == LEVEL_STUDY)
         enterStudyLevel();
+    else if (level == LEVEL_TOURNAMENT)
+        closeSetupTools();
 }
 
 // The options dialog of the level: tournament, study, or the general one.
@@ -63,8 +68,8 @@ const CommandRow ROWS[] = {
     {102, level<2>,  nullptr,     atLevel<2>,                 false},
     {103, level<3>,  nullptr,     atLevel<3>,                 false},
     {104, level<4>,  nullptr,     atLevel<4>,                 false},
-    // The tournament level comes only from the stored Level at start-up.
-    {105, nullptr,   notYetBuilt, atLevel<LEVEL_TOURNAMENT>,  false},
+    // No command: the tournament level comes only from the stored Level at start-up.
+    {105, nullptr,   nullptr,     atLevel<LEVEL_TOURNAMENT>,  false},
     {106, level<6>,  nullptr,     atLevel<LEVEL_STUDY>,       false},
     {200, optionsOfTheLevel, nullptr, nullptr,                false},
 };

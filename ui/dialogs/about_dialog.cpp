@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <array>
 #include <cstddef>
-#include <string_view>
+#include <string>
 
 #include "lang/ids.h"
 #include "platform/language_module.h"

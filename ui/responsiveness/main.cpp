@@ -3,8 +3,11 @@
 // QT_QPA_PLATFORM says otherwise), the computer playing both sides at the
 // given level, a 1 ms timer whose ticks are the dispatches; the longest gap
 // between two ticks inside one search is the figure.
-//   usage: marzel-responsiveness [LEVEL [MOVES]] [--windows]     (default 4 60)
+//   usage: marzel-responsiveness [LEVEL [MOVES]] [--windows] [--setup]     (default 4 60)
 // --windows opens the clock, analysis and graph windows beside the board.
+// --setup then runs the set-up tools' analysis through the game just played
+// (the option analyse_to_end) and gives the longest gap of the whole run.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -23,6 +26,7 @@
 #include "platform/settings_store.h"
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
+#include "ui/dialogs/setup_tools.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/turn_cycle.h"
@@ -47,10 +51,49 @@ struct Measure {
 };
 
 Measure m;
+
+// The set-up tools' run through the game: every gap while it is busy.
+struct RunMeasure {
+    bool on = false;
+    std::uint32_t started = 0;
+    std::uint32_t last_tick = 0;
+    std::uint32_t max_gap = 0;
+};
+RunMeasure run;
+
+void onRunTick() {
+    if (!run.on || !turn.busy)
+        return;
+    const std::uint32_t now = tickCount();
+    run.max_gap = std::max(run.max_gap, now - run.last_tick);
+    run.last_tick = now;
+}
+
+// Back to the start and through the recorded game again at the study level,
+// every position searched deeper than the game's own moves analysed again.
+void runThroughTheGame() {
+    options.level = LEVEL_STUDY;
+    applyLevel();
+    options.analyse_to_end = 1;
+    const int searchesBefore = m.searches;
+    SELECTION_OUTILS();
+    auto* analysis = qobject_cast<QAbstractButton*>(findControl(windows.setup_tools, TOOL_ANALYSIS));
+    if (analysis == nullptr)
+        return;
+    run.on = true;
+    run.started = run.last_tick = tickCount();
+    analysis->click();
+    run.on = false;
+    std::printf("set-up tools, run through %d moves at depth %d: %d positions analysed in %.1f s, longest "
+                "dispatch gap %u ms\n", game.move_count, options.midgame_depth, m.searches - searchesBefore,
+                (tickCount() - run.started) / 1000.0, run.max_gap);
+}
+
 void (*engineStart)(int);
 void (*engineDone)();
 
 void onTick() {
+    onRunTick();
     if (!m.searching)
         return;
     const std::uint32_t now = tickCount();
@@ -87,9 +130,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::vector<int> numbers;
     bool toolWindows = false;
+    bool setupRun = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--windows") == 0)
             toolWindows = true;
+        else if (std::strcmp(argv[i], "--setup") == 0)
+            setupRun = true;
         else
             numbers.push_back(std::atoi(argv[i]));
     }
@@ -127,6 +173,12 @@ int main(int argc, char** argv) {
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
         if (game.game_over || game.move_count >= moves) {
+            if (turn.busy)
+                return;
+            if (setupRun) {
+                setupRun = false;
+                runThroughTheGame();
+            }
             windows.main->close();
             return;
         }

@@ -63,11 +63,18 @@ bool F_PANNEAU::FENETRE_PANNEAU(QEvent* event) {
     return false;
 }
 
-// With a message: green, a thin sunken border and the text centred in blue;
+void F_PANNEAU::setEndOfGame(const QString& text) {
+    if (text == over_)
+        return;
+    over_ = text;
+    update();
+}
+
+// With a text: green, a thin sunken border and the text centred in blue;
 // without one only the window's dark green.
 void F_PANNEAU::paint() {
     QPainter p(this);
-    if (!showing_) {
+    if (!showing()) {
         p.fillRect(rect(), uiResources.brushes[BRUSH_DARK_GREEN]);
         return;
     }
@@ -75,10 +82,15 @@ void F_PANNEAU::paint() {
     thinSunkenBorder(p, rect());
     p.setFont(uiResources.font);
     p.setPen(TEXT_BLUE);
-    p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextSingleLine, QString::fromUtf8(buffer_));
+    p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 void showPanelText(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     sendMessage(windows.panel, MSG_PANEL_TEXT, 0, std::intptr_t(bytes.constData()));
+}
+
+void showPanelEndOfGame(const QString& text) {
+    if (windows.panel)
+        windows.panel->setEndOfGame(text.left(PANEL_TEXT_SIZE - 1));
 }

@@ -14,8 +14,10 @@ public:
     ~F_PANNEAU() override;
     bool FENETRE_PANNEAU(QEvent* event);
 
-    bool showing() const { return showing_; }
-    QString text() const { return showing_ ? QString::fromUtf8(buffer_) : QString(); }
+    // A text shows: a message, or the end-of-game text while the game is over.
+    bool showing() const { return showing_ || !over_.isEmpty(); }
+    QString text() const { return showing_ ? QString::fromUtf8(buffer_) : over_; }
+    void setEndOfGame(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
@@ -23,8 +25,9 @@ protected:
 private:
     void paint();
 
-    bool showing_ = false;
+    bool showing_ = false;  // a three-second message
     char buffer_[PANEL_TEXT_SIZE] = {};
+    QString over_;          // shown between messages while the game is over
 };
 
 // The panel's one message; only showPanelText sends it.
@@ -32,3 +35,6 @@ inline constexpr int MSG_PANEL_TEXT = 1285;
 
 // Shows `text` in the panel for three seconds.
 void showPanelText(const QString& text);
+// While the game is over the panel keeps `text` (the end-of-game text)
+// between messages; an empty text ends that.
+void showPanelEndOfGame(const QString& text);

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QVariant>
-#include <cstring>
 
 #include "engine/options.h"
 #include "platform/language_module.h"

@@ -42,7 +42,7 @@ const WindowRow WINDOWS[] = {
      true, false, true, graphPlacement, refreshGraph},
     {DATABASE_CLASS, make<F_PARTIES>,     BRUSH_LIGHT_GREY,  true,  nullptr,
      slotOf<&InterfaceWindows::database>(), nullptr, VALUE_FB_RECT, TEXT_TITLE_DATABASE,
-     true, false, true, nullptr, nullptr},
+     true, false, false, nullptr, refreshDatabase},  // opened by openDatabaseWindow, once it has games
     // children of the main window
     {"F_PANNEAU",    make<F_PANNEAU>,     BRUSH_DARK_GREEN,  false, nullptr},
     {"F_STATUS",     make<F_STATUS>,      BRUSH_LIGHT_GREY,  false, nullptr},

@@ -2,6 +2,7 @@
 // of each button, and the hook that answers for the tests.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -73,6 +74,23 @@ TEST(MessageBox, StyleChoosesButtonsIconAndDefault) {
         EXPECT_EQ(shown.default_button, c.default_button);
         EXPECT_EQ(shown.text, QStringLiteral("Quit?"));
         EXPECT_EQ(shown.caption, QStringLiteral("Marzel 3.5a"));
+    }
+}
+
+// A short text must not make the box so narrow that the window manager cuts
+// its caption ("G... er"); a long caption widens the box, in both languages.
+TEST(MessageBox, BoxIsWideEnoughForItsWholeCaption) {
+    for (const char* caption : {"Game over", "Partie terminée", "Marzel", "Une légende nettement plus longue"}) {
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                width = box->width();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        messageBox(nullptr, QStringLiteral("Ok."), QString::fromUtf8(caption), MB_OK | MB_ICONINFORMATION, 0x040C);
+        const QFontMetrics title(QApplication::font("QWorkspaceTitleBar"));
+        EXPECT_GE(width, title.horizontalAdvance(QString::fromUtf8(caption)) + 120) << caption;
     }
 }
 

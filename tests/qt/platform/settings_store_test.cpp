@@ -276,6 +276,22 @@ TEST_F(SettingsStore, BadFilesNeverCrashAndTheirGoodLinesSurvive)
     }
 }
 
+TEST_F(SettingsStore, OnlyAnEmptyWholeHiveIsRemoved)
+{
+    EXPECT_FALSE(removeHiveIfEmpty(USER));  // no file
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 3));
+    EXPECT_FALSE(removeHiveIfEmpty(USER));
+    EXPECT_TRUE(std::filesystem::exists(user));
+    ASSERT_TRUE(deleteKey(USER, KEY_OPTIONS));
+    EXPECT_TRUE(removeHiveIfEmpty(USER));
+    EXPECT_FALSE(std::filesystem::exists(user));
+
+    std::filesystem::create_directories(std::filesystem::path(user).parent_path());
+    writeFile(user, "# no keys, but a line the store does not understand\nnonsense\n");
+    EXPECT_FALSE(removeHiveIfEmpty(USER));
+    EXPECT_TRUE(std::filesystem::exists(user));
+}
+
 TEST_F(SettingsStore, AValueOutsideAnyKeyBelongsToNone)
 {
     std::filesystem::create_directories(std::filesystem::path(user).parent_path());

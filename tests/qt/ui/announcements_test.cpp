@@ -76,24 +76,27 @@ TEST_F(AnnouncementsTest, MoveCommentsByKindValueAndMode) {
 TEST_F(AnnouncementsTest, EndOfGameResultAndScoresDialog) {
     ASSERT_TRUE(startGame(0));
     static int scoresDiscs;
+    const auto realScoresDialog = openScoresDialog;
     openScoresDialog = [](int discs) { scoresDiscs = discs; };
     struct Case {
         int black, white;
         bool twoPlayers;
+        int computer;
         QString text;
-        int scores;  // -1: no dialog
+        int scores;  // the player's count offered to the table; -1: no dialog
     };
     const Case cases[] = {
-        {40, 24, false, "You win, 40 to 24. Well played!", 40},
-        {20, 44, false, "I win, 44 to 20.", -1},
-        {32, 32, false, "It is a draw, 32 to 32.", 32},
-        {40, 24, true, "Black wins, 40 to 24.", -1},
-        {24, 40, true, "White wins, 40 to 24.", -1},
+        {40, 24, false, WHITE, "You win, 40 to 24. Well played!", 40},
+        {20, 44, false, WHITE, "I win, 44 to 20.", -1},
+        {32, 32, false, WHITE, "It is a draw, 32 to 32.", 32},
+        {24, 40, false, BLACK, "You win, 40 to 24. Well played!", 40},  // the computer moved first
+        {40, 24, true, 0, "Black wins, 40 to 24.", -1},
+        {24, 40, true, 0, "White wins, 40 to 24.", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         game.two_players = c.twoPlayers;
-        game.computer_colour = c.twoPlayers ? 0 : WHITE;
+        game.computer_colour = c.computer;
         int cell = 0;
         for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
             if (isPlayableSquare(s))
@@ -106,7 +109,7 @@ TEST_F(AnnouncementsTest, EndOfGameResultAndScoresDialog) {
         EXPECT_EQ(boxes[0].text, c.text);
         EXPECT_EQ(scoresDiscs, c.scores);
     }
-    openScoresDialog = [](int) {};
+    openScoresDialog = realScoresDialog;
 }
 
 TEST_F(AnnouncementsTest, PointerIsPlacedOnlyWhenItIsOverTheBoard) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <algorithm>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -44,10 +45,12 @@ TEST(OwnImages, EveryImageHasItsSizeAndADoubleSizeCopy) {
         {"OTHIMPRIM", 240, 240, false}, {"I_APPLI", 32, 32, true},    {"I_PETIT", 16, 16, true},
         {"I_BIBLIO", 32, 32, true},
     };
-    for (const ToolButtonImage& b : TOOL_BUTTONS) {
-        all.push_back({b.raised, b.width, b.height, true});
-        all.push_back({b.pressed, b.width, b.height, true});
-    }
+    for (const auto& buttons : {std::span<const ToolButtonImage>(TOOL_BUTTONS),
+                                std::span<const ToolButtonImage>(DIALOG_BUTTONS)})
+        for (const ToolButtonImage& b : buttons) {
+            all.push_back({b.raised, b.width, b.height, true});
+            all.push_back({b.pressed, b.width, b.height, true});
+        }
     for (const CursorImage& c : CURSORS)
         all.push_back({c.name, CURSOR_SIZE, CURSOR_SIZE, true});
     for (const Sized& s : all) {

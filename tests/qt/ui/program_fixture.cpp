@@ -1,11 +1,13 @@
 #include "program_fixture.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QWidget>
 
 #include "engine/options.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
+#include "platform/dialog_run.h"
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "ui/main_window.h"
@@ -23,11 +25,15 @@ void ProgramTest::SetUp() {
         boxes.push_back(request);
         return answer;
     };
+    // A dialog the test does not answer itself is cancelled, never left
+    // waiting for a person.
+    dialogHook = [](QDialog*) { return int(QDialog::Rejected); };
 }
 
 void ProgramTest::TearDown() {
     end();
     messageBoxHook = nullptr;
+    dialogHook = nullptr;
     for (SettingsRoot root : {SettingsRoot::USER, SettingsRoot::MACHINE, SettingsRoot::CLASSES})
         setHivePath(root, "");
 }

@@ -220,8 +220,9 @@ TEST(CommandTail, ArgumentsAfterTheProgramJoinedAsTheyStand) {
     EXPECT_EQ(commandTailOf({"marzel", "my", "game.rev"}), QStringLiteral("my game.rev"));
 }
 
-TEST_F(ProgramTest, MissingLanguageModuleShowsTheFixedMessageAndEndsWithZero) {
-    EXPECT_EQ(runInterface(QString(), true, path("Marzel.rcc")), 0);
+// A start-up that ends early exits with 1, so that a script sees it failed.
+TEST_F(ProgramTest, MissingLanguageModuleShowsTheFixedMessageAndEndsWithOne) {
+    EXPECT_EQ(runInterface(QString(), true, path("Marzel.rcc")), EXIT_START_FAILED);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Marzel.rcc ?"));
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Marzel"));
@@ -231,8 +232,8 @@ TEST_F(ProgramTest, MissingLanguageModuleShowsTheFixedMessageAndEndsWithZero) {
     EXPECT_FALSE(languageModuleLoaded());
 }
 
-TEST_F(ProgramTest, WithoutAPlatformStartUpReportsCodeFiveAndLeavesNothing) {
-    EXPECT_FALSE(startInterface(QString(), false, defaultLanguageModulePath()));
+TEST_F(ProgramTest, WithoutAPlatformStartUpReportsCodeFiveEndsWithOneAndLeavesNothing) {
+    EXPECT_EQ(runInterface(QString(), false, defaultLanguageModulePath()), EXIT_START_FAILED);
     ASSERT_EQ(boxes.size(), 1u);
     ASSERT_TRUE(loadLanguageModule(defaultLanguageModulePath()));
     EXPECT_EQ(boxes[0].text, loadText(errorText(ERROR_PLATFORM)));

@@ -1,0 +1,188 @@
+// The endgame kernel's board: one 64-bit mask per side, bit
+// 8 x (row - 1) + (column - 1) (A1 is bit 0, H1 bit 7, H8 bit 63). Flips,
+// legal moves and disc counts are inline code over all squares alike, so the
+// search calls nothing per square.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "board/position.h"
+
+namespace endgame_masks {
+
+using Bits = std::uint64_t;
+
+constexpr Bits bitAt(int b) { return Bits{1} << b; }
+
+// The rays from a square: the four along which bit numbers grow (right,
+// down-left, down, down-right), then their opposites.
+struct Rays {
+    Bits ray[8];
+};
+
+constexpr std::array<Rays, 64> buildRays()
+{
+    constexpr int column[8] = {1, -1, 0, 1, -1, 1, 0, -1};
+    constexpr int row[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    std::array<Rays, 64> rays{};
+    for (int b = 0; b < 64; ++b)
+        for (int d = 0; d < 8; ++d)
+            for (int c = b % 8 + column[d], r = b / 8 + row[d]; c >= 0 && c < 8 && r >= 0 && r < 8;
+                 c += column[d], r += row[d])
+                rays[b].ray[d] |= bitAt(r * 8 + c);
+    return rays;
+}
+
+inline constexpr std::array<Rays, 64> RAYS = buildRays();
+
+constexpr std::array<Bits, 64> buildNeighbours()
+{
+    std::array<Bits, 64> near{};
+    for (int b = 0; b < 64; ++b)
+        for (int r = b / 8 - 1; r <= b / 8 + 1; ++r)
+            for (int c = b % 8 - 1; c <= b % 8 + 1; ++c)
+                if (r >= 0 && r < 8 && c >= 0 && c < 8 && r * 8 + c != b)
+                    near[b] |= bitAt(r * 8 + c);
+    return near;
+}
+
+// The cells around each square: a move needs an opponent disc among them.
+inline constexpr std::array<Bits, 64> NEIGHBOURS = buildNeighbours();
+
+// The discs own turns by playing bit b (0 when the move is illegal). Along
+// each ray the run of opponent discs is turned when the first cell after it
+// holds an own disc.
+inline Bits flipsAt(Bits own, Bits other, int b)
+{
+    const Rays& rays = RAYS[static_cast<std::size_t>(b)];
+    Bits flips = 0;
+    // Without branches: whether a run closes is a coin toss the predictor
+    // would lose.
+    for (int d = 0; d < 4; ++d) {
+        const Bits blockers = rays.ray[d] & ~other;
+        const Bits closing = blockers & (0 - blockers) & own;
+        flips |= rays.ray[d] & (closing - static_cast<Bits>(closing != 0));
+    }
+    for (int d = 4; d < 8; ++d) {
+        const Bits blockers = rays.ray[d] & ~other;
+        const Bits closing = (bitAt(63) >> std::countl_zero(blockers | 1)) & blockers & own;
+        flips |= rays.ray[d] & ~((closing << 1) - 1);
+    }
+    return flips;
+}
+
+// The baseline x86-64 target has no population-count instruction and the
+// library call costs more than this sum.
+inline int discCount(Bits b)
+{
+    b = b - ((b >> 1) & 0x5555555555555555ull);
+    b = (b & 0x3333333333333333ull) + ((b >> 2) & 0x3333333333333333ull);
+    b = (b + (b >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((b * 0x0101010101010101ull) >> 56);
+}
+
+// The squares reached from own along one direction over a run of opponent
+// discs (mask: the opponent discs a run may cross without wrapping a row).
+template <int S>
+inline Bits reachedOver(Bits own, Bits mask)
+{
+    Bits up = mask & (own << S);
+    Bits down = mask & (own >> S);
+    for (int k = 0; k < 5; ++k) {
+        up |= mask & (up << S);
+        down |= mask & (down >> S);
+    }
+    return (up << S) | (down >> S);
+}
+
+// Every legal move of own.
+inline Bits legalMoves(Bits own, Bits other)
+{
+    constexpr Bits INNER_COLUMNS = 0x7e7e7e7e7e7e7e7eull;
+    const Bits sideways = other & INNER_COLUMNS;
+    const Bits reached = reachedOver<1>(own, sideways) | reachedOver<7>(own, sideways) |
+                         reachedOver<8>(own, other) | reachedOver<9>(own, sideways);
+    return reached & ~(own | other);
+}
+
+constexpr Bits COLUMN_A = 0x0101010101010101ull;
+constexpr Bits COLUMN_H = 0x8080808080808080ull;
+constexpr Bits ROW_1 = 0x00000000000000ffull;
+constexpr Bits ROW_8 = 0xff00000000000000ull;
+constexpr Bits EDGE = COLUMN_A | COLUMN_H | ROW_1 | ROW_8;
+
+// The diagonals of three or more cells, rising (up-right) then falling
+// (down-right); the shorter ones lie on the edge.
+struct Diagonals {
+    Bits rising[11];
+    Bits falling[11];
+};
+
+constexpr Diagonals buildDiagonals()
+{
+    Diagonals lines{};
+    for (int k = 0; k < 11; ++k) {
+        const int sum = k + 2;        // column + row along a rising line
+        const int difference = k - 5;  // column - row along a falling line
+        for (int b = 0; b < 64; ++b) {
+            if (b % 8 + b / 8 == sum)
+                lines.rising[k] |= bitAt(b);
+            if (b % 8 - b / 8 == difference)
+                lines.falling[k] |= bitAt(b);
+        }
+    }
+    return lines;
+}
+
+inline constexpr Diagonals DIAGONALS = buildDiagonals();
+
+// Discs of own that no move can turn: along each of the four lines through
+// the disc, the line is full, or the disc lies on the edge across it, or a
+// neighbour along the line is such a disc of own. Grown until nothing
+// changes; it finds the corners, the edge runs from them and discs walled in
+// by full lines.
+inline Bits stableDiscs(Bits own, Bits other)
+{
+    const Bits filled = own | other;
+    Bits row = filled & (filled >> 1) & (filled >> 2) & (filled >> 3);
+    row &= row >> 4;
+    Bits column = filled & (filled >> 8) & (filled >> 16) & (filled >> 24);
+    column &= column >> 32;
+    const Bits acrossRows = ((row & COLUMN_A) * 0xff) | COLUMN_A | COLUMN_H;
+    const Bits acrossColumns = ((column & ROW_1) * COLUMN_A) | ROW_1 | ROW_8;
+    Bits acrossRising = EDGE;
+    Bits acrossFalling = EDGE;
+    for (int k = 0; k < 11; ++k) {
+        if ((filled & DIAGONALS.rising[k]) == DIAGONALS.rising[k])
+            acrossRising |= DIAGONALS.rising[k];
+        if ((filled & DIAGONALS.falling[k]) == DIAGONALS.falling[k])
+            acrossFalling |= DIAGONALS.falling[k];
+    }
+    Bits stable = 0;
+    for (;;) {
+        const Bits sideways = acrossRows | ((stable << 1) & ~COLUMN_A) | ((stable >> 1) & ~COLUMN_H);
+        const Bits upDown = acrossColumns | (stable << 8) | (stable >> 8);
+        const Bits falling = acrossFalling | ((stable << 9) & ~COLUMN_A) | ((stable >> 9) & ~COLUMN_H);
+        const Bits rising = acrossRising | ((stable << 7) & ~COLUMN_H) | ((stable >> 7) & ~COLUMN_A);
+        const Bits grown = own & sideways & upDown & falling & rising;
+        if (grown == stable)
+            return stable;
+        stable = grown;
+    }
+}
+
+// The mask of colour's discs on a 92-cell board.
+inline Bits maskOf(const Position& board, int colour)
+{
+    Bits mask = 0;
+    for (int b = 0; b < 64; ++b)
+        if (board[static_cast<std::size_t>(makeSquare(b % 8 + 1, b / 8 + 1))] == colour)
+            mask |= bitAt(b);
+    return mask;
+}
+
+constexpr int bitOfSquare(Square s) { return (s / 9 - 1) * 8 + s % 9 - 1; }
+
+}  // namespace endgame_masks

@@ -1,0 +1,248 @@
+#include "install/desktop_registration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "install/installer_texts.h"
+#include "install/installer_state.h"
+
+namespace {
+
+bool defaultDesktopTool(const QString& program, const QStringList& arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return false;
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+QString dataHome()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString configHome()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// A text value of a desktop entry: the format's own escapes.
+QString entryValue(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString xmlEscaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+// Both languages' wording of one installer text.
+struct Wording {
+    QString english;
+    QString french;
+};
+
+Wording wording(int text)
+{
+    const int base = installer.string_base;
+    installer.string_base = STRING_BASE_ENGLISH;
+    Wording w{installText(text), {}};
+    installer.string_base = STRING_BASE_FRENCH;
+    w.french = installText(text);
+    installer.string_base = base;
+    return w;
+}
+
+QString groupMenuText(const QString& group)
+{
+    return QStringLiteral(
+               "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+               " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+               "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>%1</Name>\n"
+               "    <Directory>%2.directory</Directory>\n    <Include><Filename>%2.desktop</Filename></Include>\n"
+               "  </Menu>\n</Menu>\n")
+        .arg(xmlEscaped(group), QLatin1String(DESKTOP_ID));
+}
+
+void removeDefaultAssociation(const QString& mimeapps)
+{
+    QFile file(mimeapps);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString entry = QLatin1String(DESKTOP_ID) + QStringLiteral(".desktop");
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    file.close();
+    bool changed = false;
+    for (QString& line : lines) {
+        if (!line.startsWith(QLatin1String(MIME_TYPE) + QLatin1Char('=')))
+            continue;
+        const int equals = int(line.indexOf(QLatin1Char('=')));
+        QStringList apps = line.mid(equals + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (apps.removeAll(entry) == 0)
+            continue;
+        line = apps.isEmpty() ? QString(QChar(0)) : line.left(equals + 1) + apps.join(QLatin1Char(';')) + QLatin1Char(';');
+        changed = true;
+    }
+    if (changed) {
+        lines.removeAll(QString(QChar(0)));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        writeFile(mimeapps, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+}
+
+void installIcons(const QString& install_dir, const DesktopPaths& paths)
+{
+    for (int i = 0; i < int(std::size(ICON_SIZES)); ++i) {
+        QFile source(QStringLiteral("%1/marzel-%2.png").arg(install_dir).arg(ICON_SIZES[i]));
+        if (source.open(QIODevice::ReadOnly))
+            writeFile(paths.icons[i], source.readAll());
+    }
+}
+
+void makeLink(const QString& install_dir, const QString& link)
+{
+    const QFileInfo existing(link);
+    if (existing.isSymLink())
+        QFile::remove(link);
+    else if (existing.exists())
+        return;  // something of the user's own: left alone
+    QDir().mkpath(existing.absolutePath());
+    QFile::link(install_dir + QStringLiteral("/marzel"), link);
+}
+
+}  // namespace
+
+std::function<bool(const QString&, const QStringList&)> runDesktopTool = defaultDesktopTool;
+
+DesktopPaths desktopPaths()
+{
+    const QString id = QLatin1String(DESKTOP_ID);
+    DesktopPaths paths;
+    paths.desktop_entry = dataHome() + QStringLiteral("/applications/") + id + QStringLiteral(".desktop");
+    paths.mime_folder = dataHome() + QStringLiteral("/mime");
+    paths.mime_package = paths.mime_folder + QStringLiteral("/packages/") + id + QStringLiteral(".xml");
+    paths.link = QDir::homePath() + QStringLiteral("/.local/bin/marzel");
+    paths.group_directory = dataHome() + QStringLiteral("/desktop-directories/") + id + QStringLiteral(".directory");
+    paths.group_menu = configHome() + QStringLiteral("/menus/applications-merged/") + id + QStringLiteral(".menu");
+    paths.mimeapps = configHome() + QStringLiteral("/mimeapps.list");
+    for (int size : ICON_SIZES)
+        paths.icons << QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataHome()).arg(size).arg(id);
+    return paths;
+}
+
+QString quoteExecArgument(const QString& argument)
+{
+    QString quoted;
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c == QLatin1Char('%') ? QStringLiteral("%%") : QString(c);
+    }
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString desktopEntryText(const QString& install_dir)
+{
+    const Wording name = wording(16), comment = wording(42), uninstall = wording(43);
+    const QString game = entryValue(quoteExecArgument(install_dir + QStringLiteral("/marzel")));
+    const QString setup = entryValue(quoteExecArgument(install_dir + QStringLiteral("/marzel-install")));
+    // Built by joining, never by filling placeholders: the folder's name may
+    // hold anything, "%1" included.
+    const QStringList lines = {
+        QStringLiteral("[Desktop Entry]"),
+        QStringLiteral("Type=Application"),
+        QStringLiteral("Version=1.4"),
+        QStringLiteral("Name=Marzel"),
+        QStringLiteral("GenericName=") + entryValue(name.english),
+        QStringLiteral("GenericName[fr]=") + entryValue(name.french),
+        QStringLiteral("Comment=") + entryValue(comment.english),
+        QStringLiteral("Comment[fr]=") + entryValue(comment.french),
+        QStringLiteral("Exec=") + game + QStringLiteral(" %f"),
+        QStringLiteral("Icon=") + QLatin1String(DESKTOP_ID),
+        QStringLiteral("Terminal=false"),
+        QStringLiteral("Categories=Game;BoardGame;"),
+        QStringLiteral("Keywords=reversi;othello;board;"),
+        QStringLiteral("MimeType=") + QLatin1String(MIME_TYPE) + QLatin1Char(';'),
+        QStringLiteral("Actions=uninstall;"),
+        QString(),
+        QStringLiteral("[Desktop Action uninstall]"),
+        QStringLiteral("Name=") + entryValue(uninstall.english),
+        QStringLiteral("Name[fr]=") + entryValue(uninstall.french),
+        QStringLiteral("Exec=") + setup + QStringLiteral(" --uninstall"),
+    };
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString mimePackageText()
+{
+    QFile package(QStringLiteral(":/install/mime.xml"));
+    return package.open(QIODevice::ReadOnly) ? QString::fromUtf8(package.readAll()) : QString();
+}
+
+bool registerDesktop(const QString& install_dir, const QString& group)
+{
+    const DesktopPaths paths = desktopPaths();
+    installIcons(install_dir, paths);
+    writeFile(paths.mime_package, mimePackageText().toUtf8());
+    runDesktopTool(QStringLiteral("update-mime-database"), {paths.mime_folder});
+    if (!writeFile(paths.desktop_entry, desktopEntryText(install_dir).toUtf8()))
+        return false;
+    runDesktopTool(QStringLiteral("update-desktop-database"), {QFileInfo(paths.desktop_entry).absolutePath()});
+    runDesktopTool(QStringLiteral("xdg-mime"),
+                   {QStringLiteral("default"), QLatin1String(DESKTOP_ID) + QStringLiteral(".desktop"),
+                    QLatin1String(MIME_TYPE)});
+    makeLink(install_dir, paths.link);
+    if (!group.isEmpty()) {
+        writeFile(paths.group_directory,
+                  QStringLiteral("[Desktop Entry]\nType=Directory\nName=%1\nIcon=%2\n")
+                      .arg(entryValue(group), QLatin1String(DESKTOP_ID))
+                      .toUtf8());
+        writeFile(paths.group_menu, groupMenuText(group).toUtf8());
+    } else {
+        QFile::remove(paths.group_directory);
+        QFile::remove(paths.group_menu);
+    }
+    return true;
+}
+
+void unregisterDesktop(const QString& install_dir)
+{
+    const DesktopPaths paths = desktopPaths();
+    for (const QString& file : paths.icons)
+        QFile::remove(file);
+    for (const QString& file : {paths.desktop_entry, paths.group_directory, paths.group_menu})
+        QFile::remove(file);
+    if (QFile::remove(paths.mime_package))
+        runDesktopTool(QStringLiteral("update-mime-database"), {paths.mime_folder});
+    runDesktopTool(QStringLiteral("update-desktop-database"), {QFileInfo(paths.desktop_entry).absolutePath()});
+    removeDefaultAssociation(paths.mimeapps);
+    const QFileInfo link(paths.link);
+    if (link.isSymLink() && QFileInfo(link.symLinkTarget()).absolutePath() == QFileInfo(install_dir).absoluteFilePath())
+        QFile::remove(paths.link);
+}

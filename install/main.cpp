@@ -1,0 +1,6 @@
+#include "install/installer_main.h"
+
+int main(int argc, char** argv)
+{
+    return runInstaller(argc, argv);
+}

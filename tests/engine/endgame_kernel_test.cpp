@@ -1,0 +1,107 @@
+// The endgame kernel against the list walk it replaced, its stable discs
+// against every line of play, and its table of bounds.
+#include "engine/endgame_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include "board/rules.h"
+#include "board/search_board.h"
+#include "engine/endgame_fast.h"
+#include "engine/endgame_masks.h"
+#include "engine/endgame_search.h"
+#include "engine/endgame_table.h"
+#include "engine/engine_test_support.h"
+#include "engine/report.h"
+
+namespace {
+
+using endgame_masks::Bits;
+
+int emptiesOn(const Position& board) { return 64 - countDiscs(board, BLACK) - countDiscs(board, WHITE); }
+
+// Thresholds on both sides of every final difference, odd ones included as
+// the win/draw/loss solver sets them (handicap + 1).
+TEST(EndgameKernelTest, AnswersAsTheListWalkAtEveryThreshold)
+{
+    int checked = 0, reached = 0;
+    for (const TestPosition& p : randomGamePositions(977u, 60, {48, 50, 52, 55, 57, 58})) {
+        prepareSearch(p);
+        const int n = emptiesOn(p.board);
+        if (n < 2 || n > 12)
+            continue;
+        startEndgameTable();  // one root: bounds from earlier thresholds are used
+        for (int root : {WHITE, BLACK}) {
+            engineReport.me = root;
+            engineReport.opponent = opponent(root);
+            for (int t = -66; t <= 66; t += n > 10 ? 6 : 3) {
+                endgameThreshold = t;
+                orderEmpties();
+                const Position board = searchBoard;
+                const bool walked = endgameFastTest(p.colour, countDiscs(searchBoard, p.colour), n);
+                const bool kernel = endgameKernelTest(p.colour, n);
+                EXPECT_EQ(kernel, walked) << "move " << p.moveNumber << " root " << root << " threshold " << t;
+                EXPECT_EQ(searchBoard, board);
+                reached += kernel;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+    EXPECT_GT(reached, checked / 4);
+    EXPECT_LT(reached, checked * 3 / 4);
+}
+
+// Plays every line from the position and fails when a disc called stable
+// changes colour.
+void expectNeverTurned(const Position& board, int colour, Bits blackStable, Bits whiteStable, bool passed)
+{
+    bool moved = false;
+    for (Square s = firstLegalMove(board, FIRST_SQUARE, colour); s; s = firstLegalMove(board, s + 1, colour)) {
+        moved = true;
+        Position after = board;
+        playMove(after, s, colour);
+        ASSERT_EQ(endgame_masks::maskOf(after, BLACK) & blackStable, blackStable);
+        ASSERT_EQ(endgame_masks::maskOf(after, WHITE) & whiteStable, whiteStable);
+        expectNeverTurned(after, opponent(colour), blackStable, whiteStable, false);
+    }
+    if (!moved && !passed)
+        expectNeverTurned(board, opponent(colour), blackStable, whiteStable, true);
+}
+
+TEST(EndgameKernelTest, StableDiscsAreNeverTurned)
+{
+    constexpr Bits CORNERS = 0x8100000000000081ull;
+    int stable = 0, beyondCorners = 0;
+    for (const TestPosition& p : randomGamePositions(31u, 40, {53, 54, 55})) {
+        const Bits black = endgame_masks::maskOf(p.board, BLACK);
+        const Bits white = endgame_masks::maskOf(p.board, WHITE);
+        const Bits blackStable = endgame_masks::stableDiscs(black, white);
+        const Bits whiteStable = endgame_masks::stableDiscs(white, black);
+        ASSERT_EQ(blackStable & ~black, 0u);
+        ASSERT_EQ(whiteStable & ~white, 0u);
+        stable += endgame_masks::discCount(blackStable | whiteStable);
+        beyondCorners += endgame_masks::discCount((blackStable | whiteStable) & ~CORNERS);
+        expectNeverTurned(p.board, p.colour, blackStable, whiteStable, false);
+    }
+    EXPECT_GT(beyondCorners, 40);
+    EXPECT_GT(stable, beyondCorners);
+}
+
+TEST(EndgameKernelTest, TheTableKeepsBoundsForOneRoot)
+{
+    const Bits own = 0x0000001818000000ull, other = 0x0000000000ff0000ull;
+    startEndgameTable();
+    EndgameBounds found{};
+    EXPECT_FALSE(findEndgameBounds(own, other, found));
+    storeEndgameBound(own, other, 9, 3, 10, 12);  // above the window: at least 10
+    storeEndgameBound(own, other, 9, 20, 16, 30);  // below it: at most 16
+    ASSERT_TRUE(findEndgameBounds(own, other, found));
+    EXPECT_EQ(found.lower, 10);
+    EXPECT_EQ(found.upper, 16);
+    EXPECT_EQ(found.move, 12);  // the move of the lower bound
+    EXPECT_FALSE(findEndgameBounds(other, own, found));  // the other side to move
+    startEndgameTable();
+    EXPECT_FALSE(findEndgameBounds(own, other, found));
+}
+
+}  // namespace

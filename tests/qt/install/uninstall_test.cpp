@@ -1,0 +1,125 @@
+// Uninstalling removes exactly what the installation made, keeps the user's
+// own files, and keeps the user's settings unless asked to delete them.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "install/desktop_registration.h"
+#include "install/install_key.h"
+#include "install/installer_texts.h"
+#include "install/uninstall.h"
+#include "install_fixture.h"
+#include "platform/settings_store.h"
+
+class UninstallTest : public InstallTest {
+protected:
+    void SetUp() override
+    {
+        InstallTest::SetUp();
+        runInstallation(builtMedium());
+        ASSERT_TRUE(QFileInfo(target() + "/marzel").isFile());
+        writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, 4);
+        boxes.clear();
+    }
+
+    // Uninstalls, answering Yes to "uninstall?" and `delete_settings` to
+    // the question about the user's settings.
+    void uninstall(bool delete_settings)
+    {
+        answer = [delete_settings](const MessageBoxRequest& request) {
+            if (request.text == installText(38))
+                return delete_settings ? ID_YES : ID_NO;
+            return request.text == installText(35) ? ID_YES : ID_OK;
+        };
+        uninstallMarzel(QStringLiteral("/nowhere"));
+    }
+
+    void expectEverythingInstalledGone()
+    {
+        const DesktopPaths paths = desktopPaths();
+        for (const QString& file : QStringList{paths.desktop_entry, paths.mime_package, paths.link, paths.group_menu,
+                                               paths.group_directory} + paths.icons)
+            EXPECT_FALSE(QFileInfo(file).exists() || QFileInfo(file).isSymLink()) << file.toStdString();
+        InstallRecord record;
+        EXPECT_FALSE(readInstallKey(record));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(hivePath(SettingsRoot::MACHINE))));
+        if (QFileInfo::exists(paths.mimeapps)) {
+            EXPECT_FALSE(fileBytes(paths.mimeapps).contains(DESKTOP_ID));
+        }
+    }
+};
+
+TEST_F(UninstallTest, KeepsTheUsersFileAndSettingsByDefault)
+{
+    QFile notes(target() + "/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("my own notes");
+    notes.close();
+    uninstall(false);
+
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, installText(35));
+    EXPECT_EQ(boxes[1].text, installText(38));
+    EXPECT_EQ(boxes[1].style & MB_DEFAULT_MASK, MB_DEFBUTTON2);  // keeping is the default
+    EXPECT_EQ(boxes[2].text, installText(36));
+    EXPECT_EQ(QDir(target()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"notes.txt"});
+    EXPECT_EQ(fileBytes(target() + "/notes.txt"), "my own notes");
+    expectEverythingInstalledGone();
+    std::int32_t level = 0;
+    EXPECT_TRUE(readInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_EQ(level, 4);
+}
+
+TEST_F(UninstallTest, RemovesTheFolderAndTheSettingsWhenAsked)
+{
+    uninstall(true);
+    EXPECT_FALSE(QFileInfo::exists(target()));
+    EXPECT_TRUE(QFileInfo(home() + "/games").isDir());  // only the folder it made last
+    expectEverythingInstalledGone();
+    std::int32_t level = 0;
+    EXPECT_FALSE(readInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, level));
+}
+
+TEST_F(UninstallTest, AnsweringNoChangesNothing)
+{
+    answer = [](const MessageBoxRequest&) { return ID_NO; };
+    uninstallMarzel(QStringLiteral("/nowhere"));
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(QFileInfo(target() + "/marzel").isFile());
+    EXPECT_TRUE(QFileInfo(desktopPaths().desktop_entry).isFile());
+    InstallRecord record;
+    EXPECT_TRUE(readInstallKey(record));
+}
+
+// A manifest changed by hand never makes uninstalling reach outside the
+// installation folder.
+TEST_F(UninstallTest, AManifestNamingOutsideFilesIsNotFollowed)
+{
+    const QString outside = home() + "/precious.txt";
+    QFile precious(outside);
+    ASSERT_TRUE(precious.open(QIODevice::WriteOnly));
+    precious.close();
+    QFile manifest(target() + "/marzel-install.manifest");
+    ASSERT_TRUE(manifest.open(QIODevice::Append));
+    manifest.write("file\t3.5\t../../precious.txt\nfile\t3.5\t" + outside.toUtf8() + "\n");
+    manifest.close();
+    uninstall(false);
+    EXPECT_TRUE(QFileInfo(outside).isFile());
+}
+
+// Installed into the data folder that also holds the installer's own
+// settings files: once everything is gone the folder goes too.
+TEST_F(InstallTest, UninstallingFromTheDataFolderLeavesNothing)
+{
+    const QString folder = dataHome() + "/Marzel";
+    dialogAnswers["LIRE_REPERTOIRE"] = [&folder](QDialog* d) {
+        setEdit(d, 201, folder);
+        return 1;
+    };
+    runInstallation(builtMedium());
+    ASSERT_TRUE(QFileInfo(QString::fromStdString(hivePath(SettingsRoot::MACHINE))).absolutePath() == folder);
+    answer = [](const MessageBoxRequest& request) { return request.text == installText(35) ? ID_YES : ID_NO; };
+    uninstallMarzel(QStringLiteral("/nowhere"));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}

@@ -1,0 +1,58 @@
+// The menu PARTIES of the game database window: choosing the games, taking
+// one into the session, real or theoretical scores, what a single-game item
+// shows, the sort key and the three symmetries of the tree.
+#include <QWidget>
+
+#include "engine/options.h"
+#include "ui/commands/command_groups.h"
+#include "ui/database/database_state.h"
+#include "ui/database/database_window.h"
+
+namespace {
+
+F_PARTIES* of(QWidget* window) {
+    return static_cast<F_PARTIES*>(window);
+}
+
+void chooseGames(QWidget* w) { of(w)->chooseGamesAgain(); }
+void takeGame(QWidget* w) { of(w)->takeGame(); }
+void realScores(QWidget* w) { of(w)->setRealScores(true); }
+void theoreticalScores(QWidget* w) { of(w)->setRealScores(false); }
+void showMoves(QWidget* w) { of(w)->setSingleGameText(0); }
+void showPlayers(QWidget* w) { of(w)->setSingleGameText(1); }
+template <int KEY>
+void sortBy(QWidget* w) { of(w)->sortBy(KEY); }
+template <Symmetry KIND>
+void turn(QWidget* w) { of(w)->turnTree(KIND); }
+
+bool real() { return database.tree.real; }
+bool theoretical() { return !database.tree.real; }
+bool movesShown() { return database.tree.format == TEXT_REMAINING_MOVES; }
+bool playersShown() { return database.tree.format == TEXT_PLAYERS; }
+template <int KEY>
+bool sortedBy() { return database.tree.sort_key == KEY; }
+
+// clang-format off
+const CommandRow ROWS[] = {
+    // id   run                       enabled  checked          while pondering
+    {700, chooseGames,               nullptr, nullptr,         false},  // a modal dialog: never inside a search
+    {709, takeGame,                  nullptr, nullptr,         false},  // changes the game
+    {701, realScores,                nullptr, real,            true},
+    {702, theoreticalScores,         nullptr, theoretical,     true},
+    {703, showMoves,                 nullptr, movesShown,      true},
+    {704, showPlayers,               nullptr, playersShown,    true},
+    {705, sortBy<SORT_BY_GAMES>,     nullptr, sortedBy<SORT_BY_GAMES>, true},
+    {706, sortBy<SORT_BY_WINS>,      nullptr, sortedBy<SORT_BY_WINS>,  true},
+    {707, sortBy<SORT_BY_MEAN>,      nullptr, sortedBy<SORT_BY_MEAN>,  true},
+    {708, sortBy<SORT_BY_VALUE>,     nullptr, sortedBy<SORT_BY_VALUE>, true},
+    {303, turn<ROTATE_180>,          nullptr, nullptr,         true},
+    {304, turn<DIAGONAL>,            nullptr, nullptr,         true},
+    {305, turn<ANTI_DIAGONAL>,       nullptr, nullptr,         true},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const CommandRow> partiesCommands() {
+    return ROWS;
+}
