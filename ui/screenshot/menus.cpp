@@ -15,16 +15,11 @@
 #include <cstdio>
 
 #include "ui/main_window.h"
+#include "ui/screenshot/screenshot_play.h"
 #include "ui/startup.h"
 #include "ui/ui_resources.h"
 
 namespace {
-
-void pause(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 bool savePopups(const QString& folder, const QString& language) {
     QMenuBar* bar = uiResources.main_menu;

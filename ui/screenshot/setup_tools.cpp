@@ -19,6 +19,7 @@
 #include "platform/window_messages.h"
 #include "ui/dialogs/setup_tools.h"
 #include "ui/main_window.h"
+#include "ui/screenshot/screenshot_play.h"
 #include "ui/startup.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
@@ -28,25 +29,6 @@
 namespace {
 
 constexpr int MOVES = 16;
-
-void pause(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void playMoves() {
-    while (game.move_count < MOVES && !game.game_over) {
-        if (!turn.busy && pendingMessages(windows.main) == 0) {
-            game.computer_colour = game.side_to_move;
-            postTurnMessage(MSG_TURN_COMPUTER);
-        }
-        pause(20);
-    }
-    game.computer_colour = opponent(game.side_to_move);
-    postTurnMessage(MSG_TURN_HUMAN);
-    pause(300);
-}
 
 void click(int control) {
     if (auto* button = qobject_cast<QAbstractButton*>(findControl(windows.setup_tools, control)))
@@ -79,7 +61,7 @@ int main(int argc, char** argv) {
     options.move_delay = 0;
     options.confirm_quit = 0;
     options.animate = 0;
-    playMoves();
+    playComputerMoves(MOVES);
     SELECTION_OUTILS();
     openToolWindow(ANALYSIS_CLASS);
     pause(300);

@@ -14,6 +14,7 @@
 #include "game/session.h"
 #include "platform/window_messages.h"
 #include "ui/main_window.h"
+#include "ui/screenshot/screenshot_play.h"
 #include "ui/startup.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
@@ -25,26 +26,6 @@
 namespace {
 
 constexpr int MOVES = 14;
-
-void pause(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// The computer plays whichever side is to move until MOVES are on the board.
-void playMoves() {
-    while (game.move_count < MOVES && !game.game_over) {
-        if (!turn.busy && pendingMessages(windows.main) == 0) {
-            game.computer_colour = game.side_to_move;
-            postTurnMessage(MSG_TURN_COMPUTER);
-        }
-        pause(20);
-    }
-    game.computer_colour = opponent(game.side_to_move);  // the human to move, as in a game
-    postTurnMessage(MSG_TURN_HUMAN);
-    pause(300);
-}
 
 // The tool windows in a column to the right of the main window.
 void placeBesideTheBoard() {
@@ -76,7 +57,7 @@ int main(int argc, char** argv) {
     for (const char* window : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
         openToolWindow(window);
     pause(500);
-    playMoves();
+    playComputerMoves(MOVES);
     placeBesideTheBoard();
     pause(2500);  // a clock tick
     const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[1]), "PNG");
