@@ -15,7 +15,7 @@
 #include <sys/resource.h>
 
 #include "tests/support/child_process.h"
-#include "tests/support/special_files.h"
+#include "tests/support/unusual_files.h"
 
 namespace {
 

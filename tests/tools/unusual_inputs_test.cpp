@@ -20,7 +20,7 @@
 #include "game/game_file.h"
 #include "game/session.h"
 #include "support/child_process.h"
-#include "support/special_files.h"
+#include "support/unusual_files.h"
 
 namespace {
 
