@@ -2,13 +2,18 @@
 // and a few moves of the computer against itself before the picture.
 #pragma once
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QString>
 #include <QTimer>
 
 #include "board/position.h"
+#include "engine/options.h"
+#include "game/levels.h"
 #include "game/session.h"
 #include "platform/window_messages.h"
 #include "ui/main_window.h"
+#include "ui/startup.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 
@@ -31,4 +36,18 @@ inline void playComputerMoves(int moves) {
     game.computer_colour = opponent(game.side_to_move);
     postTurnMessage(MSG_TURN_HUMAN);
     pause(300);
+}
+
+// The real program with the language module of `language` (E or F) beside
+// the picture program, at level 2, playing without delay or questions.
+inline bool startForPictures(const char* language) {
+    const QString module = QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/Marzel_%1.rcc").arg(QString::fromLocal8Bit(language));
+    if (!startInterface(QString(), true, module))
+        return false;
+    options.level = 2;
+    applyLevel();
+    options.move_delay = 0;
+    options.confirm_quit = 0;
+    return true;
 }

@@ -46,14 +46,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    const QString module =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/Marzel_%1.rcc").arg(QString::fromLocal8Bit(argv[2]));
-    if (!startInterface(QString(), true, module))
+    if (!startForPictures(argv[2]))
         return 1;
-    options.level = 2;
-    applyLevel();
-    options.move_delay = 0;
-    options.confirm_quit = 0;
     for (const char* window : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
         openToolWindow(window);
     pause(500);
