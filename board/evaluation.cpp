@@ -76,22 +76,35 @@ ALWAYS_INLINE int positionalGainOf(const FlipRecord& record)
     return w[squareOf(record.played)] + 2 * flipped;
 }
 
+// The same from the masks: the played square and the turned discs.
+ALWAYS_INLINE int positionalGainOfBits(bitboard::Bits played, bitboard::Bits flipped)
+{
+    const PositionalTable& w = *positionalWeights;
+    int sum = 0;
+    for (; flipped != 0; flipped &= flipped - 1)
+        sum += w[bitboard::lowestSquare(flipped)];
+    return w[bitboard::lowestSquare(played)] + 2 * sum;
+}
+
 // From the masks after the move: the played square counts when it touches an
 // empty square; a turned disc counts 2 when it touched one before the move
 // (the played square still empty); a neighbour of the played square that no
 // longer touches one counts -1 when the mover's, +1 when the opponent's.
-ALWAYS_INLINE int frontierCostOf(const FlipRecord& record)
+ALWAYS_INLINE int frontierCostOf(int mover, bitboard::Bits played, bitboard::Bits flipped)
 {
     using namespace bitboard;
-    const int mover = *record.played;
     const Bits own = searchBoard.discs[mover & 3];
     const Bits other = searchBoard.discs[opponent(mover) & 3];
-    const Bits played = record.playedBit;
     const Bits nearEmpty = neighbours(~(own | other));
     const Bits around = neighbours(played);
     const Bits closed = around & ~nearEmpty;
-    return ((nearEmpty & played) != 0) + 2 * countBits(record.flippedBits & (nearEmpty | around))
+    return ((nearEmpty & played) != 0) + 2 * countBits(flipped & (nearEmpty | around))
         + countBits(closed & other) - countBits(closed & own);
+}
+
+ALWAYS_INLINE int frontierCostOf(const FlipRecord& record)
+{
+    return frontierCostOf(*record.played, record.playedBit, record.flippedBits);
 }
 
 }  // namespace
@@ -100,8 +113,14 @@ int positionalGain(const FlipRecord& record) { return positionalGainOf(record); 
 
 int frontierCost(const FlipRecord& record) { return frontierCostOf(record); }
 
-ALSO_FOR_X86_64_V3 int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)
+ALSO_FOR_X86_64_V3 int scoreOfMove(const FlipRecord& record, int priority, int weightOfFrontier)
 {
-    const int p = scoredPriority(priorities[squareOf(record.played)]);
-    return positionalGainOf(record) * positionalFactor + 2 * p - frontierCostOf(record) * weightOfFrontier;
+    return positionalGainOf(record) * positionalFactor + 2 * scoredPriority(priority)
+        - frontierCostOf(record) * weightOfFrontier;
+}
+
+ALSO_FOR_X86_64_V3 int scoreOfMaskMove(int mover, const MaskMove& move, int priority, int weightOfFrontier)
+{
+    return positionalGainOfBits(move.played, move.flipped) * positionalFactor + 2 * scoredPriority(priority)
+        - frontierCostOf(mover, move.played, move.flipped) * weightOfFrontier;
 }

@@ -35,9 +35,16 @@ inline constexpr int scoredPriority(int priority) { return priority < 0 ? 16 : p
 int positionalGain(const FlipRecord& record);
 int frontierCost(const FlipRecord& record);
 
-// The score shared by the searches, right after makeMove; priorities are the
-// mover's, computed before the move.
-int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier);
+// The score shared by the searches, right after makeMove, with the played
+// square's priority for the mover before the move.
+int scoreOfMove(const FlipRecord& record, int priority, int weightOfFrontier);
+// The same for a move made by makeMaskMove.
+int scoreOfMaskMove(int mover, const MaskMove& move, int priority, int weightOfFrontier);
+// The same with the mover's priorities, computed before the move.
+inline int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)
+{
+    return scoreOfMove(record, priorities[static_cast<std::size_t>(squareOf(record.played))], weightOfFrontier);
+}
 inline int moveScore(const FlipRecord& record, const SquarePriorities& priorities)
 {
     return moveScore(record, priorities, frontierWeight);

@@ -38,12 +38,6 @@ ALSO_FOR_X86_64_V3 int buildPriorityMoveList(int colour, const SquarePriorities&
     return std::min(good, MOBILITY_SIZE - 1);
 }
 
-// The squares whose priority the edge patterns can change: the edges and the
-// X-squares. Elsewhere the base priorities hold, so a side without a move
-// there needs no patterns.
-constexpr bitboard::Bits PATTERN_SQUARES = 0xff818181818181ffULL | (1ULL << 9) | (1ULL << 14) | (1ULL << 49)
-    | (1ULL << 54);
-
 int replySummary(int colour, int& goodCount)
 {
     static SquarePriorities priorities;
@@ -71,15 +65,6 @@ int replySummary(int colour, int& goodCount)
 
 namespace {
 
-// A base table's inner squares (those no pattern touches) by falling
-// priority, and which of them are good.
-struct BaseLevels {
-    int count = 0;
-    int value[16] = {};
-    bitboard::Bits squares[16] = {};
-    bitboard::Bits good = 0;
-};
-
 BaseLevels levelsOf(const PriorityTable& table)
 {
     BaseLevels levels;
@@ -103,21 +88,21 @@ const BaseLevels OPENING_LEVELS = levelsOf(OPENING_PRIORITIES);
 const BaseLevels MIDGAME_LEVELS = levelsOf(MIDGAME_PRIORITIES);
 const BaseLevels LATE_LEVELS = levelsOf(LATE_PRIORITIES);
 
-const BaseLevels& currentLevels()
+}  // namespace
+
+const BaseLevels& baseLevels()
 {
     return basePriorities == &OPENING_PRIORITIES   ? OPENING_LEVELS
            : basePriorities == &MIDGAME_PRIORITIES ? MIDGAME_LEVELS
                                                    : LATE_LEVELS;
 }
 
-}  // namespace
-
 ALSO_FOR_X86_64_V3 ReplyBounds replyBounds(int colour, const MobilityTable& weights)
 {
     const bitboard::Bits moves = legalMovesOf(colour);
     if (moves == 0)
         return {-10 + weights[0], -10 + weights[0]};
-    const BaseLevels& levels = currentLevels();
+    const BaseLevels& levels = baseLevels();
     const bitboard::Bits inner = moves & ~PATTERN_SQUARES;
     int innerBest = 0;
     for (int i = 0; i < levels.count; ++i)

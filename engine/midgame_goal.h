@@ -1,0 +1,26 @@
+// What the midgame tests share: whether a side reaches its goal, the cost of
+// a pass and the mobility weight of a number of good moves.
+#pragma once
+
+#include <algorithm>
+
+#include "board/evaluation_tables.h"
+#include "board/search_board.h"
+#include "engine/midgame_search.h"
+#include "engine/report.h"
+
+inline constexpr int PASS_COST = 10;
+
+inline int weight(const MobilityTable& table, int goodMoves) { return table[std::min(goodMoves, MOBILITY_SIZE - 1)]; }
+
+inline bool canMove(int colour) { return legalMovesOf(colour) != 0; }
+
+// The goal of side x for a value v seen from x.
+inline bool reaches(int x, int v) { return x == engineReport.me ? v >= searchThreshold : v > -searchThreshold; }
+
+// A finished game: +100 to x when it has at least as many discs.
+inline bool finishedReaches(int x)
+{
+    const int v = countDiscs(searchBoard, x) >= countDiscs(searchBoard, opponent(x)) ? 100 : -100;
+    return reaches(x, v);
+}

@@ -1,0 +1,130 @@
+// The answer is whether any considered move reaches, so the moves are tried
+// in whatever order settles it soonest. The moves off the edges and
+// X-squares come first: they keep their base priority and are always good,
+// and a lower bound of the mover's own mobility term (each other move may
+// or may not be good) settles most leaves without the mover's priorities. What those
+// tries learnt is kept, so that after the priorities are computed they cost
+// a comparison each.
+#include "engine/midgame_leaf.h"
+
+#include <algorithm>
+
+#include "board/cpu_features.h"
+#include "board/evaluation.h"
+#include "board/move_list.h"
+#include "board/search_board.h"
+#include "engine/midgame_goal.h"
+
+namespace {
+
+using bitboard::Bits;
+
+// v = (a - 2 (q + M_1[h] - 16)) / 2 falls as the reply term q + M_1[h] rises.
+int value(int a, int replyTerm) { return (a - 2 * (replyTerm - 16)) / 2; }
+
+// One tried move: its score minus b and bounds of the reply term (equal
+// when the exact term is known).
+struct Try {
+    Square square;
+    int scoreLessB;
+    ReplyBounds reply;
+};
+
+// Whether the move reaches with own term `own`: from the bounds when they
+// settle it, else from the exact reply term.
+bool reachesWith(int x, int own, const Try& t)
+{
+    const int a = t.scoreLessB + own;
+    if (reaches(x, value(a, t.reply.high)))
+        return true;
+    if (!reaches(x, value(a, t.reply.low)))
+        return false;
+    const MaskMove move = makeMaskMove(x, t.square);
+    int replies = 0;
+    const int term = replySummary(opponent(x), replies) + weight(mobilityWeights[1], replies);
+    undoMaskMove(x, move);
+    return reaches(x, value(a, term));
+}
+
+// Scores the move and bounds the reply term.
+Try tryMove(int x, Square s, int priority, int b)
+{
+    const MaskMove move = makeMaskMove(x, s);
+    const Try t = {s, scoreOfMaskMove(x, move, priority, frontierWeight) - b,
+                   replyBounds(opponent(x), mobilityWeights[1])};
+    undoMaskMove(x, move);
+    return t;
+}
+
+// The considered moves: in phases 0 and 1 with more than three good moves,
+// only the good ones. Sets good to the number of good moves (at most 31).
+Bits consideredMoves(int x, Bits moves, const SquarePriorities& p, int& good)
+{
+    const bool selective = engineReport.phase < 2;
+    if (bitboard::countBits(moves) < MOBILITY_SIZE - 1) {
+        Bits goodMoves = 0;
+        for (Bits m = moves; m != 0; m &= m - 1)
+            if (isGoodPriority(p[bitboard::lowestSquare(m)]))
+                goodMoves |= m & (0 - m);
+        good = bitboard::countBits(goodMoves);
+        return selective && good > 3 ? goodMoves : moves;
+    }
+    // So many moves that the count of good ones may be capped: the list's first ones.
+    MoveList list;
+    good = buildPriorityMoveList(x, p, list);
+    const int count = selective && good > 3 ? good : list.count;
+    Bits considered = 0;
+    for (int k = 0; k < count; ++k)
+        considered |= bitboard::SQUARE_BIT[list.squares[static_cast<std::size_t>(k)]];
+    return considered;
+}
+
+}  // namespace
+
+ALSO_FOR_X86_64_V3 bool leafTest(int x, int b)
+{
+    ++searchNodeCount;
+    const int y = opponent(x);
+    const Bits moves = legalMovesOf(x);
+    if (moves == 0)
+        return canMove(y) ? !leafTest(y, -b - PASS_COST) : finishedReaches(x);
+    const MobilityTable& table = mobilityWeights[1];
+
+    // The inner good moves by falling base priority; with fewer than 31
+    // moves they are all considered and all counted as good.
+    Try tried[MOVE_LIST_CAPACITY];
+    int triedCount = 0;
+    Bits pending = moves;
+    if (bitboard::countBits(moves) < MOBILITY_SIZE - 1) {
+        const BaseLevels& levels = baseLevels();
+        const Bits inner = moves & levels.good;
+        const int innerGood = bitboard::countBits(inner);
+        // Each other move may or may not be good.
+        int least = table[static_cast<std::size_t>(innerGood)];
+        for (int j = innerGood + 1; j <= innerGood + bitboard::countBits(moves & ~inner); ++j)
+            least = std::min(least, table[static_cast<std::size_t>(j)]);
+        const int ownLow = 2 * least;
+        for (int i = 0; i < levels.count; ++i)
+            for (Bits m = inner & levels.squares[i]; m != 0; m &= m - 1) {
+                const Try& t = tried[triedCount++] = tryMove(x, bitboard::lowestSquare(m), levels.value[i], b);
+                if (reaches(x, value(t.scoreLessB + ownLow, t.reply.high)))
+                    return true;
+            }
+        pending &= ~inner;
+    }
+
+    SquarePriorities priorities;
+    computeSquarePriorities(x, priorities);
+    int good = 0;
+    const Bits considered = consideredMoves(x, moves, priorities, good);
+    const int own = 2 * weight(table, good);
+    for (int k = 0; k < triedCount; ++k)
+        if (reachesWith(x, own, tried[k]))
+            return true;
+    for (Bits m = pending & considered; m != 0; m &= m - 1) {
+        const Square s = bitboard::lowestSquare(m);
+        if (reachesWith(x, own, tryMove(x, s, priorities[static_cast<std::size_t>(s)], b)))
+            return true;
+    }
+    return false;
+}
