@@ -18,9 +18,11 @@ inline bool canMove(int colour) { return legalMovesOf(colour) != 0; }
 // The goal of side x for a value v seen from x.
 inline bool reaches(int x, int v) { return x == engineReport.me ? v >= searchThreshold : v > -searchThreshold; }
 
-// A finished game: +100 to x when it has at least as many discs.
+// A finished game: +100 to x when it has at least as many discs. Read from
+// the masks, so that it holds below moves made on the masks alone.
 inline bool finishedReaches(int x)
 {
-    const int v = countDiscs(searchBoard, x) >= countDiscs(searchBoard, opponent(x)) ? 100 : -100;
-    return reaches(x, v);
+    const int own = bitboard::countBits(searchBoard.discs[x]);
+    const int other = bitboard::countBits(searchBoard.discs[opponent(x)]);
+    return reaches(x, own >= other ? 100 : -100);
 }

@@ -99,13 +99,14 @@ bool priorityTest(int x, int b, int r)
     prepare(x, moves);
     if (moves.list.count == 0)
         return canMove(y) ? !priorityTest(y, -b - PASS_COST, r) : finishedReaches(x);
+    // Below here everything reads the masks alone, so the moves leave the cells be.
     const int considered = consideredMoves(moves, searchPassType == 2);
     for (int k = 0; k < considered; ++k) {
-        FlipRecord record;
-        makeMove(x, record, moves.list.squares[k]);
-        const int child = moveScore(record, moves.priorities) - b;
+        const Square s = moves.list.squares[k];
+        const MaskMove move = makeMaskMove(x, s);
+        const int child = scoreOfMaskMove(x, move, moves.priorities[static_cast<std::size_t>(s)], frontierWeight) - b;
         const bool held = r - 1 > 1 ? priorityTest(y, child, r - 1) : leafTest(y, child);
-        undoMove(y, record);
+        undoMaskMove(x, move);
         if (!held)
             return true;
     }
