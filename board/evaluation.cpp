@@ -1,6 +1,7 @@
 #include "board/evaluation.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "board/cpu_features.h"
 
@@ -12,6 +13,39 @@ std::int32_t positionalFactor = 1;
 std::array<MobilityTable, MAX_MOBILITY_DEPTH + 1> mobilityWeights{};
 
 namespace {
+
+// A positional table as bit planes: weight + offset = the sum of 2^k over
+// the planes k that hold the square, so that a sum over a mask of squares
+// is a few popcounts.
+struct PositionalPlanes {
+    int offset = 0;
+    int count = 0;
+    bitboard::Bits plane[8] = {};
+};
+
+PositionalPlanes planesOf(const PositionalTable& w)
+{
+    PositionalPlanes planes;
+    int least = 0;
+    int most = 0;
+    for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
+        if (isPlayableSquare(s)) {
+            least = std::min(least, w[static_cast<std::size_t>(s)]);
+            most = std::max(most, w[static_cast<std::size_t>(s)]);
+        }
+    planes.offset = -least;
+    planes.count = std::bit_width(static_cast<unsigned>(most - least));
+    for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
+        if (isPlayableSquare(s))
+            for (int k = 0; k < planes.count; ++k)
+                if (((w[static_cast<std::size_t>(s)] + planes.offset) >> k) & 1)
+                    planes.plane[k] |= bitboard::SQUARE_BIT[static_cast<std::size_t>(s)];
+    return planes;
+}
+
+const std::array<PositionalPlanes, 4> PLANES = {planesOf(POSITIONAL_WEIGHTS[0]), planesOf(POSITIONAL_WEIGHTS[1]),
+                                                planesOf(POSITIONAL_WEIGHTS[2]), planesOf(POSITIONAL_WEIGHTS[3])};
+const PositionalPlanes* positionalPlanes = &PLANES[0];
 
 struct PhaseTables {
     const PriorityTable* priorities;
@@ -43,6 +77,7 @@ void setEvaluationPhase(int phase, int moveNumber)
         return;
     basePriorities = PHASE_TABLES[phase].priorities;
     positionalWeights = PHASE_TABLES[phase].positional;
+    positionalPlanes = &PLANES[static_cast<std::size_t>(phase)];
     frontierWeight = phaseFrontierWeight(phase, moveNumber);
     positionalFactor = 1;
 }
@@ -77,13 +112,13 @@ ALWAYS_INLINE int positionalGainOf(const FlipRecord& record)
 }
 
 // The same from the masks: the played square and the turned discs.
-ALWAYS_INLINE int positionalGainOfBits(bitboard::Bits played, bitboard::Bits flipped)
+ALWAYS_INLINE int positionalGainOfBits(Square played, bitboard::Bits flipped)
 {
-    const PositionalTable& w = *positionalWeights;
-    int sum = 0;
-    for (; flipped != 0; flipped &= flipped - 1)
-        sum += w[bitboard::lowestSquare(flipped)];
-    return w[bitboard::lowestSquare(played)] + 2 * sum;
+    const PositionalPlanes& planes = *positionalPlanes;
+    int sum = -planes.offset * bitboard::countBits(flipped);
+    for (int k = 0; k < planes.count; ++k)
+        sum += bitboard::countBits(flipped & planes.plane[k]) << k;
+    return (*positionalWeights)[static_cast<std::size_t>(played)] + 2 * sum;
 }
 
 // From the masks after the move: the played square counts when it touches an
@@ -119,8 +154,8 @@ ALSO_FOR_X86_64_V3 int scoreOfMove(const FlipRecord& record, int priority, int w
         - frontierCostOf(record) * weightOfFrontier;
 }
 
-ALSO_FOR_X86_64_V3 int scoreOfMaskMove(int mover, const MaskMove& move, int priority, int weightOfFrontier)
+ALSO_FOR_X86_64_V3 int scoreOfMaskMove(int mover, Square square, const MaskMove& move, int priority, int weightOfFrontier)
 {
-    return positionalGainOfBits(move.played, move.flipped) * positionalFactor + 2 * scoredPriority(priority)
+    return positionalGainOfBits(square, move.flipped) * positionalFactor + 2 * scoredPriority(priority)
         - frontierCostOf(mover, move.played, move.flipped) * weightOfFrontier;
 }

@@ -38,8 +38,8 @@ int frontierCost(const FlipRecord& record);
 // The score shared by the searches, right after makeMove, with the played
 // square's priority for the mover before the move.
 int scoreOfMove(const FlipRecord& record, int priority, int weightOfFrontier);
-// The same for a move made by makeMaskMove.
-int scoreOfMaskMove(int mover, const MaskMove& move, int priority, int weightOfFrontier);
+// The same for a move at square made by makeMaskMove.
+int scoreOfMaskMove(int mover, Square square, const MaskMove& move, int priority, int weightOfFrontier);
 // The same with the mover's priorities, computed before the move.
 inline int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)
 {

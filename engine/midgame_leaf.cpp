@@ -50,7 +50,7 @@ bool reachesWith(int x, int own, const Try& t)
 Try tryMove(int x, Square s, int priority, int b)
 {
     const MaskMove move = makeMaskMove(x, s);
-    const Try t = {s, scoreOfMaskMove(x, move, priority, frontierWeight) - b,
+    const Try t = {s, scoreOfMaskMove(x, s, move, priority, frontierWeight) - b,
                    replyBounds(opponent(x), mobilityWeights[1])};
     undoMaskMove(x, move);
     return t;

@@ -104,7 +104,7 @@ bool priorityTest(int x, int b, int r)
     for (int k = 0; k < considered; ++k) {
         const Square s = moves.list.squares[k];
         const MaskMove move = makeMaskMove(x, s);
-        const int child = scoreOfMaskMove(x, move, moves.priorities[static_cast<std::size_t>(s)], frontierWeight) - b;
+        const int child = scoreOfMaskMove(x, s, move, moves.priorities[static_cast<std::size_t>(s)], frontierWeight) - b;
         const bool held = r - 1 > 1 ? priorityTest(y, child, r - 1) : leafTest(y, child);
         undoMaskMove(x, move);
         if (!held)

@@ -55,7 +55,7 @@ void checkTerms(const Position& board, int colour)
         // A move on the masks alone: the same masks and score as the whole move, all undone.
         const MaskMove maskMove = makeMaskMove(colour, s);
         const std::uint64_t maskDiscs[2] = {searchBoard.discs[WHITE], searchBoard.discs[BLACK]};
-        const int maskScore = scoreOfMaskMove(colour, maskMove, fast[s], frontierWeight);
+        const int maskScore = scoreOfMaskMove(colour, s, maskMove, fast[s], frontierWeight);
         undoMaskMove(colour, maskMove);
         ASSERT_EQ(searchBoard.discs[WHITE], bitboard::packColour(board, WHITE));
         ASSERT_EQ(searchBoard.discs[BLACK], bitboard::packColour(board, BLACK));
