@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "board/cpu_features.h"
 #include "board/edge_knowledge.h"
@@ -132,22 +133,47 @@ ALWAYS_INLINE void applyXSquareRule(const ViewBits& v, const Sides& d, unsigned 
 
 constexpr unsigned INNER_EDGE = 0x7e;
 
-// The edge step of one view; returns whether the edge is open.
-ALWAYS_INLINE bool applyEdge(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
+// Every square of view V's edge rewritten, keeping its own value where the
+// table has 0: masks instead of branches, which the varied rows would
+// mispredict. The top and bottom rows are eight adjacent cells, written as
+// one word (the bottom one seen from H8, so byte-reversed).
+template <int V>
+ALWAYS_INLINE void writeEdge(const EdgeWrites& w, SquarePriorities& p)
+{
+    if constexpr (V == 0 || V == 2) {
+        constexpr std::size_t FIRST = V == 0 ? 10 : 73;
+        static_assert(VIEW_BITS[V].at.edge[V == 0 ? 0 : 7] == static_cast<Square>(FIRST));
+        std::uint64_t at;
+        std::uint64_t keep;
+        std::uint64_t cells;
+        std::memcpy(&at, w.at, sizeof at);
+        std::memcpy(&keep, w.keep, sizeof keep);
+        if constexpr (V == 2) {
+            at = __builtin_bswap64(at);
+            keep = __builtin_bswap64(keep);
+        }
+        std::memcpy(&cells, p.data() + FIRST, sizeof cells);
+        cells = at | (cells & keep);
+        std::memcpy(p.data() + FIRST, &cells, sizeof cells);
+    } else {
+        for (int k = 0; k < 8; ++k) {
+            std::int8_t& at = p[VIEW_BITS[V].at.edge[k]];
+            at = static_cast<std::int8_t>(w.at[k] | (at & w.keep[k]));
+        }
+    }
+}
+
+// The edge step of view V; returns whether the edge is open.
+template <int V>
+ALWAYS_INLINE bool applyEdge(const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
 {
     const unsigned occupied = ownLine | otherLine;
     if (occupied == 0)
         return false;
-    applyXSquareRule(v, d, ownLine, otherLine, p);
+    applyXSquareRule(VIEW_BITS[V], d, ownLine, otherLine, p);
     if ((occupied & INNER_EDGE) == INNER_EDGE)
         return false;
-    // Every square rewritten, keeping its own value where the table has 0:
-    // masks instead of branches, which the varied rows would mispredict.
-    const EdgeWrites& w = edgeWrites(lineCode(ownLine, otherLine));
-    for (int k = 0; k < 8; ++k) {
-        std::int8_t& at = p[v.at.edge[k]];
-        at = static_cast<std::int8_t>(w.at[k] | (at & w.keep[k]));
-    }
+    writeEdge<V>(edgeWrites(lineCode(ownLine, otherLine)), p);
     return true;
 }
 
@@ -213,12 +239,16 @@ ALSO_FOR_X86_64_V3 void computeSquarePriorities(int colour, SquarePriorities& pr
     const EdgeLines own = edgeLines(ownDiscs);
     const EdgeLines other = edgeLines(otherDiscs);
     bool open[CORNER_VIEW_COUNT] = {};
-    for (int v = 0; v < 4; ++v)
-        open[v] = open[partnerView(v)] = applyEdge(VIEW_BITS[v], sides, own.line[v], other.line[v], priorities);
+    [&]<int... V>(std::integer_sequence<int, V...>) {
+        ((open[V] = open[partnerView(V)] = applyEdge<V>(sides, own.line[V], other.line[V], priorities)), ...);
+    }(std::make_integer_sequence<int, 4>{});
 
-    for (int v = 0; v < CORNER_VIEW_COUNT; ++v) {
-        const unsigned occupied = own.line[v] | other.line[v];
-        if (open[v] && (occupied & 1) == 0)
-            applyCornerZone(VIEW_BITS[v], sides, occupied, lineCode(other.line[v], own.line[v]), priorities);
-    }
+    [&]<int... V>(std::integer_sequence<int, V...>) {
+        const auto zone = [&](const ViewBits& view, unsigned ownLine, unsigned otherLine, bool isOpen) {
+            const unsigned occupied = ownLine | otherLine;
+            if (isOpen && (occupied & 1) == 0)
+                applyCornerZone(view, sides, occupied, lineCode(otherLine, ownLine), priorities);
+        };
+        (zone(VIEW_BITS[V], own.line[V], other.line[V], open[V]), ...);
+    }(std::make_integer_sequence<int, CORNER_VIEW_COUNT>{});
 }
