@@ -1,6 +1,5 @@
-// The edges' and diagonals' patterns are read from tables by line code
-// (board/edge_lines.h), the lines taken from searchBoard's bit masks; the
-// corner-zone patterns, needed rarely, still walk their trie.
+// The edge, diagonal and corner-zone patterns are read from tables by line
+// code (board/edge_lines.h), the lines taken from searchBoard's bit masks.
 #include "board/square_priority_calc.h"
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 #include <utility>
 
 #include "board/cpu_features.h"
-#include "board/edge_knowledge.h"
 #include "board/edge_lines.h"
 #include "board/evaluation.h"
 #include "board/line_views.h"
@@ -186,34 +184,35 @@ ALWAYS_INLINE void raiseToConsider(std::int8_t& priority)
 ALWAYS_INLINE int content(Bits bit, const Sides& d) { return (d.own & bit) != 0 ? 1 : (d.other & bit) != 0 ? 2 : 0; }
 
 // Both corners of the edge empty: answer the opponent's interest in this corner.
-void applyEmptyEdgeCorner(const ViewBits& v, const Sides& d, int theirCode, SquarePriorities& p)
+void applyEmptyEdgeCorner(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
 {
-    const int theirs = fullEdgeCorner[static_cast<std::size_t>(theirCode)];
+    const int theirs = fullEdgeCorner[static_cast<std::size_t>(lineCode(otherLine, ownLine))];
     if (theirs >= 1 && theirs <= 29) {
         for (Square s : v.at.side)
             raiseToConsider(p[s]);
         std::int8_t& x = p[v.at.xSquare];
         x = x <= 5 ? 6 : 10;
     }
-    if (((d.own & v.xSquare) != 0 || p[v.at.xSquare] >= 6) && p[v.at.edge[0]] >= 40 && p[v.at.edge[7]] >= 40) {
-        const Square zone[9] = {v.at.edge[6], v.at.edge[5], v.at.edge[4], v.at.edge[3], v.at.edge[2],
-                                v.at.edge[1], v.at.xSquare, v.at.xAcross, v.at.side[1]};
-        const std::int8_t* values = priorityLeaf(lookupLine(rootHalf(cornerZoneTrie, WHITE), 9, [&](int i) {
-            return content(bitboard::SQUARE_BIT[static_cast<std::size_t>(zone[i])], d);
-        }));
-        if (values != nullptr) {
+    const int row = zoneRowOfEdge[static_cast<std::size_t>(lineCode((ownLine >> 1) & 0x3f, (otherLine >> 1) & 0x3f))];
+    if (row != 0 && ((d.own & v.xSquare) != 0 || p[v.at.xSquare] >= 6) && p[v.at.edge[0]] >= 40
+        && p[v.at.edge[7]] >= 40) {
+        const int tail = content(v.xSquare, d) + 3 * content(v.xAcross, d) + 9 * content(v.side1, d);
+        const int entry = zoneRows[static_cast<std::size_t>(row)][static_cast<std::size_t>(tail)];
+        if (entry != 0) {
+            const auto& values = zoneValues[static_cast<std::size_t>(entry)];
             const Square targets[5] = {v.at.edge[5], v.at.edge[4], v.at.edge[3], v.at.edge[2], v.at.xSquare};
             for (int k = 0; k < 5; ++k)
-                if (values[k] != 0)
-                    p[targets[k]] = values[k];
+                if (values[static_cast<std::size_t>(k)] != 0)
+                    p[targets[k]] = values[static_cast<std::size_t>(k)];
         }
     }
 }
 
-ALWAYS_INLINE void applyCornerZone(const ViewBits& v, const Sides& d, unsigned occupiedLine, int theirCode, SquarePriorities& p)
+ALWAYS_INLINE void applyCornerZone(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
 {
+    const unsigned occupiedLine = ownLine | otherLine;
     if ((occupiedLine & 0x80) == 0)
-        applyEmptyEdgeCorner(v, d, theirCode, p);
+        applyEmptyEdgeCorner(v, d, ownLine, otherLine, p);
     const Bits needed = v.edge2 | v.xAlong | v.xAcross | v.side1;
     if ((occupiedLine & 2) != 0 || (d.occupied & needed) != needed)
         return;
@@ -245,9 +244,8 @@ ALSO_FOR_X86_64_V3 void computeSquarePriorities(int colour, SquarePriorities& pr
 
     [&]<int... V>(std::integer_sequence<int, V...>) {
         const auto zone = [&](const ViewBits& view, unsigned ownLine, unsigned otherLine, bool isOpen) {
-            const unsigned occupied = ownLine | otherLine;
-            if (isOpen && (occupied & 1) == 0)
-                applyCornerZone(view, sides, occupied, lineCode(otherLine, ownLine), priorities);
+            if (isOpen && ((ownLine | otherLine) & 1) == 0)
+                applyCornerZone(view, sides, ownLine, otherLine, priorities);
         };
         (zone(VIEW_BITS[V], own.line[V], other.line[V], open[V]), ...);
     }(std::make_integer_sequence<int, CORNER_VIEW_COUNT>{});
