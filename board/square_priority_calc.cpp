@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "board/cpu_features.h"
 #include "board/edge_lines.h"
@@ -238,15 +237,11 @@ ALSO_FOR_X86_64_V3 void computeSquarePriorities(int colour, SquarePriorities& pr
     const EdgeLines own = edgeLines(ownDiscs);
     const EdgeLines other = edgeLines(otherDiscs);
     bool open[CORNER_VIEW_COUNT] = {};
-    [&]<int... V>(std::integer_sequence<int, V...>) {
-        ((open[V] = open[partnerView(V)] = applyEdge<V>(sides, own.line[V], other.line[V], priorities)), ...);
-    }(std::make_integer_sequence<int, 4>{});
-
-    [&]<int... V>(std::integer_sequence<int, V...>) {
-        const auto zone = [&](const ViewBits& view, unsigned ownLine, unsigned otherLine, bool isOpen) {
-            if (isOpen && ((ownLine | otherLine) & 1) == 0)
-                applyCornerZone(view, sides, ownLine, otherLine, priorities);
-        };
-        (zone(VIEW_BITS[V], own.line[V], other.line[V], open[V]), ...);
-    }(std::make_integer_sequence<int, CORNER_VIEW_COUNT>{});
+    open[0] = open[4] = applyEdge<0>(sides, own.line[0], other.line[0], priorities);
+    open[1] = open[5] = applyEdge<1>(sides, own.line[1], other.line[1], priorities);
+    open[2] = open[6] = applyEdge<2>(sides, own.line[2], other.line[2], priorities);
+    open[3] = open[7] = applyEdge<3>(sides, own.line[3], other.line[3], priorities);
+    for (int v = 0; v < CORNER_VIEW_COUNT; ++v)
+        if (open[v] && ((own.line[v] | other.line[v]) & 1) == 0)
+            applyCornerZone(VIEW_BITS[v], sides, own.line[v], other.line[v], priorities);
 }
