@@ -75,12 +75,11 @@ void buildOrderingList(int x, const NodeMoves& moves, int r, OrderedMoves& out)
     out.count = consideredMoves(moves, searchPassType == 2);
     for (int k = 0; k < out.count; ++k) {
         const int s = moves.list.squares[k];
-        FlipRecord record;
-        makeMove(x, record, s);
-        const int score = moveScore(record, moves.priorities);
+        const MaskMove move = makeMaskMove(x, s);
+        const int score = scoreOfMaskMove(x, s, move, moves.priorities[static_cast<std::size_t>(s)], frontierWeight);
         int replies = 0;
         const int best = replySummary(y, replies);
-        undoMove(y, record);
+        undoMaskMove(x, move);
         const int key = score - 2 * (best + weight(table, replies));
         insertByFallingKey(keys, out.squares, k, key, s);
     }
