@@ -17,10 +17,11 @@ namespace {
 // A positional table as bit planes: weight + offset = the sum of 2^k over
 // the planes k that hold the square, so that a sum over a mask of squares
 // is a few popcounts.
+inline constexpr int MAX_PLANES = 4;   // weights spanning up to 15
+
 struct PositionalPlanes {
     int offset = 0;
-    int count = 0;
-    bitboard::Bits plane[8] = {};
+    bitboard::Bits plane[MAX_PLANES] = {};
 };
 
 PositionalPlanes planesOf(const PositionalTable& w)
@@ -34,10 +35,10 @@ PositionalPlanes planesOf(const PositionalTable& w)
             most = std::max(most, w[static_cast<std::size_t>(s)]);
         }
     planes.offset = -least;
-    planes.count = std::bit_width(static_cast<unsigned>(most - least));
+    const int count = std::min(static_cast<int>(std::bit_width(static_cast<unsigned>(most - least))), MAX_PLANES);
     for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
         if (isPlayableSquare(s))
-            for (int k = 0; k < planes.count; ++k)
+            for (int k = 0; k < count; ++k)
                 if (((w[static_cast<std::size_t>(s)] + planes.offset) >> k) & 1)
                     planes.plane[k] |= bitboard::SQUARE_BIT[static_cast<std::size_t>(s)];
     return planes;
@@ -116,7 +117,7 @@ ALWAYS_INLINE int positionalGainOfBits(Square played, bitboard::Bits flipped)
 {
     const PositionalPlanes& planes = *positionalPlanes;
     int sum = -planes.offset * bitboard::countBits(flipped);
-    for (int k = 0; k < planes.count; ++k)
+    for (int k = 0; k < MAX_PLANES; ++k)
         sum += bitboard::countBits(flipped & planes.plane[k]) << k;
     return (*positionalWeights)[static_cast<std::size_t>(played)] + 2 * sum;
 }
@@ -154,7 +155,7 @@ ALSO_FOR_X86_64_V3 int scoreOfMove(const FlipRecord& record, int priority, int w
         - frontierCostOf(record) * weightOfFrontier;
 }
 
-ALSO_FOR_X86_64_V3 int scoreOfMaskMove(int mover, Square square, const MaskMove& move, int priority, int weightOfFrontier)
+ALSO_FOR_X86_64_V3 int scoreOfMaskMove(int mover, Square square, MaskMove move, int priority, int weightOfFrontier)
 {
     return positionalGainOfBits(square, move.flipped) * positionalFactor + 2 * scoredPriority(priority)
         - frontierCostOf(mover, move.played, move.flipped) * weightOfFrontier;

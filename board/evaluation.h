@@ -39,7 +39,7 @@ int frontierCost(const FlipRecord& record);
 // square's priority for the mover before the move.
 int scoreOfMove(const FlipRecord& record, int priority, int weightOfFrontier);
 // The same for a move at square made by makeMaskMove.
-int scoreOfMaskMove(int mover, Square square, const MaskMove& move, int priority, int weightOfFrontier);
+int scoreOfMaskMove(int mover, Square square, MaskMove move, int priority, int weightOfFrontier);
 // The same with the mover's priorities, computed before the move.
 inline int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)
 {
