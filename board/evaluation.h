@@ -19,7 +19,9 @@ extern std::int32_t positionalFactor;
 // phase 0..3 (any other value changes nothing); moveNumber = moves played, 0..60.
 void setEvaluationPhase(int phase, int moveNumber);
 
-// mobilityWeights[d][j]: weight of a side with j good moves, d plies of search left.
+// mobilityWeights[d][j]: weight of a side with j good moves, d plies of search
+// left. The weights never fall as j rises (tested), so the weights of a
+// range of counts lie between those of its ends.
 inline constexpr int MAX_MOBILITY_DEPTH = 19;
 extern std::array<MobilityTable, MAX_MOBILITY_DEPTH + 1> mobilityWeights;
 // Fills tables depth..0 for the moves moveNumber..moveNumber + depth (depth <= 19).

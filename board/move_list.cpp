@@ -114,16 +114,11 @@ ALSO_FOR_X86_64_V3 ReplyBounds replyBounds(int colour, const MobilityTable& weig
     const int lowGood = std::min(innerGood, MOBILITY_SIZE - 1);
     if (inner == moves)
         return {innerBest + weights[lowGood], innerBest + weights[lowGood]};
-    // Each move on a pattern square may or may not be good; the largest
-    // magnitude is at least the inner moves' best, scored 16 if negative.
+    // Each move on a pattern square may or may not be good (the weights rise
+    // with the count); the largest magnitude is at least the inner moves'
+    // best, scored 16 if negative.
     const int highGood = std::min(innerGood + bitboard::countBits(moves & PATTERN_SQUARES), MOBILITY_SIZE - 1);
-    int least = weights[lowGood];
-    int most = least;
-    for (int j = lowGood + 1; j <= highGood; ++j) {
-        least = std::min(least, weights[j]);
-        most = std::max(most, weights[j]);
-    }
     const int lowBest = inner != 0 ? std::min(innerBest, 16) : 0;
     const int highBest = std::max({innerBest, largestPriority, 16});
-    return {lowBest + least, highBest + most};
+    return {lowBest + weights[lowGood], highBest + weights[highGood]};
 }

@@ -40,7 +40,8 @@ const BaseLevels& baseLevels();
 // has no legal move.
 int replySummary(int colour, int& goodCount);
 
-// Bounds of best + weights[goodCount] for replySummary's answer, found from
+// Bounds of best + weights[goodCount] for replySummary's answer (weights
+// rising with the count, as the mobility tables do), found from
 // the legal moves and the base priorities alone: exact when colour has no
 // move on an edge or X-square, the only squares the patterns re-prioritise.
 struct ReplyBounds {

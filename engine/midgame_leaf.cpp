@@ -1,13 +1,11 @@
 // The answer is whether any considered move reaches, so the moves are tried
 // in whatever order settles it soonest. The moves off the edges and
 // X-squares come first: they keep their base priority and are always good,
-// and a lower bound of the mover's own mobility term (each other move may
-// or may not be good) settles most leaves without the mover's priorities. What those
+// and a lower bound of the mover's own mobility term (as if no other move
+// were good) settles most leaves without the mover's priorities. What those
 // tries learnt is kept, so that after the priorities are computed they cost
 // a comparison each.
 #include "engine/midgame_leaf.h"
-
-#include <algorithm>
 
 #include "board/cpu_features.h"
 #include "board/evaluation.h"
@@ -98,12 +96,8 @@ ALSO_FOR_X86_64_V3 bool leafTest(int x, int b)
     if (bitboard::countBits(moves) < MOBILITY_SIZE - 1) {
         const BaseLevels& levels = baseLevels();
         const Bits inner = moves & levels.good;
-        const int innerGood = bitboard::countBits(inner);
-        // Each other move may or may not be good.
-        int least = table[static_cast<std::size_t>(innerGood)];
-        for (int j = innerGood + 1; j <= innerGood + bitboard::countBits(moves & ~inner); ++j)
-            least = std::min(least, table[static_cast<std::size_t>(j)]);
-        const int ownLow = 2 * least;
+        // Each other move may or may not be good; the weights rise with the count.
+        const int ownLow = 2 * table[static_cast<std::size_t>(bitboard::countBits(inner))];
         for (int i = 0; i < levels.count; ++i)
             for (Bits m = inner & levels.squares[i]; m != 0; m &= m - 1) {
                 const Try& t = tried[triedCount++] = tryMove(x, bitboard::lowestSquare(m), levels.value[i], b);
