@@ -38,7 +38,7 @@ ALSO_FOR_X86_64_V3 int buildPriorityMoveList(int colour, const SquarePriorities&
     return std::min(good, MOBILITY_SIZE - 1);
 }
 
-int replySummary(int colour, int& goodCount)
+ALSO_FOR_X86_64_V3 int replySummary(int colour, int& goodCount)
 {
     static SquarePriorities priorities;
     bitboard::Bits moves = legalMovesOf(colour);

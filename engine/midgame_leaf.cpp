@@ -18,7 +18,7 @@ namespace {
 using bitboard::Bits;
 
 // v = (a - 2 (q + M_1[h] - 16)) / 2 falls as the reply term q + M_1[h] rises.
-int value(int a, int replyTerm) { return (a - 2 * (replyTerm - 16)) / 2; }
+ALWAYS_INLINE int value(int a, int replyTerm) { return (a - 2 * (replyTerm - 16)) / 2; }
 
 // One tried move: its score minus b and bounds of the reply term (equal
 // when the exact term is known).
@@ -30,7 +30,7 @@ struct Try {
 
 // Whether the move reaches with own term `own`: from the bounds when they
 // settle it, else from the exact reply term.
-bool reachesWith(int x, int own, const Try& t)
+ALWAYS_INLINE bool reachesWith(int x, int own, const Try& t)
 {
     const int a = t.scoreLessB + own;
     if (reaches(x, value(a, t.reply.high)))
@@ -45,7 +45,7 @@ bool reachesWith(int x, int own, const Try& t)
 }
 
 // Scores the move and bounds the reply term.
-Try tryMove(int x, Square s, int priority, int b)
+ALWAYS_INLINE Try tryMove(int x, Square s, int priority, int b)
 {
     const MaskMove move = makeMaskMove(x, s);
     const Try t = {s, scoreOfMaskMove(x, s, move, priority, frontierWeight) - b,
@@ -56,7 +56,7 @@ Try tryMove(int x, Square s, int priority, int b)
 
 // The considered moves: in phases 0 and 1 with more than three good moves,
 // only the good ones. Sets good to the number of good moves (at most 31).
-Bits consideredMoves(int x, Bits moves, const SquarePriorities& p, int& good)
+ALWAYS_INLINE Bits consideredMoves(int x, Bits moves, const SquarePriorities& p, int& good)
 {
     const bool selective = engineReport.phase < 2;
     if (bitboard::countBits(moves) < MOBILITY_SIZE - 1) {
