@@ -88,7 +88,8 @@ ALSO_FOR_X86_64_V3 bool leafTest(int x, int b)
         return canMove(y) ? !leafTest(y, -b - PASS_COST) : finishedReaches(x);
     const MobilityTable& table = mobilityWeights[1];
 
-    // The inner good moves by falling base priority; with fewer than 31
+    // The inner good moves in square order (an order by priority would cost
+    // more in mispredicted loops than it saves in tries); with fewer than 31
     // moves they are all considered and all counted as good.
     Try tried[MOVE_LIST_CAPACITY];
     int triedCount = 0;
@@ -98,12 +99,12 @@ ALSO_FOR_X86_64_V3 bool leafTest(int x, int b)
         const Bits inner = moves & levels.good;
         // Each other move may or may not be good; the weights rise with the count.
         const int ownLow = 2 * table[static_cast<std::size_t>(bitboard::countBits(inner))];
-        for (int i = 0; i < levels.count; ++i)
-            for (Bits m = inner & levels.squares[i]; m != 0; m &= m - 1) {
-                const Try& t = tried[triedCount++] = tryMove(x, bitboard::lowestSquare(m), levels.value[i], b);
-                if (reaches(x, value(t.scoreLessB + ownLow, t.reply.high)))
-                    return true;
-            }
+        for (Bits m = inner; m != 0; m &= m - 1) {
+            const Square s = bitboard::lowestSquare(m);
+            const Try& t = tried[triedCount++] = tryMove(x, s, (*basePriorities)[static_cast<std::size_t>(s)], b);
+            if (reaches(x, value(t.scoreLessB + ownLow, t.reply.high)))
+                return true;
+        }
         pending &= ~inner;
     }
 
