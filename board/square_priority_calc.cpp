@@ -3,6 +3,7 @@
 #include "board/square_priority_calc.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "board/cpu_features.h"
@@ -236,12 +237,21 @@ ALSO_FOR_X86_64_V3 void computeSquarePriorities(int colour, SquarePriorities& pr
     const Sides sides = {ownDiscs, otherDiscs, ownDiscs | otherDiscs};
     const EdgeLines own = edgeLines(ownDiscs);
     const EdgeLines other = edgeLines(otherDiscs);
-    bool open[CORNER_VIEW_COUNT] = {};
-    open[0] = open[4] = applyEdge<0>(sides, own.line[0], other.line[0], priorities);
-    open[1] = open[5] = applyEdge<1>(sides, own.line[1], other.line[1], priorities);
-    open[2] = open[6] = applyEdge<2>(sides, own.line[2], other.line[2], priorities);
-    open[3] = open[7] = applyEdge<3>(sides, own.line[3], other.line[3], priorities);
-    for (int v = 0; v < CORNER_VIEW_COUNT; ++v)
-        if (open[v] && ((own.line[v] | other.line[v]) & 1) == 0)
-            applyCornerZone(VIEW_BITS[v], sides, own.line[v], other.line[v], priorities);
+    // Bit v: view v's edge is open and its corner empty; the views are then
+    // stepped in order, without a mispredicted test for each.
+    unsigned open = 0;
+    open |= applyEdge<0>(sides, own.line[0], other.line[0], priorities) ? 0x11u : 0;
+    open |= applyEdge<1>(sides, own.line[1], other.line[1], priorities) ? 0x22u : 0;
+    open |= applyEdge<2>(sides, own.line[2], other.line[2], priorities) ? 0x44u : 0;
+    open |= applyEdge<3>(sides, own.line[3], other.line[3], priorities) ? 0x88u : 0;
+    const Bits empty = ~sides.occupied;
+    const unsigned a1 = empty & 1;
+    const unsigned h1 = (empty >> 7) & 1;
+    const unsigned h8 = (empty >> 63) & 1;
+    const unsigned a8 = (empty >> 56) & 1;
+    unsigned steps = open & (a1 | h1 << 1 | h8 << 2 | a8 << 3 | h1 << 4 | h8 << 5 | a8 << 6 | a1 << 7);
+    for (; steps != 0; steps &= steps - 1) {
+        const int v = std::countr_zero(steps);
+        applyCornerZone(VIEW_BITS[v], sides, own.line[v], other.line[v], priorities);
+    }
 }
