@@ -62,8 +62,7 @@ ALWAYS_INLINE Bits consideredMoves(int x, Bits moves, const SquarePriorities& p,
     if (bitboard::countBits(moves) < MOBILITY_SIZE - 1) {
         Bits goodMoves = 0;
         for (Bits m = moves; m != 0; m &= m - 1)
-            if (isGoodPriority(p[bitboard::lowestSquare(m)]))
-                goodMoves |= m & (0 - m);
+            goodMoves |= m & (0 - m) & (0 - static_cast<Bits>(isGoodPriority(p[bitboard::lowestSquare(m)])));
         good = bitboard::countBits(goodMoves);
         return selective && good > 3 ? goodMoves : moves;
     }
