@@ -15,8 +15,11 @@ inline int weight(const MobilityTable& table, int goodMoves) { return table[std:
 
 inline bool canMove(int colour) { return legalMovesOf(colour) != 0; }
 
+// The least value seen from x that reaches x's goal.
+inline int goalOf(int x) { return x == engineReport.me ? searchThreshold : 1 - searchThreshold; }
+
 // The goal of side x for a value v seen from x.
-inline bool reaches(int x, int v) { return x == engineReport.me ? v >= searchThreshold : v > -searchThreshold; }
+inline bool reaches(int x, int v) { return v >= goalOf(x); }
 
 // A finished game: +100 to x when it has at least as many discs. Read from
 // the masks, so that it holds below moves made on the masks alone.

@@ -28,20 +28,20 @@ struct Try {
     ReplyBounds reply;
 };
 
-// Whether the move reaches with own term `own`: from the bounds when they
+// Whether the move reaches goal with own term `own`: from the bounds when they
 // settle it, else from the exact reply term.
-ALWAYS_INLINE bool reachesWith(int x, int own, const Try& t)
+ALWAYS_INLINE bool reachesWith(int x, int goal, int own, const Try& t)
 {
     const int a = t.scoreLessB + own;
-    if (reaches(x, value(a, t.reply.high)))
+    if (value(a, t.reply.high) >= goal)
         return true;
-    if (!reaches(x, value(a, t.reply.low)))
+    if (value(a, t.reply.low) < goal)
         return false;
     const MaskMove move = makeMaskMove(x, t.square);
     int replies = 0;
     const int term = replySummary(opponent(x), replies) + weight(mobilityWeights[1], replies);
     undoMaskMove(x, move);
-    return reaches(x, value(a, term));
+    return value(a, term) >= goal;
 }
 
 // Scores the move and bounds the reply term.
@@ -86,6 +86,7 @@ ALSO_FOR_X86_64_V3 bool leafTest(int x, int b)
     if (moves == 0)
         return canMove(y) ? !leafTest(y, -b - PASS_COST) : finishedReaches(x);
     const MobilityTable& table = mobilityWeights[1];
+    const int goal = goalOf(x);
 
     // The inner good moves in square order (an order by priority would cost
     // more in mispredicted loops than it saves in tries); with fewer than 31
@@ -101,7 +102,7 @@ ALSO_FOR_X86_64_V3 bool leafTest(int x, int b)
         for (Bits m = inner; m != 0; m &= m - 1) {
             const Square s = bitboard::lowestSquare(m);
             const Try& t = tried[triedCount++] = tryMove(x, s, (*basePriorities)[static_cast<std::size_t>(s)], b);
-            if (reaches(x, value(t.scoreLessB + ownLow, t.reply.high)))
+            if (value(t.scoreLessB + ownLow, t.reply.high) >= goal)
                 return true;
         }
         pending &= ~inner;
@@ -113,11 +114,11 @@ ALSO_FOR_X86_64_V3 bool leafTest(int x, int b)
     const Bits considered = consideredMoves(x, moves, priorities, good);
     const int own = 2 * weight(table, good);
     for (int k = 0; k < triedCount; ++k)
-        if (reachesWith(x, own, tried[k]))
+        if (reachesWith(x, goal, own, tried[k]))
             return true;
     for (Bits m = pending & considered; m != 0; m &= m - 1) {
         const Square s = bitboard::lowestSquare(m);
-        if (reachesWith(x, own, tryMove(x, s, priorities[static_cast<std::size_t>(s)], b)))
+        if (reachesWith(x, goal, own, tryMove(x, s, priorities[static_cast<std::size_t>(s)], b)))
             return true;
     }
     return false;
