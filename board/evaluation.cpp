@@ -14,16 +14,6 @@ std::array<MobilityTable, MAX_MOBILITY_DEPTH + 1> mobilityWeights{};
 
 namespace {
 
-// A positional table as bit planes: weight + offset = the sum of 2^k over
-// the planes k that hold the square, so that a sum over a mask of squares
-// is a few popcounts.
-inline constexpr int MAX_PLANES = 4;   // weights spanning up to 15
-
-struct PositionalPlanes {
-    int offset = 0;
-    bitboard::Bits plane[MAX_PLANES] = {};
-};
-
 PositionalPlanes planesOf(const PositionalTable& w)
 {
     PositionalPlanes planes;
@@ -46,7 +36,12 @@ PositionalPlanes planesOf(const PositionalTable& w)
 
 const std::array<PositionalPlanes, 4> PLANES = {planesOf(POSITIONAL_WEIGHTS[0]), planesOf(POSITIONAL_WEIGHTS[1]),
                                                 planesOf(POSITIONAL_WEIGHTS[2]), planesOf(POSITIONAL_WEIGHTS[3])};
+
+}  // namespace
+
 const PositionalPlanes* positionalPlanes = &PLANES[0];
+
+namespace {
 
 struct PhaseTables {
     const PriorityTable* priorities;
@@ -112,35 +107,9 @@ ALWAYS_INLINE int positionalGainOf(const FlipRecord& record)
     return w[squareOf(record.played)] + 2 * flipped;
 }
 
-// The same from the masks: the played square and the turned discs.
-ALWAYS_INLINE int positionalGainOfBits(Square played, bitboard::Bits flipped)
-{
-    const PositionalPlanes& planes = *positionalPlanes;
-    int sum = -planes.offset * bitboard::countBits(flipped);
-    for (int k = 0; k < MAX_PLANES; ++k)
-        sum += bitboard::countBits(flipped & planes.plane[k]) << k;
-    return (*positionalWeights)[static_cast<std::size_t>(played)] + 2 * sum;
-}
-
-// From the masks after the move: the played square counts when it touches an
-// empty square; a turned disc counts 2 when it touched one before the move
-// (the played square still empty); a neighbour of the played square that no
-// longer touches one counts -1 when the mover's, +1 when the opponent's.
-ALWAYS_INLINE int frontierCostOf(int mover, bitboard::Bits played, bitboard::Bits flipped)
-{
-    using namespace bitboard;
-    const Bits own = searchBoard.discs[mover & 3];
-    const Bits other = searchBoard.discs[opponent(mover) & 3];
-    const Bits nearEmpty = neighbours(~(own | other));
-    const Bits around = neighbours(played);
-    const Bits closed = around & ~nearEmpty;
-    return ((nearEmpty & played) != 0) + 2 * countBits(flipped & (nearEmpty | around))
-        + countBits(closed & other) - countBits(closed & own);
-}
-
 ALWAYS_INLINE int frontierCostOf(const FlipRecord& record)
 {
-    return frontierCostOf(*record.played, record.playedBit, record.flippedBits);
+    return frontierCostOfMasks(*record.played, record.playedBit, record.flippedBits);
 }
 
 }  // namespace
@@ -157,6 +126,5 @@ ALSO_FOR_X86_64_V3 int scoreOfMove(const FlipRecord& record, int priority, int w
 
 ALSO_FOR_X86_64_V3 int scoreOfMaskMove(int mover, Square square, MaskMove move, int priority, int weightOfFrontier)
 {
-    return positionalGainOfBits(square, move.flipped) * positionalFactor + 2 * scoredPriority(priority)
-        - frontierCostOf(mover, move.played, move.flipped) * weightOfFrontier;
+    return inlineScoreOfMaskMove(mover, square, move, priority, weightOfFrontier);
 }

@@ -48,7 +48,7 @@ ALWAYS_INLINE bool reachesWith(int x, int goal, int own, const Try& t)
 ALWAYS_INLINE Try tryMove(int x, Square s, int priority, int b)
 {
     const MaskMove move = makeMaskMove(x, s);
-    const Try t = {s, scoreOfMaskMove(x, s, move, priority, frontierWeight) - b,
+    const Try t = {s, inlineScoreOfMaskMove(x, s, move, priority, frontierWeight) - b,
                    replyBounds(opponent(x), mobilityWeights[1])};
     undoMaskMove(x, move);
     return t;
