@@ -20,8 +20,7 @@ using bitboard::Bits;
 // v = (a - 2 (q + M_1[h] - 16)) / 2 falls as the reply term q + M_1[h] rises.
 ALWAYS_INLINE int value(int a, int replyTerm) { return (a - 2 * (replyTerm - 16)) / 2; }
 
-// One tried move: its score minus b and bounds of the reply term (equal
-// when the exact term is known).
+// One tried move: its score minus b and bounds of the reply term.
 struct Try {
     Square square;
     int scoreLessB;
