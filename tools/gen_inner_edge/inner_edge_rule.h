@@ -26,7 +26,7 @@ struct Rule {
 // The values set by hand before the fit; tools/fit_inner_edge starts from them.
 inline constexpr Rule HAND_RULE = {1, 0, -30, {0, 18, 20, 30, 34}, 2, 20, 0};
 // The values the committed table is generated from (the fit's result).
-inline constexpr Rule RULE = {6, 20, 20, {0, 20, 20, 10, 34}, 6, 20, 18};
+inline constexpr Rule RULE = {1, 20, 20, {0, 20, 18, 6, 34}, 3, 14, 18};
 
 // The values a parameter may take: the priority scale.
 inline constexpr std::array<int, 15> PRIORITY_SCALE = {0, 1, 2, 3, 6, 10, 12, 14, 16, 18, 20, 30, 34, -30, -20};
