@@ -15,12 +15,12 @@ using Values = std::array<int, LENGTH>;
 // Every tunable value of the rule.
 struct Rule {
     int cornerGift;                // the move newly lets the opponent take a corner along the edge
-    int cSquare;                   // a C-square move that gives no corner keeps its base priority
+    int cSquare;                   // a C-square move that gives no corner
     int tactical;                  // a capture the opponent can answer with a capture on the edge
     std::array<int, 5> capture;    // by discs turned along the edge (1..4+); capture[0] unused
     int hole;                      // leaves a single empty square between two own discs
     int deny;                      // takes a square where the opponent would capture
-    int quiet;                     // anything else keeps its base priority
+    int quiet;                     // anything else
 };
 
 // The values set by hand before the fit; tools/fit_inner_edge starts from them.
