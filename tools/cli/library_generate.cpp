@@ -7,11 +7,14 @@
 #include "tools/cli/library_generate.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <new>
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -294,8 +297,11 @@ NodeResult evaluateNode(const Path& path, const Settings& s)
     if (!replay(path, board) || mustPass(board, colour))
         return result;
     result.choices = answers(path, board, colour, ply, s);
+    // A played move's tree holds only the games' own replies: the engine's
+    // deviations after it would multiply the searches for lines the engine
+    // itself does not choose.
     for (Choice& choice : result.choices) {
-        if (choice.role == REPEAT)
+        if (choice.role == REPEAT || choice.role == PLAYED_MOVE)
             continue;
         Position after = board;
         playMove(after, choice.square, colour);
@@ -321,9 +327,10 @@ void writeResult(std::FILE* out, std::size_t index, const NodeResult& r)
     std::fputc('\n', out);
 }
 
-bool readResult(std::FILE* in, std::vector<NodeResult>& results)
+// One worker's line; false at the end of its file or on a damaged line.
+bool readResult(std::FILE* in, std::vector<NodeResult>& results, std::size_t& index)
 {
-    std::size_t index = 0, count = 0;
+    std::size_t count = 0;
     if (std::fscanf(in, "%zu %zu", &index, &count) != 2 || index >= results.size())
         return false;
     NodeResult& r = results[index];
@@ -342,15 +349,21 @@ bool readResult(std::FILE* in, std::vector<NodeResult>& results)
     return true;
 }
 
+// The workers take the positions one at a time from a counter they share,
+// so that none stays idle while another still has a queue of searches.
 bool evaluateAll(const std::vector<Path>& paths, const Settings& s, std::vector<NodeResult>& results)
 {
     results.assign(paths.size(), {});
     const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(s.jobs), paths.size());
-    if (workers <= 1) {
+    void* shared = workers > 1 ? mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE,
+                                      MAP_SHARED | MAP_ANONYMOUS, -1, 0)
+                               : MAP_FAILED;
+    if (shared == MAP_FAILED) {
         for (std::size_t i = 0; i < paths.size(); ++i)
             results[i] = evaluateNode(paths[i], s);
         return true;
     }
+    auto* next = new (shared) std::atomic<std::size_t>(0);
     std::vector<std::FILE*> files;
     std::vector<pid_t> pids;
     std::fflush(stdout);
@@ -360,7 +373,7 @@ bool evaluateAll(const std::vector<Path>& paths, const Settings& s, std::vector<
         std::FILE* file = std::tmpfile();
         const pid_t pid = file ? fork() : -1;
         if (pid == 0) {
-            for (std::size_t i = w; i < paths.size(); i += workers)
+            for (std::size_t i = next->fetch_add(1); i < paths.size(); i = next->fetch_add(1))
                 writeResult(file, i, evaluateNode(paths[i], s));
             _exit(std::fflush(file) == 0 ? 0 : 1);
         }
@@ -377,13 +390,20 @@ bool evaluateAll(const std::vector<Path>& paths, const Settings& s, std::vector<
         int status = 0;
         ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
     }
-    for (std::size_t w = 0; w < files.size(); ++w) {
-        std::rewind(files[w]);
-        for (std::size_t i = w; i < paths.size() && ok; i += workers)
-            ok = readResult(files[w], results);
-        std::fclose(files[w]);
+    std::vector<bool> seen(paths.size(), false);
+    std::size_t read = 0;
+    for (std::FILE* file : files) {
+        std::rewind(file);
+        std::size_t index = 0;
+        while (ok && readResult(file, results, index)) {
+            ok = !seen[index];
+            seen[index] = true;
+            ++read;
+        }
+        std::fclose(file);
     }
-    return ok;
+    munmap(shared, sizeof(std::atomic<std::size_t>));
+    return ok && read == paths.size();
 }
 
 // ---- The tree ----------------------------------------------------------------
