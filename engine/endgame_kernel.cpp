@@ -16,9 +16,10 @@ using namespace endgame_masks;
 
 namespace {
 
-// From this many empties up the kernel keeps bounds in the table and orders
-// its moves.
+// From this many empties up the kernel orders its moves by the replies they
+// leave, and from TABLE_EMPTIES up it keeps bounds in the table.
 constexpr int ORDERED_EMPTIES = 6;
+constexpr int TABLE_EMPTIES = 7;
 // Above this many empties the kernel lets the interface run now and then.
 constexpr int POLLED_EMPTIES = 10;
 constexpr int MOST_MOVES = 32;
@@ -49,14 +50,13 @@ inline int lastSquare(Bits own, Bits other, int alpha, int b)
 {
     ++searchNodeCount;
     const int o = discCount(other);
-    const Bits flips = flipsAt(own, other, b);
-    if (flips)
-        return 64 - 2 * o + 2 * discCount(flips);
+    if (const int flips = lastFlipCount(own, b))
+        return 64 - 2 * o + 2 * flips;
     const int unchanged = o <= 31 ? 64 - 2 * o : 62 - 2 * o;
     if (unchanged <= alpha)
         return unchanged;  // a move of other's would only lower it
-    const Bits theirs = flipsAt(other, own, b);
-    return theirs ? 62 - 2 * o - 2 * discCount(theirs) : unchanged;
+    const int theirs = lastFlipCount(other, b);
+    return theirs ? 62 - 2 * o - 2 * theirs : unchanged;
 }
 
 // Two squares left, bits a then b.
@@ -153,14 +153,17 @@ struct Move {
 };
 
 // Own's moves with their flips and the replies they leave, fewest replies
-// first; the table's move before all.
-int orderedMoves(Bits own, Bits other, Bits moves, int tableMove, Move* list)
+// first; the table's move before all. With lookAhead the places of the
+// positions after them are loaded meanwhile.
+int orderedMoves(Bits own, Bits other, Bits moves, int tableMove, bool lookAhead, Move* list)
 {
     int count = 0;
     for (; moves; moves &= moves - 1) {
         const int b = std::countr_zero(moves);
         const Bits flips = flipsAt(own, other, b);
         const Bits after = own | flips | bitAt(b);
+        if (lookAhead)
+            prefetchEndgameBounds(other & ~flips, after);
         const Bits replies = legalMoves(other & ~flips, after);
         const int key = b == tableMove ? -1 : replyKey(replies);
         int k = count++;
@@ -177,13 +180,13 @@ constexpr int ETC_EMPTIES = 10;
 
 // A move whose position the table already knows to hold other below -alpha
 // settles the node without a search: the score it secures, else alpha.
-int tableCut(Bits own, Bits other, Bits moves, int alpha)
+int tableCut(Bits own, const Move* list, int count, int alpha, Bits other)
 {
-    for (; moves; moves &= moves - 1) {
-        const int b = std::countr_zero(moves);
-        const Bits flips = flipsAt(own, other, b);
+    for (int k = 0; k < count; ++k) {
+        const Move& move = list[k];
         EndgameBounds bounds;
-        if (findEndgameBounds(other & ~flips, own | flips | bitAt(b), bounds) && -bounds.upper > alpha)
+        if (findEndgameBounds(other & ~move.flips, own | move.flips | bitAt(move.bit), bounds) &&
+            -bounds.upper > alpha)
             return -bounds.upper;
     }
     return alpha;
@@ -195,8 +198,9 @@ int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int parity, bool
     ++searchNodeCount;
     if (const int ceiling = stabilityCeiling(own, other, alpha); ceiling <= alpha)
         return ceiling;
+    const bool kept = n >= TABLE_EMPTIES;
     EndgameBounds bounds{-64, 64, -1};
-    if (findEndgameBounds(own, other, bounds)) {
+    if (kept && findEndgameBounds(own, other, bounds)) {
         if (bounds.lower > alpha)
             return bounds.lower;
         if (bounds.upper <= alpha)
@@ -209,12 +213,12 @@ int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int parity, bool
     }
     if (n > POLLED_EMPTIES)
         engineHooks.pollDuringSearch();
+    Move list[MOST_MOVES];
+    const int count = orderedMoves(own, other, moves, bounds.move, n - 1 >= TABLE_EMPTIES, list);
     if (n > ETC_EMPTIES) {
-        if (const int cut = tableCut(own, other, moves, alpha); cut > alpha)
+        if (const int cut = tableCut(own, list, count, alpha, other); cut > alpha)
             return cut;
     }
-    Move list[MOST_MOVES];
-    const int count = orderedMoves(own, other, moves, bounds.move, list);
     int best = -65;
     int bestBit = -1;
     for (int k = 0; k < count; ++k) {
@@ -232,7 +236,8 @@ int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int parity, bool
                 break;
         }
     }
-    storeEndgameBound(own, other, n, alpha, best, bestBit);
+    if (kept)
+        storeEndgameBound(own, other, n, alpha, best, bestBit);
     return best;
 }
 

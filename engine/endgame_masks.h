@@ -83,17 +83,23 @@ inline int discCount(Bits b)
     return static_cast<int>((b * 0x0101010101010101ull) >> 56);
 }
 
-// The squares reached from own along one direction over a run of opponent
-// discs (mask: the opponent discs a run may cross without wrapping a row).
+// The squares just past a run of opponent discs that starts next to own,
+// along one direction and its opposite (mask: the opponent discs a run may
+// cross without wrapping a row). The runs grow by 1, 1, 2 and 2 squares: six
+// at most.
 template <int S>
 inline Bits reachedOver(Bits own, Bits mask)
 {
     Bits up = mask & (own << S);
     Bits down = mask & (own >> S);
-    for (int k = 0; k < 5; ++k) {
-        up |= mask & (up << S);
-        down |= mask & (down >> S);
-    }
+    up |= mask & (up << S);
+    down |= mask & (down >> S);
+    const Bits pairsUp = mask & (mask << S);
+    const Bits pairsDown = mask & (mask >> S);
+    up |= pairsUp & (up << 2 * S);
+    down |= pairsDown & (down >> 2 * S);
+    up |= pairsUp & (up << 2 * S);
+    down |= pairsDown & (down >> 2 * S);
     return (up << S) | (down >> S);
 }
 
@@ -171,6 +177,71 @@ inline Bits stableDiscs(Bits own, Bits other)
             return stable;
         stable = grown;
     }
+}
+
+// LINE_FLIPS[p][line]: the discs a move at position p of a full line of
+// eight cells turns along it, the mover's discs on the line given as bits.
+// A cell beyond the end of a shorter line reads as an opponent disc: no run
+// ends at it with a disc of the mover, so it changes no count.
+constexpr std::array<std::array<std::uint8_t, 256>, 8> buildLineFlips()
+{
+    std::array<std::array<std::uint8_t, 256>, 8> counts{};
+    for (int p = 0; p < 8; ++p)
+        for (int line = 0; line < 256; ++line) {
+            if (line & (1 << p))
+                continue;
+            int turned = 0;
+            for (int step : {1, -1}) {
+                int run = 0, c = p + step;
+                for (; c >= 0 && c < 8 && !(line & (1 << c)); c += step)
+                    ++run;
+                if (c >= 0 && c < 8)
+                    turned += run;
+            }
+            counts[static_cast<std::size_t>(p)][static_cast<std::size_t>(line)] = static_cast<std::uint8_t>(turned);
+        }
+    return counts;
+}
+
+inline constexpr std::array<std::array<std::uint8_t, 256>, 8> LINE_FLIPS = buildLineFlips();
+
+// The two diagonals through each square.
+struct SquareDiagonals {
+    Bits rising;
+    Bits falling;
+};
+
+constexpr std::array<SquareDiagonals, 64> buildSquareDiagonals()
+{
+    std::array<SquareDiagonals, 64> lines{};
+    for (int b = 0; b < 64; ++b)
+        for (int c = 0; c < 64; ++c) {
+            if (c % 8 + c / 8 == b % 8 + b / 8)
+                lines[static_cast<std::size_t>(b)].rising |= bitAt(c);
+            if (c % 8 - c / 8 == b % 8 - b / 8)
+                lines[static_cast<std::size_t>(b)].falling |= bitAt(c);
+        }
+    return lines;
+}
+
+inline constexpr std::array<SquareDiagonals, 64> SQUARE_DIAGONALS = buildSquareDiagonals();
+
+// The number of discs own turns by playing bit b of an otherwise full board
+// (the last empty square). Each line through b is gathered into a byte, by
+// column for the row and the diagonals (a multiplication by COLUMN_A stacks
+// the cells, one per column, into the top byte) and by row for the column.
+inline int lastFlipCount(Bits own, int b)
+{
+    const int row = b >> 3;
+    const int column = b & 7;
+    const std::array<std::uint8_t, 256>& alongRow = LINE_FLIPS[static_cast<std::size_t>(column)];
+    const SquareDiagonals& diagonals = SQUARE_DIAGONALS[static_cast<std::size_t>(b)];
+    const Bits rowLine = (own >> (8 * row)) & 0xff;
+    const Bits columnLine = (((own >> column) & COLUMN_A) * 0x0102040810204080ull) >> 56;
+    const Bits risingLine = ((own & diagonals.rising) * COLUMN_A) >> 56;
+    const Bits fallingLine = ((own & diagonals.falling) * COLUMN_A) >> 56;
+    return alongRow[rowLine] + LINE_FLIPS[static_cast<std::size_t>(row)][columnLine] + alongRow[risingLine] +
+           alongRow[fallingLine];
 }
 
 // The mask of colour's discs on a 92-cell board.

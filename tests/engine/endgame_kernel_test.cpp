@@ -1,8 +1,12 @@
-// The endgame kernel against the list walk it replaced, its stable discs
-// against every line of play, and its table of bounds.
+// The endgame kernel against the list walk it replaced, its move generator
+// and last-square counts against its flips, its stable discs against every
+// line of play, and its table of bounds.
 #include "engine/endgame_kernel.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <utility>
 
 #include "board/rules.h"
 #include "board/search_board.h"
@@ -85,6 +89,41 @@ TEST(EndgameKernelTest, StableDiscsAreNeverTurned)
     }
     EXPECT_GT(beyondCorners, 40);
     EXPECT_GT(stable, beyondCorners);
+}
+
+// The move generator and the last square's flip count against the flips of
+// every square, on positions of every stage; each full board is made from
+// one by filling all its empties but one.
+TEST(EndgameKernelTest, MovesAndLastSquareCountsFollowTheFlips)
+{
+    int lastSquares = 0, turning = 0;
+    for (const TestPosition& p : randomGamePositions(55u, 30, {4, 12, 20, 30, 40, 50, 58})) {
+        const Bits black = endgame_masks::maskOf(p.board, BLACK);
+        const Bits white = endgame_masks::maskOf(p.board, WHITE);
+        for (const auto& [own, other] : {std::pair{black, white}, std::pair{white, black}}) {
+            Bits expected = 0;
+            for (Bits empty = ~(own | other); empty; empty &= empty - 1) {
+                const int b = std::countr_zero(empty);
+                if (endgame_masks::flipsAt(own, other, b))
+                    expected |= endgame_masks::bitAt(b);
+            }
+            ASSERT_EQ(endgame_masks::legalMoves(own, other), expected) << "move " << p.moveNumber;
+        }
+        for (Bits empty = ~(black | white); empty; empty &= empty - 1) {
+            const int b = std::countr_zero(empty);
+            // The other empties go to black and white by the parity of their bit numbers.
+            const Bits rest = ~(black | white) & ~endgame_masks::bitAt(b);
+            const Bits own = black | (rest & 0x5555555555555555ull);
+            const Bits other = white | (rest & ~0x5555555555555555ull);
+            for (const auto& [mover, opposite] : {std::pair{own, other}, std::pair{other, own}}) {
+                const int flips = endgame_masks::discCount(endgame_masks::flipsAt(mover, opposite, b));
+                ASSERT_EQ(endgame_masks::lastFlipCount(mover, b), flips) << "move " << p.moveNumber << " bit " << b;
+                turning += flips > 0;
+                ++lastSquares;
+            }
+        }
+    }
+    EXPECT_GT(turning, lastSquares / 3);
 }
 
 TEST(EndgameKernelTest, TheTableKeepsBoundsForOneRoot)
