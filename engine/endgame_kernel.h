@@ -9,6 +9,13 @@
 // counts, differ.
 #pragma once
 
+// The kernel is built twice, for baseline x86-64 and for processors with the
+// population count and bit manipulation instructions (popcnt, BMI1, BMI2,
+// LZCNT); the first call chooses the build the processor runs.
+//
 // x to move with 2 <= n <= 14 empties on searchBoard, which stays untouched:
 // true when x reaches its goal against endgameThreshold.
 bool endgameKernelTest(int x, int n);
+// The same with the baseline build whatever the processor (for the tests:
+// the same moves, the same answers and node counts).
+bool endgameKernelTestBaseline(int x, int n);

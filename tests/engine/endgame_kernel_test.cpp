@@ -1,4 +1,5 @@
-// The endgame kernel against the list walk it replaced, its move generator
+// The endgame kernel against the list walk it replaced and its baseline
+// build against the one the processor runs, its move generator
 // and last-square counts against its flips, its stable discs against every
 // line of play, and its table of bounds.
 #include "engine/endgame_kernel.h"
@@ -15,6 +16,7 @@
 #include "engine/endgame_search.h"
 #include "engine/endgame_table.h"
 #include "engine/engine_test_support.h"
+#include "engine/midgame_search.h"
 #include "engine/report.h"
 
 namespace {
@@ -53,6 +55,36 @@ TEST(EndgameKernelTest, AnswersAsTheListWalkAtEveryThreshold)
     EXPECT_GT(checked, 1000);
     EXPECT_GT(reached, checked / 4);
     EXPECT_LT(reached, checked * 3 / 4);
+}
+
+// The two builds of the kernel run the same search: the same answers after
+// the same number of nodes, each from a table started afresh.
+TEST(EndgameKernelTest, TheBaselineBuildSearchesAsTheChosenOne)
+{
+    int checked = 0;
+    for (const TestPosition& p : randomGamePositions(3301u, 30, {46, 50, 53, 56, 58})) {
+        prepareSearch(p);
+        const int n = emptiesOn(p.board);
+        if (n < 2 || n > 14)
+            continue;
+        engineReport.me = p.colour;
+        engineReport.opponent = opponent(p.colour);
+        for (int t = -40; t <= 40; t += 10) {
+            endgameThreshold = t;
+            std::uint64_t nodes[2];
+            bool answers[2];
+            for (int build = 0; build < 2; ++build) {
+                startEndgameTable();
+                searchNodeCount = 0;
+                answers[build] = build == 0 ? endgameKernelTest(p.colour, n) : endgameKernelTestBaseline(p.colour, n);
+                nodes[build] = searchNodeCount;
+            }
+            EXPECT_EQ(answers[0], answers[1]) << "move " << p.moveNumber << " threshold " << t;
+            EXPECT_EQ(nodes[0], nodes[1]) << "move " << p.moveNumber << " threshold " << t;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 // Plays every line from the position and fails when a disc called stable
