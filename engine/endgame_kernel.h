@@ -1,12 +1,12 @@
 // The endgame solver's test at 14 empties and below: a null-window search on
 // masks that returns bounds on the final difference. From 6 empties up it
-// keeps them in the endgame table, tries the moves by the opponent's replies
-// (fewest first, the table's move before them) and cuts where the stable
-// discs already decide; nearer the end it tries the empty squares in regions
-// with an odd number of empties first, and settles the last square by
-// counting the flips of its move. Its answers are those of the list walk of
-// endgame_fast.h, its plain twin; the moves it tries, and so its node
-// counts, differ.
+// tries the moves by the opponent's replies (fewest first; from 7 up, where
+// it keeps bounds in the endgame table, the table's move before them) and
+// cuts where the stable discs already decide; nearer the end it tries the
+// empty squares in regions with an odd number of empties first, and settles
+// the last square by counting the flips of its move. Its answers are those
+// of the list walk of endgame_fast.h, its plain twin; the moves it tries,
+// and so its node counts, differ.
 #pragma once
 
 // The kernel is built twice, for baseline x86-64 and for processors with the
