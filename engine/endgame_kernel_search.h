@@ -39,14 +39,14 @@ KERNEL_CODE int lastTwo(Bits own, Bits other, int alpha, int a, int b, bool pass
     ++searchNodeCount;
     int best = -65;
     if (NEIGHBOURS[static_cast<std::size_t>(a)] & other) {
-        if (const Bits flips = flipsAt(own, other, a); flips) {
+        if (const Bits flips = flipsAlongLines(own, other, a); flips) {
             best = -lastSquare(other & ~flips, own | flips | bitAt(a), -alpha - 1, b);
             if (best > alpha)
                 return best;
         }
     }
     if (NEIGHBOURS[static_cast<std::size_t>(b)] & other) {
-        if (const Bits flips = flipsAt(own, other, b); flips) {
+        if (const Bits flips = flipsAlongLines(own, other, b); flips) {
             const int score = -lastSquare(other & ~flips, own | flips | bitAt(b), -alpha - 1, a);
             return score > best ? score : best;
         }
@@ -80,7 +80,7 @@ KERNEL_CODE int shallow(Bits own, Bits other, int alpha, int n, int parity, bool
             const int b = std::countr_zero(group);
             if (!(NEIGHBOURS[static_cast<std::size_t>(b)] & other))
                 continue;
-            const Bits flips = flipsAt(own, other, b);
+            const Bits flips = flipsAlongLines(own, other, b);
             if (!flips)
                 continue;
             const int score = -shallow(other & ~flips, own | flips | bitAt(b), -alpha - 1, n - 1,
@@ -114,7 +114,7 @@ KERNEL_CODE int orderedMoves(Bits own, Bits other, Bits moves, int tableMove, bo
     int count = 0;
     for (; moves; moves &= moves - 1) {
         const int b = std::countr_zero(moves);
-        const Bits flips = flipsAt(own, other, b);
+        const Bits flips = flipsAlongLines(own, other, b);
         const Bits after = own | flips | bitAt(b);
         if (lookAhead)
             prefetchEndgameBounds(other & ~flips, after);

@@ -1,7 +1,7 @@
 // The endgame kernel against the list walk it replaced and its baseline
-// build against the one the processor runs, its move generator
-// and last-square counts against its flips, its stable discs against every
-// line of play, and its table of bounds.
+// build against the one the processor runs, its flips, move generator and
+// last-square counts against the flips along the rays, its stable discs
+// against every line of play, and its table of bounds.
 #include "engine/endgame_kernel.h"
 
 #include <gtest/gtest.h>
@@ -123,10 +123,11 @@ TEST(EndgameKernelTest, StableDiscsAreNeverTurned)
     EXPECT_GT(stable, beyondCorners);
 }
 
-// The move generator and the last square's flip count against the flips of
-// every square, on positions of every stage; each full board is made from
-// one by filling all its empties but one.
-TEST(EndgameKernelTest, MovesAndLastSquareCountsFollowTheFlips)
+// The flips line by line, the move generator and the last square's flip
+// count against the flips along the rays of every square, on positions of
+// every stage; each full board is made from one by filling all its empties
+// but one.
+TEST(EndgameKernelTest, FlipsMovesAndLastSquareCountsFollowTheRays)
 {
     int lastSquares = 0, turning = 0;
     for (const TestPosition& p : randomGamePositions(55u, 30, {4, 12, 20, 30, 40, 50, 58})) {
@@ -136,7 +137,9 @@ TEST(EndgameKernelTest, MovesAndLastSquareCountsFollowTheFlips)
             Bits expected = 0;
             for (Bits empty = ~(own | other); empty; empty &= empty - 1) {
                 const int b = std::countr_zero(empty);
-                if (endgame_masks::flipsAt(own, other, b))
+                const Bits flips = endgame_masks::flipsAt(own, other, b);
+                ASSERT_EQ(endgame_masks::flipsAlongLines(own, other, b), flips) << "move " << p.moveNumber << " bit " << b;
+                if (flips)
                     expected |= endgame_masks::bitAt(b);
             }
             ASSERT_EQ(endgame_masks::legalMoves(own, other), expected) << "move " << p.moveNumber;
