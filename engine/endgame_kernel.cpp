@@ -64,7 +64,7 @@ struct Move {
 
 #if defined(__x86_64__)
 #define KERNEL_ISA bitManipulation
-#define KERNEL_CODE [[gnu::target("popcnt,bmi,bmi2,lzcnt")]]
+#define KERNEL_CODE [[gnu::target("popcnt,bmi,bmi2")]]
 #include "engine/endgame_kernel_search.h"
 #undef KERNEL_ISA
 #undef KERNEL_CODE
@@ -80,8 +80,8 @@ Search chosenSearch()
 #if defined(__x86_64__)
     static const Search chosen = [] {
         __builtin_cpu_init();
-        const bool has = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
-                         __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt");
+        const bool has =
+            __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
         return has ? &bitManipulation::search : &baseline::search;
     }();
     return chosen;

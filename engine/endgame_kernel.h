@@ -10,8 +10,8 @@
 #pragma once
 
 // The kernel is built twice, for baseline x86-64 and for processors with the
-// population count and bit manipulation instructions (popcnt, BMI1, BMI2,
-// LZCNT); the first call chooses the build the processor runs.
+// population count and bit manipulation instructions (popcnt, BMI1 and
+// BMI2); the first call chooses the build the processor runs.
 //
 // x to move with 2 <= n <= 14 empties on searchBoard, which stays untouched:
 // true when x reaches its goal against endgameThreshold.
