@@ -24,7 +24,8 @@ constexpr int STARVED_SHARE = 4;
 constexpr int LATE_MIDGAME_EMPTIES = 31;
 constexpr int LATE_WEIGHT = 3;
 // A pass one ply deeper is expected to cost this many times the last one
-// (two to three times in measured games; the larger figure is the safe one).
+// (1.4 to 3 times, 2.5 typically, measured in the late midgame; the
+// largest figure is the safe one).
 constexpr int PASS_GROWTH = 3;
 
 bool isColour(int c) { return c == WHITE || c == BLACK; }
