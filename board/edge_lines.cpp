@@ -10,6 +10,9 @@ std::array<std::uint16_t, EDGE_LINE_CODES> edgeWriteRow{};
 std::array<EdgeWrites, EDGE_LINE_CODES> edgeWriteRows{};
 std::array<std::int8_t, EDGE_LINE_CODES> fullEdgeCorner{};
 std::array<std::array<std::int8_t, 2>, DIAGONAL_LINE_CODES> diagonalWrites{};
+std::array<std::uint8_t, DIAGONAL_LINE_CODES> zoneRowOfEdge{};
+std::array<std::array<std::uint8_t, ZONE_TAIL_CODES>, ZONE_ROWS> zoneRows{};
+std::array<std::array<std::int8_t, 5>, ZONE_VALUE_ROWS> zoneValues{};
 int largestPriority = 0;
 
 namespace {
@@ -84,6 +87,44 @@ int findLargestPriority(int rows)
 
 bool sameWrites(const EdgeWrites& a, const EdgeWrites& b) { return std::equal(a.at, a.at + 8, b.at); }
 
+// The index of values in zoneValues, entered when new; 0 for none.
+int zoneValueIndex(const std::int8_t* values, int& used)
+{
+    if (values == nullptr)
+        return 0;
+    int index = 1;
+    while (index < used && !std::equal(values, values + 5, zoneValues[static_cast<std::size_t>(index)].begin()))
+        ++index;
+    if (index == used && used < ZONE_VALUE_ROWS)
+        std::copy_n(values, 5, zoneValues[static_cast<std::size_t>(used++)].begin());
+    return index < ZONE_VALUE_ROWS ? index : 0;
+}
+
+// The zone is read edge 6, 5, ..., 1, then xSquare, xAcross, side 1.
+void buildZoneRows()
+{
+    int rows = 1;
+    int values = 1;
+    for (int code = 0; code < DIAGONAL_LINE_CODES; ++code) {
+        const Line inner = lineOf(code, 6);
+        std::array<std::uint8_t, ZONE_TAIL_CODES> row{};
+        for (int tail = 0; tail < ZONE_TAIL_CODES; ++tail) {
+            const Line rest = lineOf(tail, 3);
+            const int zone[9] = {inner.digit[5], inner.digit[4], inner.digit[3], inner.digit[2], inner.digit[1],
+                                 inner.digit[0], rest.digit[0], rest.digit[1], rest.digit[2]};
+            const std::int8_t* leaf =
+                priorityLeaf(lookupLine(rootHalf(cornerZoneTrie, WHITE), 9, [&](int i) { return zone[i]; }));
+            row[static_cast<std::size_t>(tail)] = static_cast<std::uint8_t>(zoneValueIndex(leaf, values));
+        }
+        int r = 0;
+        while (r < rows && zoneRows[static_cast<std::size_t>(r)] != row)
+            ++r;
+        if (r == rows && rows < ZONE_ROWS)
+            zoneRows[static_cast<std::size_t>(rows++)] = row;
+        zoneRowOfEdge[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(r < ZONE_ROWS ? r : 0);
+    }
+}
+
 }  // namespace
 
 void buildEdgeLines()
@@ -108,5 +149,6 @@ void buildEdgeLines()
         diagonalWrites[static_cast<std::size_t>(code)] = {v != nullptr ? v[0] : std::int8_t{0},
                                                           v != nullptr ? v[1] : std::int8_t{0}};
     }
+    buildZoneRows();
     largestPriority = findLargestPriority(rows);
 }

@@ -32,6 +32,18 @@ extern std::array<std::int8_t, EDGE_LINE_CODES> fullEdgeCorner;
 // code of the six inner squares.
 extern std::array<std::array<std::int8_t, 2>, DIAGONAL_LINE_CODES> diagonalWrites;
 
+// The corner-zone patterns, for a view whose edge has both corners empty:
+// the code of the edge's six inner squares picks a row, and the contents of
+// the view's xSquare, xAcross and side 1 (digits of weight 1, 3 and 9) an
+// entry of it, the index of the values for edge 5, 4, 3, 2 and xSquare in
+// zoneValues (0: no pattern matches). Row 0 is the one without a match.
+inline constexpr int ZONE_TAIL_CODES = 27;
+inline constexpr int ZONE_ROWS = 16;
+inline constexpr int ZONE_VALUE_ROWS = 16;
+extern std::array<std::uint8_t, DIAGONAL_LINE_CODES> zoneRowOfEdge;
+extern std::array<std::array<std::uint8_t, ZONE_TAIL_CODES>, ZONE_ROWS> zoneRows;
+extern std::array<std::array<std::int8_t, 5>, ZONE_VALUE_ROWS> zoneValues;
+
 // The largest priority any square can get: the base tables, the pattern
 // tables and the fixed values of the priority rules.
 extern int largestPriority;

@@ -1,6 +1,7 @@
 #include "board/evaluation.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "board/cpu_features.h"
 
@@ -10,6 +11,35 @@ std::int32_t frontierWeight = 2;
 std::int32_t positionalFactor = 1;
 
 std::array<MobilityTable, MAX_MOBILITY_DEPTH + 1> mobilityWeights{};
+
+namespace {
+
+PositionalPlanes planesOf(const PositionalTable& w)
+{
+    PositionalPlanes planes;
+    int least = 0;
+    int most = 0;
+    for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
+        if (isPlayableSquare(s)) {
+            least = std::min(least, w[static_cast<std::size_t>(s)]);
+            most = std::max(most, w[static_cast<std::size_t>(s)]);
+        }
+    planes.offset = -least;
+    const int count = std::min(static_cast<int>(std::bit_width(static_cast<unsigned>(most - least))), MAX_PLANES);
+    for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
+        if (isPlayableSquare(s))
+            for (int k = 0; k < count; ++k)
+                if (((w[static_cast<std::size_t>(s)] + planes.offset) >> k) & 1)
+                    planes.plane[k] |= bitboard::SQUARE_BIT[static_cast<std::size_t>(s)];
+    return planes;
+}
+
+const std::array<PositionalPlanes, 4> PLANES = {planesOf(POSITIONAL_WEIGHTS[0]), planesOf(POSITIONAL_WEIGHTS[1]),
+                                                planesOf(POSITIONAL_WEIGHTS[2]), planesOf(POSITIONAL_WEIGHTS[3])};
+
+}  // namespace
+
+const PositionalPlanes* positionalPlanes = &PLANES[0];
 
 namespace {
 
@@ -43,6 +73,7 @@ void setEvaluationPhase(int phase, int moveNumber)
         return;
     basePriorities = PHASE_TABLES[phase].priorities;
     positionalWeights = PHASE_TABLES[phase].positional;
+    positionalPlanes = &PLANES[static_cast<std::size_t>(phase)];
     frontierWeight = phaseFrontierWeight(phase, moveNumber);
     positionalFactor = 1;
 }
@@ -76,22 +107,9 @@ ALWAYS_INLINE int positionalGainOf(const FlipRecord& record)
     return w[squareOf(record.played)] + 2 * flipped;
 }
 
-// From the masks after the move: the played square counts when it touches an
-// empty square; a turned disc counts 2 when it touched one before the move
-// (the played square still empty); a neighbour of the played square that no
-// longer touches one counts -1 when the mover's, +1 when the opponent's.
 ALWAYS_INLINE int frontierCostOf(const FlipRecord& record)
 {
-    using namespace bitboard;
-    const int mover = *record.played;
-    const Bits own = searchBoard.discs[mover & 3];
-    const Bits other = searchBoard.discs[opponent(mover) & 3];
-    const Bits played = record.playedBit;
-    const Bits nearEmpty = neighbours(~(own | other));
-    const Bits around = neighbours(played);
-    const Bits closed = around & ~nearEmpty;
-    return ((nearEmpty & played) != 0) + 2 * countBits(record.flippedBits & (nearEmpty | around))
-        + countBits(closed & other) - countBits(closed & own);
+    return frontierCostOfMasks(*record.played, record.playedBit, record.flippedBits);
 }
 
 }  // namespace
@@ -100,8 +118,13 @@ int positionalGain(const FlipRecord& record) { return positionalGainOf(record); 
 
 int frontierCost(const FlipRecord& record) { return frontierCostOf(record); }
 
-ALSO_FOR_X86_64_V3 int moveScore(const FlipRecord& record, const SquarePriorities& priorities, int weightOfFrontier)
+ALSO_FOR_X86_64_V3 int scoreOfMove(const FlipRecord& record, int priority, int weightOfFrontier)
 {
-    const int p = scoredPriority(priorities[squareOf(record.played)]);
-    return positionalGainOf(record) * positionalFactor + 2 * p - frontierCostOf(record) * weightOfFrontier;
+    return positionalGainOf(record) * positionalFactor + 2 * scoredPriority(priority)
+        - frontierCostOf(record) * weightOfFrontier;
+}
+
+ALSO_FOR_X86_64_V3 int scoreOfMaskMove(int mover, Square square, MaskMove move, int priority, int weightOfFrontier)
+{
+    return inlineScoreOfMaskMove(mover, square, move, priority, weightOfFrontier);
 }

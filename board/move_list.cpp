@@ -38,13 +38,7 @@ ALSO_FOR_X86_64_V3 int buildPriorityMoveList(int colour, const SquarePriorities&
     return std::min(good, MOBILITY_SIZE - 1);
 }
 
-// The squares whose priority the edge patterns can change: the edges and the
-// X-squares. Elsewhere the base priorities hold, so a side without a move
-// there needs no patterns.
-constexpr bitboard::Bits PATTERN_SQUARES = 0xff818181818181ffULL | (1ULL << 9) | (1ULL << 14) | (1ULL << 49)
-    | (1ULL << 54);
-
-int replySummary(int colour, int& goodCount)
+ALSO_FOR_X86_64_V3 int replySummary(int colour, int& goodCount)
 {
     static SquarePriorities priorities;
     bitboard::Bits moves = legalMovesOf(colour);
@@ -71,15 +65,6 @@ int replySummary(int colour, int& goodCount)
 
 namespace {
 
-// A base table's inner squares (those no pattern touches) by falling
-// priority, and which of them are good.
-struct BaseLevels {
-    int count = 0;
-    int value[16] = {};
-    bitboard::Bits squares[16] = {};
-    bitboard::Bits good = 0;
-};
-
 BaseLevels levelsOf(const PriorityTable& table)
 {
     BaseLevels levels;
@@ -103,21 +88,21 @@ const BaseLevels OPENING_LEVELS = levelsOf(OPENING_PRIORITIES);
 const BaseLevels MIDGAME_LEVELS = levelsOf(MIDGAME_PRIORITIES);
 const BaseLevels LATE_LEVELS = levelsOf(LATE_PRIORITIES);
 
-const BaseLevels& currentLevels()
+}  // namespace
+
+const BaseLevels& baseLevels()
 {
     return basePriorities == &OPENING_PRIORITIES   ? OPENING_LEVELS
            : basePriorities == &MIDGAME_PRIORITIES ? MIDGAME_LEVELS
                                                    : LATE_LEVELS;
 }
 
-}  // namespace
-
 ALSO_FOR_X86_64_V3 ReplyBounds replyBounds(int colour, const MobilityTable& weights)
 {
     const bitboard::Bits moves = legalMovesOf(colour);
     if (moves == 0)
         return {-10 + weights[0], -10 + weights[0]};
-    const BaseLevels& levels = currentLevels();
+    const BaseLevels& levels = baseLevels();
     const bitboard::Bits inner = moves & ~PATTERN_SQUARES;
     int innerBest = 0;
     for (int i = 0; i < levels.count; ++i)
@@ -129,16 +114,11 @@ ALSO_FOR_X86_64_V3 ReplyBounds replyBounds(int colour, const MobilityTable& weig
     const int lowGood = std::min(innerGood, MOBILITY_SIZE - 1);
     if (inner == moves)
         return {innerBest + weights[lowGood], innerBest + weights[lowGood]};
-    // Each move on a pattern square may or may not be good; the largest
-    // magnitude is at least the inner moves' best, scored 16 if negative.
+    // Each move on a pattern square may or may not be good (the weights rise
+    // with the count); the largest magnitude is at least the inner moves'
+    // best, scored 16 if negative.
     const int highGood = std::min(innerGood + bitboard::countBits(moves & PATTERN_SQUARES), MOBILITY_SIZE - 1);
-    int least = weights[lowGood];
-    int most = least;
-    for (int j = lowGood + 1; j <= highGood; ++j) {
-        least = std::min(least, weights[j]);
-        most = std::max(most, weights[j]);
-    }
     const int lowBest = inner != 0 ? std::min(innerBest, 16) : 0;
     const int highBest = std::max({innerBest, largestPriority, 16});
-    return {lowBest + least, highBest + most};
+    return {lowBest + weights[lowGood], highBest + weights[highGood]};
 }

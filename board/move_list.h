@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "board/bitboard.h"
 #include "board/evaluation_tables.h"
 #include "board/square_priority_calc.h"
 
@@ -18,12 +19,29 @@ struct MoveList {
 // order; priorities were just computed for colour. Returns the good moves.
 int buildPriorityMoveList(int colour, const SquarePriorities& priorities, MoveList& list);
 
+// The squares whose priority the patterns can change: the edges and the
+// X-squares. Elsewhere the base priorities hold, so a side without a move
+// there needs no patterns.
+inline constexpr bitboard::Bits PATTERN_SQUARES = 0xff818181818181ffULL | (1ULL << 9) | (1ULL << 14) | (1ULL << 49)
+    | (1ULL << 54);
+
+// The current base table's squares off PATTERN_SQUARES by falling priority,
+// and which of them are good.
+struct BaseLevels {
+    int count = 0;
+    int value[16] = {};
+    bitboard::Bits squares[16] = {};
+    bitboard::Bits good = 0;
+};
+const BaseLevels& baseLevels();
+
 // For colour to move on searchBoard: sets goodCount and returns the priority
 // of largest magnitude (16 if negative), or -10 with goodCount 0 when colour
 // has no legal move.
 int replySummary(int colour, int& goodCount);
 
-// Bounds of best + weights[goodCount] for replySummary's answer, found from
+// Bounds of best + weights[goodCount] for replySummary's answer (weights
+// rising with the count, as the mobility tables do), found from
 // the legal moves and the base priorities alone: exact when colour has no
 // move on an edge or X-square, the only squares the patterns re-prioritise.
 struct ReplyBounds {

@@ -94,6 +94,30 @@ inline void makeMove(int colour, FlipRecord& record, Square square)
     *record.played = mover;
 }
 
+// A move made on the masks alone, the cells left as they were: for work that
+// reads only the masks (legal moves, priorities, reply summaries, scores of
+// mask moves). Undone by undoMaskMove before anything reads the cells.
+struct MaskMove {
+    bitboard::Bits flipped;
+    bitboard::Bits played;
+};
+
+inline MaskMove makeMaskMove(int colour, Square square)
+{
+    const int other = opponent(colour);
+    const bitboard::Bits flips = bitboard::flipBits(searchBoard.discs[colour], searchBoard.discs[other], square);
+    const bitboard::Bits played = bitboard::SQUARE_BIT[static_cast<std::size_t>(square)];
+    searchBoard.discs[colour] |= flips | played;
+    searchBoard.discs[other] &= ~flips;
+    return {flips, played};
+}
+
+inline void undoMaskMove(int colour, const MaskMove& move)
+{
+    searchBoard.discs[colour] &= ~(move.flipped | move.played);
+    searchBoard.discs[opponent(colour)] |= move.flipped;
+}
+
 inline void undoMove(int restore, const FlipRecord& record)
 {
     const auto r = static_cast<std::int8_t>(restore);

@@ -1,13 +1,12 @@
-// The edges' and diagonals' patterns are read from tables by line code
-// (board/edge_lines.h), the lines taken from searchBoard's bit masks; the
-// corner-zone patterns, needed rarely, still walk their trie.
+// The edge, diagonal and corner-zone patterns are read from tables by line
+// code (board/edge_lines.h), the lines taken from searchBoard's bit masks.
 #include "board/square_priority_calc.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "board/cpu_features.h"
-#include "board/edge_knowledge.h"
 #include "board/edge_lines.h"
 #include "board/evaluation.h"
 #include "board/line_views.h"
@@ -132,22 +131,47 @@ ALWAYS_INLINE void applyXSquareRule(const ViewBits& v, const Sides& d, unsigned 
 
 constexpr unsigned INNER_EDGE = 0x7e;
 
-// The edge step of one view; returns whether the edge is open.
-ALWAYS_INLINE bool applyEdge(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
+// Every square of view V's edge rewritten, keeping its own value where the
+// table has 0: masks instead of branches, which the varied rows would
+// mispredict. The top and bottom rows are eight adjacent cells, written as
+// one word (the bottom one seen from H8, so byte-reversed).
+template <int V>
+ALWAYS_INLINE void writeEdge(const EdgeWrites& w, SquarePriorities& p)
+{
+    if constexpr (V == 0 || V == 2) {
+        constexpr std::size_t FIRST = V == 0 ? 10 : 73;
+        static_assert(VIEW_BITS[V].at.edge[V == 0 ? 0 : 7] == static_cast<Square>(FIRST));
+        std::uint64_t at;
+        std::uint64_t keep;
+        std::uint64_t cells;
+        std::memcpy(&at, w.at, sizeof at);
+        std::memcpy(&keep, w.keep, sizeof keep);
+        if constexpr (V == 2) {
+            at = __builtin_bswap64(at);
+            keep = __builtin_bswap64(keep);
+        }
+        std::memcpy(&cells, p.data() + FIRST, sizeof cells);
+        cells = at | (cells & keep);
+        std::memcpy(p.data() + FIRST, &cells, sizeof cells);
+    } else {
+        for (int k = 0; k < 8; ++k) {
+            std::int8_t& at = p[VIEW_BITS[V].at.edge[k]];
+            at = static_cast<std::int8_t>(w.at[k] | (at & w.keep[k]));
+        }
+    }
+}
+
+// The edge step of view V; returns whether the edge is open.
+template <int V>
+ALWAYS_INLINE bool applyEdge(const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
 {
     const unsigned occupied = ownLine | otherLine;
     if (occupied == 0)
         return false;
-    applyXSquareRule(v, d, ownLine, otherLine, p);
+    applyXSquareRule(VIEW_BITS[V], d, ownLine, otherLine, p);
     if ((occupied & INNER_EDGE) == INNER_EDGE)
         return false;
-    // Every square rewritten, keeping its own value where the table has 0:
-    // masks instead of branches, which the varied rows would mispredict.
-    const EdgeWrites& w = edgeWrites(lineCode(ownLine, otherLine));
-    for (int k = 0; k < 8; ++k) {
-        std::int8_t& at = p[v.at.edge[k]];
-        at = static_cast<std::int8_t>(w.at[k] | (at & w.keep[k]));
-    }
+    writeEdge<V>(edgeWrites(lineCode(ownLine, otherLine)), p);
     return true;
 }
 
@@ -160,34 +184,35 @@ ALWAYS_INLINE void raiseToConsider(std::int8_t& priority)
 ALWAYS_INLINE int content(Bits bit, const Sides& d) { return (d.own & bit) != 0 ? 1 : (d.other & bit) != 0 ? 2 : 0; }
 
 // Both corners of the edge empty: answer the opponent's interest in this corner.
-void applyEmptyEdgeCorner(const ViewBits& v, const Sides& d, int theirCode, SquarePriorities& p)
+void applyEmptyEdgeCorner(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
 {
-    const int theirs = fullEdgeCorner[static_cast<std::size_t>(theirCode)];
+    const int theirs = fullEdgeCorner[static_cast<std::size_t>(lineCode(otherLine, ownLine))];
     if (theirs >= 1 && theirs <= 29) {
         for (Square s : v.at.side)
             raiseToConsider(p[s]);
         std::int8_t& x = p[v.at.xSquare];
         x = x <= 5 ? 6 : 10;
     }
-    if (((d.own & v.xSquare) != 0 || p[v.at.xSquare] >= 6) && p[v.at.edge[0]] >= 40 && p[v.at.edge[7]] >= 40) {
-        const Square zone[9] = {v.at.edge[6], v.at.edge[5], v.at.edge[4], v.at.edge[3], v.at.edge[2],
-                                v.at.edge[1], v.at.xSquare, v.at.xAcross, v.at.side[1]};
-        const std::int8_t* values = priorityLeaf(lookupLine(rootHalf(cornerZoneTrie, WHITE), 9, [&](int i) {
-            return content(bitboard::SQUARE_BIT[static_cast<std::size_t>(zone[i])], d);
-        }));
-        if (values != nullptr) {
+    const int row = zoneRowOfEdge[static_cast<std::size_t>(lineCode((ownLine >> 1) & 0x3f, (otherLine >> 1) & 0x3f))];
+    if (row != 0 && ((d.own & v.xSquare) != 0 || p[v.at.xSquare] >= 6) && p[v.at.edge[0]] >= 40
+        && p[v.at.edge[7]] >= 40) {
+        const int tail = content(v.xSquare, d) + 3 * content(v.xAcross, d) + 9 * content(v.side1, d);
+        const int entry = zoneRows[static_cast<std::size_t>(row)][static_cast<std::size_t>(tail)];
+        if (entry != 0) {
+            const auto& values = zoneValues[static_cast<std::size_t>(entry)];
             const Square targets[5] = {v.at.edge[5], v.at.edge[4], v.at.edge[3], v.at.edge[2], v.at.xSquare};
             for (int k = 0; k < 5; ++k)
-                if (values[k] != 0)
-                    p[targets[k]] = values[k];
+                if (values[static_cast<std::size_t>(k)] != 0)
+                    p[targets[k]] = values[static_cast<std::size_t>(k)];
         }
     }
 }
 
-ALWAYS_INLINE void applyCornerZone(const ViewBits& v, const Sides& d, unsigned occupiedLine, int theirCode, SquarePriorities& p)
+ALWAYS_INLINE void applyCornerZone(const ViewBits& v, const Sides& d, unsigned ownLine, unsigned otherLine, SquarePriorities& p)
 {
+    const unsigned occupiedLine = ownLine | otherLine;
     if ((occupiedLine & 0x80) == 0)
-        applyEmptyEdgeCorner(v, d, theirCode, p);
+        applyEmptyEdgeCorner(v, d, ownLine, otherLine, p);
     const Bits needed = v.edge2 | v.xAlong | v.xAcross | v.side1;
     if ((occupiedLine & 2) != 0 || (d.occupied & needed) != needed)
         return;
@@ -212,13 +237,21 @@ ALSO_FOR_X86_64_V3 void computeSquarePriorities(int colour, SquarePriorities& pr
     const Sides sides = {ownDiscs, otherDiscs, ownDiscs | otherDiscs};
     const EdgeLines own = edgeLines(ownDiscs);
     const EdgeLines other = edgeLines(otherDiscs);
-    bool open[CORNER_VIEW_COUNT] = {};
-    for (int v = 0; v < 4; ++v)
-        open[v] = open[partnerView(v)] = applyEdge(VIEW_BITS[v], sides, own.line[v], other.line[v], priorities);
-
-    for (int v = 0; v < CORNER_VIEW_COUNT; ++v) {
-        const unsigned occupied = own.line[v] | other.line[v];
-        if (open[v] && (occupied & 1) == 0)
-            applyCornerZone(VIEW_BITS[v], sides, occupied, lineCode(other.line[v], own.line[v]), priorities);
+    // Bit v: view v's edge is open and its corner empty; the views are then
+    // stepped in order, without a mispredicted test for each.
+    unsigned open = 0;
+    open |= applyEdge<0>(sides, own.line[0], other.line[0], priorities) ? 0x11u : 0;
+    open |= applyEdge<1>(sides, own.line[1], other.line[1], priorities) ? 0x22u : 0;
+    open |= applyEdge<2>(sides, own.line[2], other.line[2], priorities) ? 0x44u : 0;
+    open |= applyEdge<3>(sides, own.line[3], other.line[3], priorities) ? 0x88u : 0;
+    const Bits empty = ~sides.occupied;
+    const unsigned a1 = empty & 1;
+    const unsigned h1 = (empty >> 7) & 1;
+    const unsigned h8 = (empty >> 63) & 1;
+    const unsigned a8 = (empty >> 56) & 1;
+    unsigned steps = open & (a1 | h1 << 1 | h8 << 2 | a8 << 3 | h1 << 4 | h8 << 5 | a8 << 6 | a1 << 7);
+    for (; steps != 0; steps &= steps - 1) {
+        const int v = std::countr_zero(steps);
+        applyCornerZone(VIEW_BITS[v], sides, own.line[v], other.line[v], priorities);
     }
 }

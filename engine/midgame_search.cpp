@@ -9,6 +9,8 @@
 #include "board/search_board.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_deepening.h"
+#include "engine/midgame_goal.h"
+#include "engine/midgame_leaf.h"
 #include "engine/options.h"
 #include "engine/time_allocation.h"
 #include "engine/tree_arena.h"
@@ -43,22 +45,6 @@ int consideredMoves(const NodeMoves& moves, bool selective)
     return selective && engineReport.phase < 2 && moves.good > 3 ? moves.good : moves.list.count;
 }
 
-int weight(const MobilityTable& table, int goodMoves) { return table[std::min(goodMoves, MOBILITY_SIZE - 1)]; }
-
-bool canMove(int colour) { return nextLegalMove(colour, FIRST_SQUARE) != 0; }
-
-// The goal of side x for a value v seen from x.
-bool reaches(int x, int v) { return x == engineReport.me ? v >= searchThreshold : v > -searchThreshold; }
-
-// A finished game: +100 to x when it has at least as many discs.
-bool finishedReaches(int x)
-{
-    const int v = countDiscs(searchBoard, x) >= countDiscs(searchBoard, opponent(x)) ? 100 : -100;
-    return reaches(x, v);
-}
-
-constexpr int PASS_COST = 10;
-
 // After a refutation by pair i: the final pass drops the pairs before it,
 // the other passes move it to the front.
 void reorder(TreeNode* node, int i)
@@ -90,55 +76,20 @@ void buildOrderingList(int x, const NodeMoves& moves, int r, OrderedMoves& out)
     out.count = consideredMoves(moves, searchPassType == 2);
     for (int k = 0; k < out.count; ++k) {
         const int s = moves.list.squares[k];
-        FlipRecord record;
-        makeMove(x, record, s);
-        const int score = moveScore(record, moves.priorities);
+        const MaskMove move = makeMaskMove(x, s);
+        const int score = scoreOfMaskMove(x, s, move, moves.priorities[static_cast<std::size_t>(s)], frontierWeight);
         int replies = 0;
         const int best = replySummary(y, replies);
-        undoMove(y, record);
+        undoMaskMove(x, move);
         const int key = score - 2 * (best + weight(table, replies));
         insertByFallingKey(keys, out.squares, k, key, s);
     }
 }
 
-bool leafTest(int x, int b);
 bool priorityTest(int x, int b, int r);
 bool plainTest(int x, int b, int r);
 bool newNodeTest(int x, int b, int r, NodeRef& slot);
 bool storedTest(int x, int b, int r, TreeNode* node);
-
-bool leafTest(int x, int b)
-{
-    ++searchNodeCount;
-    const int y = opponent(x);
-    NodeMoves moves;
-    prepare(x, moves);
-    if (moves.list.count == 0)
-        return canMove(y) ? !leafTest(y, -b - PASS_COST) : finishedReaches(x);
-    const MobilityTable& table = mobilityWeights[1];
-    const int own = 2 * weight(table, moves.good);
-    const int considered = consideredMoves(moves, true);
-    // v = (a - 2 (q + M_1[h] - 16)) / 2 falls as the reply term q + M_1[h]
-    // rises, so bounds of that term often settle a move without the
-    // opponent's priorities.
-    const auto value = [](int a, int replyTerm) { return (a - 2 * (replyTerm - 16)) / 2; };
-    for (int k = 0; k < considered; ++k) {
-        FlipRecord record;
-        makeMove(x, record, moves.list.squares[k]);
-        const int a = moveScore(record, moves.priorities) + own - b;
-        const ReplyBounds bounds = replyBounds(y, table);
-        bool reached = reaches(x, value(a, bounds.high));
-        if (!reached && reaches(x, value(a, bounds.low))) {
-            int replies = 0;
-            const int best = replySummary(y, replies);
-            reached = reaches(x, value(a, best + weight(table, replies)));
-        }
-        undoMove(y, record);
-        if (reached)
-            return true;
-    }
-    return false;
-}
 
 bool priorityTest(int x, int b, int r)
 {
@@ -148,13 +99,14 @@ bool priorityTest(int x, int b, int r)
     prepare(x, moves);
     if (moves.list.count == 0)
         return canMove(y) ? !priorityTest(y, -b - PASS_COST, r) : finishedReaches(x);
+    // Below here everything reads the masks alone, so the moves leave the cells be.
     const int considered = consideredMoves(moves, searchPassType == 2);
     for (int k = 0; k < considered; ++k) {
-        FlipRecord record;
-        makeMove(x, record, moves.list.squares[k]);
-        const int child = moveScore(record, moves.priorities) - b;
+        const Square s = moves.list.squares[k];
+        const MaskMove move = makeMaskMove(x, s);
+        const int child = scoreOfMaskMove(x, s, move, moves.priorities[static_cast<std::size_t>(s)], frontierWeight) - b;
         const bool held = r - 1 > 1 ? priorityTest(y, child, r - 1) : leafTest(y, child);
-        undoMove(y, record);
+        undoMaskMove(x, move);
         if (!held)
             return true;
     }

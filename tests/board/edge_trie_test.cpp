@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/edge_lines.h"
 #include "board/edge_tables.h"
 #include "eval_fixtures.h"
 #include "naive_patterns.h"
@@ -139,4 +140,26 @@ TEST_F(EdgeTrie, LoadingAgainRebuildsTheSameTries)
     EXPECT_EQ(edgeKnowledgeLoaded, 1);
     const TableCase stable = tableCases().back();
     EXPECT_EQ(trieLookup(stable, lineFromText("o.xooox.", WHITE), WHITE), std::vector<int>{3});
+}
+
+// The corner-zone table against the naive matcher for every zone content:
+// edge 6..1 pick the row, xSquare, xAcross and side 1 the entry.
+TEST_F(EdgeTrie, CornerZoneTableMatchesTheNaiveMatcher)
+{
+    const TableCase zone = tableCases()[4];
+    std::vector<int> line(9);
+    for (int n = 0; n < 19683; ++n) {
+        for (int i = 0, m = n; i < 9; ++i, m /= 3)
+            line[i] = m % 3;
+        int innerCode = 0;
+        for (int i = 0, weight = 1; i < 6; ++i, weight *= 3)
+            innerCode += line[5 - i] * weight;
+        const int tail = line[6] + 3 * line[7] + 9 * line[8];
+        const int entry = zoneRows[zoneRowOfEdge[innerCode]][tail];
+        const std::optional<std::vector<int>> expected = naiveLookup(zone, line, WHITE);
+        ASSERT_EQ(entry != 0, expected.has_value()) << "content " << n;
+        if (entry != 0) {
+            ASSERT_EQ(std::vector<int>(zoneValues[entry].begin(), zoneValues[entry].end()), *expected) << "content " << n;
+        }
+    }
 }

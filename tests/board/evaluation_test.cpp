@@ -73,6 +73,15 @@ TEST_F(Evaluation, MobilityWeightsInterpolateTheAnchors)
     EXPECT_EQ(mobilityWeights[0], MOBILITY_ANCHORS[3]);
 }
 
+// replyBounds and the leaf test read the range of weights between two
+// counts of good moves from its ends.
+TEST_F(Evaluation, MobilityWeightsNeverFallAsGoodMovesRise)
+{
+    for (int move = 0; move <= 60 + MAX_MOBILITY_DEPTH; ++move)
+        for (int good = 1; good < MOBILITY_SIZE; ++good)
+            ASSERT_GE(mobilityWeightAt(move, good), mobilityWeightAt(move, good - 1)) << "move " << move << " good " << good;
+}
+
 TEST_F(Evaluation, InitialPositionMoveList)
 {
     setEvaluationPhase(0, 0);

@@ -51,9 +51,20 @@ void checkTerms(const Position& board, int colour)
     ASSERT_EQ(fastGood, plainGood);
 
     for (int k = 0; k < fastList.count; ++k) {
+        const Square s = fastList.squares[k];
+        // A move on the masks alone: the same masks and score as the whole move, all undone.
+        const MaskMove maskMove = makeMaskMove(colour, s);
+        const std::uint64_t maskDiscs[2] = {searchBoard.discs[WHITE], searchBoard.discs[BLACK]};
+        const int maskScore = scoreOfMaskMove(colour, s, maskMove, fast[s], frontierWeight);
+        undoMaskMove(colour, maskMove);
+        ASSERT_EQ(searchBoard.discs[WHITE], bitboard::packColour(board, WHITE));
+        ASSERT_EQ(searchBoard.discs[BLACK], bitboard::packColour(board, BLACK));
         FlipRecord record;
-        makeMove(colour, record, fastList.squares[k]);
-        ASSERT_EQ(frontierCost(record), plainFrontierCost(record)) << squareName(fastList.squares[k]);
+        makeMove(colour, record, s);
+        ASSERT_EQ(maskDiscs[0], searchBoard.discs[WHITE]);
+        ASSERT_EQ(maskDiscs[1], searchBoard.discs[BLACK]);
+        ASSERT_EQ(maskScore, moveScore(record, fast)) << squareName(s);
+        ASSERT_EQ(frontierCost(record), plainFrontierCost(record)) << squareName(s);
         int replyGood = -1, plainReplyGood = -2;
         const int best = replySummary(opponent(colour), replyGood);
         ASSERT_EQ(best, plainReplySummary(opponent(colour), plainReplyGood));

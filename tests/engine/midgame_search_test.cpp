@@ -11,6 +11,7 @@
 #include "board/move_list.h"
 #include "board/search_board.h"
 #include "engine/engine_test_support.h"
+#include "engine/midgame_leaf.h"
 #include "engine/options.h"
 #include "engine/report.h"
 #include "engine/tree_arena.h"
@@ -185,6 +186,52 @@ TEST_F(MidgameSearchTest, SamplesCoverPassesAndFinishedGames)
     }
     EXPECT_GT(opponentPasses, 0);
     EXPECT_GT(finishes, 0);
+}
+
+// Black to move with 33 moves, so many that the count of good moves can
+// reach its cap (A1..H8 row by row, X black, O white).
+TestPosition crowdedPosition()
+{
+    const char* cells = "-X-------O-O-OO--OXOXOO--OXXXX---O-OXXO------XX--OOXOOO--OX-----";
+    TestPosition position{INITIAL_POSITION, BLACK, 0};
+    for (int i = 0; i < 64; ++i)
+        position.board[makeSquare(i % 8 + 1, i / 8 + 1)] = cells[i] == 'X' ? BLACK : cells[i] == 'O' ? WHITE : EMPTY;
+    position.moveNumber = countDiscs(position.board, BLACK) + countDiscs(position.board, WHITE) - 4;
+    return position;
+}
+
+// The leaf test against the reference leaf value just below, at and above
+// the threshold, with either side as the root side, in every phase.
+TEST_F(MidgameSearchTest, LeafTestMatchesTheReferenceLeaf)
+{
+    const Reference reference{false};
+    std::vector<TestPosition> positions = samplePositions();
+    positions.push_back(crowdedPosition());
+    prepareSearch(positions.back());
+    ASSERT_EQ(bitboard::countBits(legalMovesOf(BLACK)), 33);
+    for (const TestPosition& position : positions)
+        for (int phase = 0; phase < 4; ++phase) {
+            prepareSearch(position);
+            engineReport.phase = phase;
+            setEvaluationPhase(phase, position.moveNumber);
+            fillMobilityWeights(position.moveNumber, 2);
+            const int x = position.colour;
+            for (int b : {-40, 0, 40}) {
+                const int v = reference.leaf(x, b);
+                for (int rootSide : {x, opponent(x)}) {
+                    engineReport.me = rootSide;
+                    engineReport.opponent = opponent(rootSide);
+                    const int at = x == rootSide ? v : -v;
+                    for (int threshold : {at - 1, at, at + 1}) {
+                        searchThreshold = threshold;
+                        const bool expected = x == rootSide ? v >= threshold : v > -threshold;
+                        ASSERT_EQ(leafTest(x, b), expected) << "move " << position.moveNumber << " phase " << phase
+                                                            << " b " << b << " threshold " << threshold;
+                        ASSERT_EQ(searchBoard, position.board);
+                    }
+                }
+            }
+        }
 }
 
 TEST_F(MidgameSearchTest, FirstAndSecondPassesMatchTheReference)
