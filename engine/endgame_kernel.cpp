@@ -16,9 +16,10 @@ using namespace endgame_masks;
 
 namespace {
 
-// From this many empties up the kernel keeps bounds in the table and orders
-// its moves.
+// From this many empties up the kernel orders its moves by the replies they
+// leave, and from TABLE_EMPTIES up it keeps bounds in the table.
 constexpr int ORDERED_EMPTIES = 6;
+constexpr int TABLE_EMPTIES = 7;
 // Above this many empties the kernel lets the interface run now and then.
 constexpr int POLLED_EMPTIES = 10;
 constexpr int MOST_MOVES = 32;
@@ -30,59 +31,6 @@ constexpr int STABILITY_EMPTIES = 5;
 
 // The quadrant of a bit: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
 constexpr int quadrantBit(int b) { return 1 << (((b >> 2) & 1) | ((b >> 4) & 2)); }
-
-// Own's final difference when neither side can move with n squares empty.
-inline int finalScore(Bits own, int n) { return finishedDifference(discCount(own), n); }
-
-// The stable discs of other bound own's score from above; the bound when it
-// holds own to alpha, else a value above alpha.
-inline int stabilityCeiling(Bits own, Bits other, int alpha)
-{
-    if (alpha < 64 - 2 * discCount(other))
-        return 65;
-    return 64 - 2 * discCount(stableDiscs(other, own));
-}
-
-// One square left, bit b: settled by counting the flips of the move, which
-// is not made. Own holds 63 - o discs.
-inline int lastSquare(Bits own, Bits other, int alpha, int b)
-{
-    ++searchNodeCount;
-    const int o = discCount(other);
-    const Bits flips = flipsAt(own, other, b);
-    if (flips)
-        return 64 - 2 * o + 2 * discCount(flips);
-    const int unchanged = o <= 31 ? 64 - 2 * o : 62 - 2 * o;
-    if (unchanged <= alpha)
-        return unchanged;  // a move of other's would only lower it
-    const Bits theirs = flipsAt(other, own, b);
-    return theirs ? 62 - 2 * o - 2 * discCount(theirs) : unchanged;
-}
-
-// Two squares left, bits a then b.
-int lastTwo(Bits own, Bits other, int alpha, int a, int b, bool passed)
-{
-    ++searchNodeCount;
-    int best = -65;
-    if (NEIGHBOURS[static_cast<std::size_t>(a)] & other) {
-        if (const Bits flips = flipsAt(own, other, a); flips) {
-            best = -lastSquare(other & ~flips, own | flips | bitAt(a), -alpha - 1, b);
-            if (best > alpha)
-                return best;
-        }
-    }
-    if (NEIGHBOURS[static_cast<std::size_t>(b)] & other) {
-        if (const Bits flips = flipsAt(own, other, b); flips) {
-            const int score = -lastSquare(other & ~flips, own | flips | bitAt(b), -alpha - 1, a);
-            return score > best ? score : best;
-        }
-    }
-    if (best > -65)
-        return best;
-    if (passed)
-        return finalScore(own, 2);
-    return -lastTwo(other, own, -alpha - 1, a, b, true);
-}
 
 // The squares of the quadrants whose bits are set.
 constexpr std::array<Bits, 16> buildQuadrantSquares()
@@ -97,53 +45,9 @@ constexpr std::array<Bits, 16> buildQuadrantSquares()
 
 constexpr std::array<Bits, 16> QUADRANT_SQUARES = buildQuadrantSquares();
 
-// Below the table: the empty squares in quadrants with an odd number of
-// empties first, then the rest, each group from A1 on.
-int shallow(Bits own, Bits other, int alpha, int n, int parity, bool passed)
-{
-    if (n == 2) {
-        const Bits empty = ~(own | other);
-        const int first = std::countr_zero(empty);
-        return lastTwo(own, other, alpha, first, std::countr_zero(empty & (empty - 1)), passed);
-    }
-    ++searchNodeCount;
-    if (n >= STABILITY_EMPTIES) {
-        if (const int ceiling = stabilityCeiling(own, other, alpha); ceiling <= alpha)
-            return ceiling;
-    }
-    int best = -65;
-    const Bits empty = ~(own | other);
-    const Bits odd = QUADRANT_SQUARES[static_cast<std::size_t>(parity)];
-    for (Bits group : {empty & odd, empty & ~odd}) {
-        for (; group; group &= group - 1) {
-            const int b = std::countr_zero(group);
-            if (!(NEIGHBOURS[static_cast<std::size_t>(b)] & other))
-                continue;
-            const Bits flips = flipsAt(own, other, b);
-            if (!flips)
-                continue;
-            const int score = -shallow(other & ~flips, own | flips | bitAt(b), -alpha - 1, n - 1,
-                                       parity ^ quadrantBit(b), false);
-            if (score > alpha)
-                return score;
-            if (score > best)
-                best = score;
-        }
-    }
-    if (best > -65)
-        return best;
-    if (passed)
-        return finalScore(own, n);
-    return -shallow(other, own, -alpha - 1, n, parity, true);
-}
-
-// The key of a move after which own has these replies: fewer first, the
-// corners counted twice.
-inline int replyKey(Bits replies)
-{
-    constexpr Bits CORNERS = 0x8100000000000081ull;
-    return discCount(replies) + discCount(replies & CORNERS);
-}
+// Above this many empties the moves' positions are looked up in the table
+// before any is searched.
+constexpr int ETC_EMPTIES = 10;
 
 struct Move {
     Bits flips;
@@ -152,95 +56,41 @@ struct Move {
     int key;
 };
 
-// Own's moves with their flips and the replies they leave, fewest replies
-// first; the table's move before all.
-int orderedMoves(Bits own, Bits other, Bits moves, int tableMove, Move* list)
-{
-    int count = 0;
-    for (; moves; moves &= moves - 1) {
-        const int b = std::countr_zero(moves);
-        const Bits flips = flipsAt(own, other, b);
-        const Bits after = own | flips | bitAt(b);
-        const Bits replies = legalMoves(other & ~flips, after);
-        const int key = b == tableMove ? -1 : replyKey(replies);
-        int k = count++;
-        for (; k > 0 && list[k - 1].key > key; --k)
-            list[k] = list[k - 1];
-        list[k] = {flips, replies, b, key};
-    }
-    return count;
-}
+#define KERNEL_ISA baseline
+#define KERNEL_CODE
+#include "engine/endgame_kernel_search.h"
+#undef KERNEL_ISA
+#undef KERNEL_CODE
 
-// Above this many empties the moves' positions are looked up in the table
-// before any is searched.
-constexpr int ETC_EMPTIES = 10;
-
-// A move whose position the table already knows to hold other below -alpha
-// settles the node without a search: the score it secures, else alpha.
-int tableCut(Bits own, Bits other, Bits moves, int alpha)
-{
-    for (; moves; moves &= moves - 1) {
-        const int b = std::countr_zero(moves);
-        const Bits flips = flipsAt(own, other, b);
-        EndgameBounds bounds;
-        if (findEndgameBounds(other & ~flips, own | flips | bitAt(b), bounds) && -bounds.upper > alpha)
-            return -bounds.upper;
-    }
-    return alpha;
-}
-
-// moves: own's legal moves.
-int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int parity, bool passed)
-{
-    ++searchNodeCount;
-    if (const int ceiling = stabilityCeiling(own, other, alpha); ceiling <= alpha)
-        return ceiling;
-    EndgameBounds bounds{-64, 64, -1};
-    if (findEndgameBounds(own, other, bounds)) {
-        if (bounds.lower > alpha)
-            return bounds.lower;
-        if (bounds.upper <= alpha)
-            return bounds.upper;
-    }
-    if (!moves) {
-        if (passed)
-            return finalScore(own, n);
-        return -ordered(other, own, legalMoves(other, own), -alpha - 1, n, parity, true);
-    }
-    if (n > POLLED_EMPTIES)
-        engineHooks.pollDuringSearch();
-    if (n > ETC_EMPTIES) {
-        if (const int cut = tableCut(own, other, moves, alpha); cut > alpha)
-            return cut;
-    }
-    Move list[MOST_MOVES];
-    const int count = orderedMoves(own, other, moves, bounds.move, list);
-    int best = -65;
-    int bestBit = -1;
-    for (int k = 0; k < count; ++k) {
-        const Move& move = list[k];
-        const Bits nextOwn = other & ~move.flips;
-        const Bits nextOther = own | move.flips | bitAt(move.bit);
-        const int nextParity = parity ^ quadrantBit(move.bit);
-        const int score = n - 1 >= ORDERED_EMPTIES
-                              ? -ordered(nextOwn, nextOther, move.replies, -alpha - 1, n - 1, nextParity, false)
-                              : -shallow(nextOwn, nextOther, -alpha - 1, n - 1, nextParity, false);
-        if (score > best) {
-            best = score;
-            bestBit = move.bit;
-            if (score > alpha)
-                break;
-        }
-    }
-    storeEndgameBound(own, other, n, alpha, best, bestBit);
-    return best;
-}
+#if defined(__x86_64__)
+#define KERNEL_ISA bitManipulation
+#define KERNEL_CODE [[gnu::target("popcnt,bmi,bmi2")]]
+#include "engine/endgame_kernel_search.h"
+#undef KERNEL_ISA
+#undef KERNEL_CODE
+#endif
 
 bool isRootSide(int x) { return x == engineReport.me; }
 
-}  // namespace
+using Search = int (*)(Bits, Bits, int, int, int);
 
-bool endgameKernelTest(int x, int n)
+// The build of the search for this processor, chosen once.
+Search chosenSearch()
+{
+#if defined(__x86_64__)
+    static const Search chosen = [] {
+        __builtin_cpu_init();
+        const bool has =
+            __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+        return has ? &bitManipulation::search : &baseline::search;
+    }();
+    return chosen;
+#else
+    return &baseline::search;
+#endif
+}
+
+bool kernelTest(int x, int n, Search search)
 {
     const Bits own = maskOf(searchBoard, x);
     const Bits other = maskOf(searchBoard, opponent(x));
@@ -249,7 +99,11 @@ bool endgameKernelTest(int x, int n)
         parity ^= quadrantBit(std::countr_zero(empty));
     // The root side needs a difference of at least T, its opponent one above -T.
     const int alpha = isRootSide(x) ? endgameThreshold - 1 : -endgameThreshold;
-    const int score = n >= ORDERED_EMPTIES ? ordered(own, other, legalMoves(own, other), alpha, n, parity, false)
-                                           : shallow(own, other, alpha, n, parity, false);
-    return score > alpha;
+    return search(own, other, alpha, n, parity) > alpha;
 }
+
+}  // namespace
+
+bool endgameKernelTest(int x, int n) { return kernelTest(x, n, chosenSearch()); }
+
+bool endgameKernelTestBaseline(int x, int n) { return kernelTest(x, n, &baseline::search); }

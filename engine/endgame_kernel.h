@@ -1,14 +1,21 @@
 // The endgame solver's test at 14 empties and below: a null-window search on
 // masks that returns bounds on the final difference. From 6 empties up it
-// keeps them in the endgame table, tries the moves by the opponent's replies
-// (fewest first, the table's move before them) and cuts where the stable
-// discs already decide; nearer the end it tries the empty squares in regions
-// with an odd number of empties first, and settles the last square by
-// counting the flips of its move. Its answers are those of the list walk of
-// endgame_fast.h, its plain twin; the moves it tries, and so its node
-// counts, differ.
+// tries the moves by the opponent's replies (fewest first; from 7 up, where
+// it keeps bounds in the endgame table, the table's move before them) and
+// cuts where the stable discs already decide; nearer the end it tries the
+// empty squares in regions with an odd number of empties first, and settles
+// the last square by counting the flips of its move. Its answers are those
+// of the list walk of endgame_fast.h, its plain twin; the moves it tries,
+// and so its node counts, differ.
 #pragma once
 
+// The kernel is built twice, for baseline x86-64 and for processors with the
+// population count and bit manipulation instructions (popcnt, BMI1 and
+// BMI2); the first call chooses the build the processor runs.
+//
 // x to move with 2 <= n <= 14 empties on searchBoard, which stays untouched:
 // true when x reaches its goal against endgameThreshold.
 bool endgameKernelTest(int x, int n);
+// The same with the baseline build whatever the processor (for the tests:
+// the same moves, the same answers and node counts).
+bool endgameKernelTestBaseline(int x, int n);

@@ -4,6 +4,7 @@
 // search calls nothing per square.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -53,7 +54,8 @@ inline constexpr std::array<Bits, 64> NEIGHBOURS = buildNeighbours();
 
 // The discs own turns by playing bit b (0 when the move is illegal). Along
 // each ray the run of opponent discs is turned when the first cell after it
-// holds an own disc.
+// holds an own disc. The kernel runs flipsAlongLines, which is faster; this
+// is its plain twin.
 inline Bits flipsAt(Bits own, Bits other, int b)
 {
     const Rays& rays = RAYS[static_cast<std::size_t>(b)];
@@ -83,17 +85,23 @@ inline int discCount(Bits b)
     return static_cast<int>((b * 0x0101010101010101ull) >> 56);
 }
 
-// The squares reached from own along one direction over a run of opponent
-// discs (mask: the opponent discs a run may cross without wrapping a row).
+// The squares just past a run of opponent discs that starts next to own,
+// along one direction and its opposite (mask: the opponent discs a run may
+// cross without wrapping a row). The runs grow by 1, 1, 2 and 2 squares: six
+// at most.
 template <int S>
 inline Bits reachedOver(Bits own, Bits mask)
 {
     Bits up = mask & (own << S);
     Bits down = mask & (own >> S);
-    for (int k = 0; k < 5; ++k) {
-        up |= mask & (up << S);
-        down |= mask & (down >> S);
-    }
+    up |= mask & (up << S);
+    down |= mask & (down >> S);
+    const Bits pairsUp = mask & (mask << S);
+    const Bits pairsDown = mask & (mask >> S);
+    up |= pairsUp & (up << 2 * S);
+    down |= pairsDown & (down >> 2 * S);
+    up |= pairsUp & (up << 2 * S);
+    down |= pairsDown & (down >> 2 * S);
     return (up << S) | (down >> S);
 }
 
@@ -171,6 +179,150 @@ inline Bits stableDiscs(Bits own, Bits other)
             return stable;
         stable = grown;
     }
+}
+
+// LINE_FLIPS[p][line]: the discs a move at position p of a full line of
+// eight cells turns along it, the mover's discs on the line given as bits.
+// A cell beyond the end of a shorter line reads as an opponent disc: no run
+// ends at it with a disc of the mover, so it changes no count.
+constexpr std::array<std::array<std::uint8_t, 256>, 8> buildLineFlips()
+{
+    std::array<std::array<std::uint8_t, 256>, 8> counts{};
+    for (int p = 0; p < 8; ++p)
+        for (int line = 0; line < 256; ++line) {
+            if (line & (1 << p))
+                continue;
+            int turned = 0;
+            for (int step : {1, -1}) {
+                int run = 0, c = p + step;
+                for (; c >= 0 && c < 8 && !(line & (1 << c)); c += step)
+                    ++run;
+                if (c >= 0 && c < 8)
+                    turned += run;
+            }
+            counts[static_cast<std::size_t>(p)][static_cast<std::size_t>(line)] = static_cast<std::uint8_t>(turned);
+        }
+    return counts;
+}
+
+inline constexpr std::array<std::array<std::uint8_t, 256>, 8> LINE_FLIPS = buildLineFlips();
+
+// The two diagonals through each square.
+struct SquareDiagonals {
+    Bits rising;
+    Bits falling;
+};
+
+constexpr std::array<SquareDiagonals, 64> buildSquareDiagonals()
+{
+    std::array<SquareDiagonals, 64> lines{};
+    for (int b = 0; b < 64; ++b)
+        for (int c = 0; c < 64; ++c) {
+            if (c % 8 + c / 8 == b % 8 + b / 8)
+                lines[static_cast<std::size_t>(b)].rising |= bitAt(c);
+            if (c % 8 - c / 8 == b % 8 - b / 8)
+                lines[static_cast<std::size_t>(b)].falling |= bitAt(c);
+        }
+    return lines;
+}
+
+inline constexpr std::array<SquareDiagonals, 64> SQUARE_DIAGONALS = buildSquareDiagonals();
+
+// The number of discs own turns by playing bit b of an otherwise full board
+// (the last empty square). Each line through b is gathered into a byte, by
+// column for the row and the diagonals (a multiplication by COLUMN_A stacks
+// the cells, one per column, into the top byte) and by row for the column.
+inline int lastFlipCount(Bits own, int b)
+{
+    const int row = b >> 3;
+    const int column = b & 7;
+    const std::array<std::uint8_t, 256>& alongRow = LINE_FLIPS[static_cast<std::size_t>(column)];
+    const SquareDiagonals& diagonals = SQUARE_DIAGONALS[static_cast<std::size_t>(b)];
+    const Bits rowLine = (own >> (8 * row)) & 0xff;
+    const Bits columnLine = (((own >> column) & COLUMN_A) * 0x0102040810204080ull) >> 56;
+    const Bits risingLine = ((own & diagonals.rising) * COLUMN_A) >> 56;
+    const Bits fallingLine = ((own & diagonals.falling) * COLUMN_A) >> 56;
+    return alongRow[rowLine] + LINE_FLIPS[static_cast<std::size_t>(row)][columnLine] + alongRow[risingLine] +
+           alongRow[fallingLine];
+}
+
+// The flips of flipsAt, line by line: each of the four lines through b
+// is gathered into a byte as lastFlipCount does, for both sides; a table
+// gives the cells where a disc of own would end a run of opponent discs
+// next to b (OUTFLANK, from the line's six inner cells), another the cells
+// turned between b and those of them own holds (FLIPPED), and the byte is
+// spread back over the line.
+constexpr std::array<std::array<std::uint8_t, 64>, 8> buildOutflank()
+{
+    std::array<std::array<std::uint8_t, 64>, 8> ends{};
+    for (int p = 0; p < 8; ++p)
+        for (int inner = 0; inner < 64; ++inner) {
+            const int line = inner << 1;
+            int bits = 0;
+            for (int step : {1, -1}) {
+                int c = p + step;
+                for (; c >= 0 && c < 8 && (line & (1 << c)); c += step) {
+                }
+                if (c != p + step && c >= 0 && c < 8)
+                    bits |= 1 << c;
+            }
+            ends[static_cast<std::size_t>(p)][static_cast<std::size_t>(inner)] = static_cast<std::uint8_t>(bits);
+        }
+    return ends;
+}
+
+constexpr std::array<std::array<std::uint8_t, 256>, 8> buildFlipped()
+{
+    std::array<std::array<std::uint8_t, 256>, 8> turned{};
+    for (int p = 0; p < 8; ++p)
+        for (int ends = 0; ends < 256; ++ends) {
+            int bits = 0;
+            for (int q = 0; q < 8; ++q)
+                if (ends & (1 << q))
+                    for (int c = std::min(p, q) + 1; c < std::max(p, q); ++c)
+                        bits |= 1 << c;
+            turned[static_cast<std::size_t>(p)][static_cast<std::size_t>(ends)] = static_cast<std::uint8_t>(bits);
+        }
+    return turned;
+}
+
+constexpr std::array<Bits, 256> buildColumnSpread()
+{
+    std::array<Bits, 256> spread{};
+    for (int line = 0; line < 256; ++line)
+        for (int r = 0; r < 8; ++r)
+            if (line & (1 << r))
+                spread[static_cast<std::size_t>(line)] |= bitAt(8 * r);
+    return spread;
+}
+
+inline constexpr std::array<std::array<std::uint8_t, 64>, 8> OUTFLANK = buildOutflank();
+inline constexpr std::array<std::array<std::uint8_t, 256>, 8> FLIPPED = buildFlipped();
+inline constexpr std::array<Bits, 256> COLUMN_SPREAD = buildColumnSpread();
+
+// The turned cells of one line gathered into bytes, the move at position p.
+inline Bits lineFlips(int p, Bits ownLine, Bits otherLine)
+{
+    const std::size_t at = static_cast<std::size_t>(p);
+    return FLIPPED[at][OUTFLANK[at][(otherLine >> 1) & 0x3f] & ownLine];
+}
+
+inline Bits columnByte(Bits discs, int column) { return (((discs >> column) & COLUMN_A) * 0x0102040810204080ull) >> 56; }
+inline Bits diagonalByte(Bits discs, Bits diagonal) { return ((discs & diagonal) * COLUMN_A) >> 56; }
+
+inline Bits flipsAlongLines(Bits own, Bits other, int b)
+{
+    const int row = b >> 3;
+    const int column = b & 7;
+    const SquareDiagonals& diagonals = SQUARE_DIAGONALS[static_cast<std::size_t>(b)];
+    Bits flips = lineFlips(column, (own >> (8 * row)) & 0xff, (other >> (8 * row)) & 0xff) << (8 * row);
+    flips |= COLUMN_SPREAD[lineFlips(row, columnByte(own, column), columnByte(other, column))] << column;
+    flips |= (lineFlips(column, diagonalByte(own, diagonals.rising), diagonalByte(other, diagonals.rising)) * COLUMN_A) &
+             diagonals.rising;
+    flips |= (lineFlips(column, diagonalByte(own, diagonals.falling), diagonalByte(other, diagonals.falling)) *
+              COLUMN_A) &
+             diagonals.falling;
+    return flips;
 }
 
 // The mask of colour's discs on a 92-cell board.

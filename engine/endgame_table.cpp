@@ -1,7 +1,13 @@
 #include "engine/endgame_table.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <span>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 using endgame_masks::Bits;
 
@@ -26,8 +32,33 @@ struct Bucket {
     Entry recent;
 };
 
-std::vector<Bucket> table;
+// The table sits on large pages where the system offers them: on 4 KiB
+// pages nearly every look-up also missed the address cache.
+constexpr std::size_t LARGE_PAGE = std::size_t{2} << 20;
+constexpr std::size_t BUCKETS = std::size_t{1} << BUCKET_BITS;
+
+struct FreeTable {
+    void operator()(Bucket* buckets) const { std::free(buckets); }
+};
+
+std::unique_ptr<Bucket[], FreeTable> storage;
+std::span<Bucket> table;
 std::uint32_t currentRoot = 0;
+
+void allocateTable()
+{
+    constexpr std::size_t bytes = (BUCKETS * sizeof(Bucket) + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE;
+    void* memory = std::aligned_alloc(LARGE_PAGE, bytes);
+    if (!memory)
+        return;  // no table: every search runs without its bounds
+#if defined(MADV_HUGEPAGE)
+    madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+    Bucket* buckets = static_cast<Bucket*>(memory);
+    std::uninitialized_fill_n(buckets, BUCKETS, Bucket{});
+    storage.reset(buckets);
+    table = std::span<Bucket>(buckets, BUCKETS);
+}
 
 Bucket& bucketOf(Bits own, Bits other)
 {
@@ -60,11 +91,17 @@ Entry fresh(Bits own, Bits other, int n)
 void startEndgameTable()
 {
     if (table.empty())
-        table.resize(std::size_t{1} << BUCKET_BITS);
+        allocateTable();
     if (++currentRoot == 0) {  // wrapped: clear the stale marks once
         std::fill(table.begin(), table.end(), Bucket{});
         currentRoot = 1;
     }
+}
+
+void prefetchEndgameBounds(Bits own, Bits other)
+{
+    if (!table.empty())
+        __builtin_prefetch(&bucketOf(own, other));
 }
 
 bool findEndgameBounds(Bits own, Bits other, EndgameBounds& found)

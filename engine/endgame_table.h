@@ -17,6 +17,10 @@ struct EndgameBounds {
 // Forgets the bounds of earlier roots (the table itself is kept).
 void startEndgameTable();
 
+// Starts loading the place of own's position, to be looked up soon: the
+// table is larger than the caches.
+void prefetchEndgameBounds(endgame_masks::Bits own, endgame_masks::Bits other);
+
 // The bounds known for own to move against other; false when none are.
 bool findEndgameBounds(endgame_masks::Bits own, endgame_masks::Bits other, EndgameBounds& found);
 

@@ -8,6 +8,7 @@
 #include "board/move_list.h"
 #include "board/search_board.h"
 #include "engine/engine_hooks.h"
+#include "engine/midgame_deepening.h"
 #include "engine/midgame_goal.h"
 #include "engine/midgame_leaf.h"
 #include "engine/options.h"
@@ -471,7 +472,10 @@ int midgameSearch(int moveNumber, int depth)
     if (depth > 6 && (allotment[me] < 0 || 4 * tenths < allotment[me])) {
         const CandidateMove& leader = engineReport.candidates[engineReport.order[0]];
         const bool narrow = engineReport.phase >= 2 && leader.mobility * leader.reply_info < 56;
-        rootPass(moveNumber, passDepth(narrow ? depth + 1 : depth), 2);
+        const int finalDepth = passDepth(narrow ? depth + 1 : depth);
+        const std::uint32_t start = tickNow();
+        rootPass(moveNumber, finalDepth, 2);
+        deepenFinalPass(moveNumber, finalDepth, tickNow() - start);
     }
     int choice = engineReport.order[0];
     if (options.variety != 0) {

@@ -18,6 +18,15 @@ void startBudget();
 void computerAllotment();
 // True when colour's budget is a limit and the current turn has used it.
 bool budgetSpent(int colour);
+// What the midgame search may spend on passes deeper than the level's, in
+// tenths from budgetStart: the free time (the rest less the end reserve)
+// shared among colour's moves still to come before the solvers' range, a
+// late-midgame move weighing more than an earlier one, and never above the
+// budget. -1 without a budget or in the solvers' range.
+int deepeningPace(int colour);
+// True when a pass one ply deeper than the last, which took lastPassMs, is
+// expected to end within colour's pace.
+bool deeperPassFits(int colour, std::uint32_t lastPassMs);
 // The budget the clock shows for colour's turn: an even share of its rest
 // over the moves left (level 5 only; -1 at any other level).
 void turnAllotment(int colour);

@@ -1,8 +1,13 @@
-// The endgame kernel against the list walk it replaced, its stable discs
+// The endgame kernel against the list walk it replaced and its baseline
+// build against the one the processor runs, its flips, move generator and
+// last-square counts against the flips along the rays, its stable discs
 // against every line of play, and its table of bounds.
 #include "engine/endgame_kernel.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <utility>
 
 #include "board/rules.h"
 #include "board/search_board.h"
@@ -11,6 +16,7 @@
 #include "engine/endgame_search.h"
 #include "engine/endgame_table.h"
 #include "engine/engine_test_support.h"
+#include "engine/midgame_search.h"
 #include "engine/report.h"
 
 namespace {
@@ -49,6 +55,36 @@ TEST(EndgameKernelTest, AnswersAsTheListWalkAtEveryThreshold)
     EXPECT_LT(reached, checked * 3 / 4);
 }
 
+// The two builds of the kernel run the same search: the same answers after
+// the same number of nodes, each from a table started afresh.
+TEST(EndgameKernelTest, TheBaselineBuildSearchesAsTheChosenOne)
+{
+    int checked = 0;
+    for (const TestPosition& p : randomGamePositions(3301u, 30, {46, 50, 53, 56, 58})) {
+        prepareSearch(p);
+        const int n = emptiesOn(p.board);
+        if (n < 2 || n > 14)
+            continue;
+        engineReport.me = p.colour;
+        engineReport.opponent = opponent(p.colour);
+        for (int t = -40; t <= 40; t += 10) {
+            endgameThreshold = t;
+            std::uint64_t nodes[2];
+            bool answers[2];
+            for (int build = 0; build < 2; ++build) {
+                startEndgameTable();
+                searchNodeCount = 0;
+                answers[build] = build == 0 ? endgameKernelTest(p.colour, n) : endgameKernelTestBaseline(p.colour, n);
+                nodes[build] = searchNodeCount;
+            }
+            EXPECT_EQ(answers[0], answers[1]) << "move " << p.moveNumber << " threshold " << t;
+            EXPECT_EQ(nodes[0], nodes[1]) << "move " << p.moveNumber << " threshold " << t;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
 // Plays every line from the position and fails when a disc called stable
 // changes colour.
 void expectNeverTurned(const Position& board, int colour, Bits blackStable, Bits whiteStable, bool passed)
@@ -83,6 +119,44 @@ TEST(EndgameKernelTest, StableDiscsAreNeverTurned)
     }
     EXPECT_GT(beyondCorners, 40);
     EXPECT_GT(stable, beyondCorners);
+}
+
+// The flips line by line, the move generator and the last square's flip
+// count against the flips along the rays of every square, on positions of
+// every stage; each full board is made from one by filling all its empties
+// but one.
+TEST(EndgameKernelTest, FlipsMovesAndLastSquareCountsFollowTheRays)
+{
+    int lastSquares = 0, turning = 0;
+    for (const TestPosition& p : randomGamePositions(55u, 30, {4, 12, 20, 30, 40, 50, 58})) {
+        const Bits black = endgame_masks::maskOf(p.board, BLACK);
+        const Bits white = endgame_masks::maskOf(p.board, WHITE);
+        for (const auto& [own, other] : {std::pair{black, white}, std::pair{white, black}}) {
+            Bits expected = 0;
+            for (Bits empty = ~(own | other); empty; empty &= empty - 1) {
+                const int b = std::countr_zero(empty);
+                const Bits flips = endgame_masks::flipsAt(own, other, b);
+                ASSERT_EQ(endgame_masks::flipsAlongLines(own, other, b), flips) << "move " << p.moveNumber << " bit " << b;
+                if (flips)
+                    expected |= endgame_masks::bitAt(b);
+            }
+            ASSERT_EQ(endgame_masks::legalMoves(own, other), expected) << "move " << p.moveNumber;
+        }
+        for (Bits empty = ~(black | white); empty; empty &= empty - 1) {
+            const int b = std::countr_zero(empty);
+            // The other empties go to black and white by the parity of their bit numbers.
+            const Bits rest = ~(black | white) & ~endgame_masks::bitAt(b);
+            const Bits own = black | (rest & 0x5555555555555555ull);
+            const Bits other = white | (rest & ~0x5555555555555555ull);
+            for (const auto& [mover, opposite] : {std::pair{own, other}, std::pair{other, own}}) {
+                const int flips = endgame_masks::discCount(endgame_masks::flipsAt(mover, opposite, b));
+                ASSERT_EQ(endgame_masks::lastFlipCount(mover, b), flips) << "move " << p.moveNumber << " bit " << b;
+                turning += flips > 0;
+                ++lastSquares;
+            }
+        }
+    }
+    EXPECT_GT(turning, lastSquares / 3);
 }
 
 TEST(EndgameKernelTest, TheTableKeepsBoundsForOneRoot)

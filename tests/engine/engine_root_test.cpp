@@ -378,6 +378,45 @@ TEST_F(EngineRootTest, TheFinalPassGoesOnePlyDeeperInNarrowLatePositions)
     }
 }
 
+// With the clock standing still every deeper pass fits its pace: the
+// tournament level deepens to the empty squares left; with the pace used
+// up, or at a level without a budget, the search stops at the level's
+// final pass.
+TEST_F(EngineRootTest, TheTournamentLevelDeepensWhileItsPaceAllows)
+{
+    fakeNow = 100000;
+    engineHooks.tickCount = [] { return fakeNow; };
+    struct Case {
+        int level, moveNumber, used;
+        bool deepens;
+        const char* why;
+    };
+    const Case cases[] = {
+        {5, 44, 0, true, "16 empty squares, solvers set to 12"},
+        {5, 44, 14900, false, "less than the reserve left"},
+        {4, 44, 0, false, "no budget"},
+    };
+    for (const Case& c : cases) {
+        const TestPosition p = randomGamePositions(21u, 1, {c.moveNumber})[0];
+        options.level = c.level;
+        applyLevel();
+        options.exact_depth = 10;
+        options.wld_depth = 12;
+        options.midgame_depth = 11;
+        game.computer_colour = p.colour;
+        game.clock[p.colour] = c.used;
+        game.move_count = p.moveNumber;
+        chooseMove(p.board, p.colour, p.moveNumber);
+        if (c.deepens)
+            EXPECT_EQ(engineReport.search_depth, 60 - p.moveNumber) << c.why;
+        else
+            EXPECT_LE(engineReport.search_depth, options.midgame_depth + 1) << c.why;
+        EXPECT_GT(engineReport.candidate_count, 0) << c.why;
+    }
+    game.clock[WHITE] = game.clock[BLACK] = 0;
+    allotment[WHITE] = allotment[BLACK] = -1;
+}
+
 }  // namespace
 
 // ---- Hooks -------------------------------------------------------------------

@@ -80,6 +80,65 @@ TEST_F(TimeAllocationTest, NearlyOutOfTimeTheComputerStillHasALimit)
     EXPECT_EQ(allotment[WHITE], 2);
 }
 
+TEST_F(TimeAllocationTest, DeepeningPaceSharesTheFreeTimeWeightingTheLateMidgame)
+{
+    struct Case {
+        int moveCount, used, expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 0, 416, "12500 free over 15 early moves and 5 late ones weighing 3: 12500 / 30"},
+        {28, 0, 781, "the last early move: 12500 / (1 + 15)"},
+        {29, 0, 2500, "five late moves left: 3 x 12500 / 15, the budget too"},
+        {30, 3000, 1900, "3 x 9500 / 15, below the budget of 9500 / 4"},
+        {36, 9000, 1750, "two moves left share 3500 where the budget would give all of it"},
+        {38, 9000, 3500, "the last move before the solvers: the whole free time"},
+        {0, 16000, 10, "overrun: 600 less the 300 reserve, over 30"},
+        {20, 14800, 0, "less than the reserve left: nothing for deeper passes"},
+        {39, 0, -1, "the solvers' range"},
+    };
+    for (const Case& c : cases) {
+        game.move_count = c.moveCount;
+        game.clock[WHITE] = c.used;
+        computerAllotment();
+        EXPECT_EQ(deepeningPace(WHITE), c.expected) << c.why;
+        EXPECT_LE(deepeningPace(WHITE), allotment[WHITE]) << c.why;
+    }
+    game.move_count = 0;
+    allotment[WHITE] = -1;  // no budget: another level, or a search in the background
+    EXPECT_EQ(deepeningPace(WHITE), -1);
+    EXPECT_EQ(deepeningPace(0), -1);
+}
+
+std::uint32_t now = 0;  // the fake millisecond tick
+
+TEST_F(TimeAllocationTest, ADeeperPassMustBeExpectedToEndWithinThePace)
+{
+    engineHooks.tickCount = [] { return now; };
+    budgetStart = 100000;
+    game.move_count = 0;
+    computerAllotment();
+    ASSERT_EQ(deepeningPace(WHITE), 416);  // 41600 ms
+    struct Case {
+        std::uint32_t spentMs, lastPassMs;
+        bool fits;
+    };
+    const Case cases[] = {
+        {0, 13866, true}, {0, 13867, false}, {41599, 0, true}, {41600, 0, false}, {20000, 7199, true},
+        {20000, 7200, false},
+    };
+    for (const Case& c : cases) {
+        now = budgetStart + c.spentMs;
+        EXPECT_EQ(deeperPassFits(WHITE, c.lastPassMs), c.fits) << c.spentMs << " + 3 x " << c.lastPassMs;
+    }
+    now = budgetStart;
+    game.clock[WHITE] = 14800;  // a pace of 0: no deeper pass, however fast
+    computerAllotment();
+    EXPECT_FALSE(deeperPassFits(WHITE, 0));
+    allotment[WHITE] = -1;
+    EXPECT_FALSE(deeperPassFits(WHITE, 0));
+}
+
 TEST_F(TimeAllocationTest, TwoPlayerGameHasNoComputerBudget)
 {
     game.computer_colour = 0;

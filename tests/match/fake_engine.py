@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """A stand-in NBoard engine for the referee's tests. Its one argument says
-how it misbehaves: "first" plays the first legal move, "illegal" answers a
+how it misbehaves: "first" plays the first legal move, "book" the same with
+no eval (as a book move does) in the first four plies, "illegal" answers a
 square that is taken, "crash" ends when asked to move, "silent" never
 answers "go"."""
 
@@ -12,8 +13,8 @@ import othello  # noqa: E402
 
 
 def position_of(ggf):
-    """The board and side to move at the end of a GGF from the start."""
-    board, colour = othello.start_board(), othello.BLACK
+    """The board, side to move and plies played at the end of a GGF from the start."""
+    board, colour, plies = othello.start_board(), othello.BLACK, 0
     rest = ggf[ggf.index(" *]") + 3:]
     while "[" in rest:
         tag, rest = rest.split("[", 1)
@@ -23,7 +24,8 @@ def position_of(ggf):
         if move.upper() != "PA":
             board = othello.play(board, othello.square_index(move), colour)
         colour = othello.opponent(colour)
-    return board, colour
+        plies += 1
+    return board, colour, plies
 
 
 def main():
@@ -36,14 +38,15 @@ def main():
         elif line.startswith("set game "):
             ggf = line[len("set game "):]
         elif line == "go":
-            board, colour = position_of(ggf)
+            board, colour, plies = position_of(ggf)
             if mode == "crash":
                 sys.exit(3)
             if mode == "silent":
                 continue
             moves = othello.legal_moves(board, colour)
             square = 27 if mode == "illegal" else moves[0]  # d4 is never empty
-            print("=== %s/0.00/0.0" % othello.square_name(square).upper(), flush=True)
+            evaluation = "" if mode == "book" and plies < 4 else "0.00"
+            print("=== %s/%s/0.0" % (othello.square_name(square).upper(), evaluation), flush=True)
         elif line == "quit":
             return
 

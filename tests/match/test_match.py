@@ -35,6 +35,20 @@ class Referee(unittest.TestCase):
         # so the score is even.
         self.assertIn("one 2 - 2 two", out)
 
+    def test_an_opening_study_starts_at_the_start_stops_early_and_counts_book_moves(self):
+        status, out = run_match("--engine1", FAKE + " book", "--engine2", FAKE + " first", "--games", "2",
+                                "--name1", "book", "--name2", "plain", "--from-start", "--stop-after", "10",
+                                "--book-moves", "3")
+        self.assertEqual(status, 0, out)
+        self.assertIn("2 of 2 games stopped before their end", out)
+        # The first legal move from the start is d3, whoever plays it.
+        self.assertEqual(out.count("stopped: d3"), 2, out)
+        self.assertEqual(len(out.split("stopped: ")[1].split()[0]), 20, out)
+        self.assertIn("1 distinct games", out)
+        # Black's book answers are plies 0 and 2, White's ply 1 and 3.
+        self.assertIn("book moves of book in its first 3 moves: 4 of 6 (66.7 %)", out)
+        self.assertIn("book moves of plain in its first 3 moves: 0 of 6 (0.0 %)", out)
+
     def test_faults_lose_the_game_and_are_reported(self):
         for mode, kind in (("illegal", "illegal moves 1,"), ("crash", "crashes 1,"), ("silent", "timeouts 1")):
             status, out = run_match("--engine1", FAKE + " " + mode, "--engine2", FAKE + " first", "--games", "1",

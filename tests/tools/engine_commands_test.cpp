@@ -95,6 +95,13 @@ TEST(EngineCommands, SelfplayAndBenchCheckTheirArguments)
     EXPECT_EQ(game.out.rfind("{\"moves\":\"", 0), 0u);
     EXPECT_NE(game.out.find("\"black\":"), std::string::npos);
     EXPECT_NE(game.out.find("\"seconds\":["), std::string::npos);
+    EXPECT_NE(game.out.find("\"depths\":[1,2,"), std::string::npos) << "greedy, then the beginner chooser";
+    EXPECT_NE(game.out.find("\"clock_left\":{"), std::string::npos);
+
+    const Outcome solved = run("selfplay", {"--black", "2", "--white", "2", "--json"});
+    ASSERT_EQ(solved.status, 0) << solved.err;
+    for (const char* chooser : {"\"search\"", "\"wld\"", "\"exact\""})
+        EXPECT_NE(solved.out.find(chooser), std::string::npos) << chooser;
 }
 
 }  // namespace

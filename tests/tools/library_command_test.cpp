@@ -10,6 +10,9 @@
 
 #include <unistd.h>
 
+#include "board/position.h"
+#include "board/rules.h"
+#include "database/wthor_writer.h"
 #include "engine/library_source.h"
 #include "tools/cli/cli.h"
 #include "tools/command_runner.h"
@@ -131,6 +134,93 @@ TEST_F(LibraryCommand, GenerateWritesASourceTheBuilderAccepts)
         EXPECT_NE(second.substr(0, 2), m[3].str()) << m[0];
     }
     EXPECT_GT(worse, 0) << text;  // the named lines hold such moves at this depth
+}
+
+// The answer the source gives after a path ("f5 d6 " -> "c4").
+std::string answerAfter(const std::string& text, const std::string& path)
+{
+    const std::size_t at = text.find("\n" + path + ": ");
+    return at == std::string::npos ? "" : text.substr(at + path.size() + 3, 2);
+}
+
+bool holdsLine(const std::string& text, const std::string& path) { return text.find("\n" + path) != std::string::npos; }
+
+// Two moves after the path that the tree does not hold yet and that are not
+// images of each other.
+std::vector<std::string> freshMoves(const std::string& text, const std::string& path)
+{
+    Position board = INITIAL_POSITION;
+    int colour = BLACK;
+    for (std::size_t i = 0; i + 1 < path.size(); i += 3, colour = opponent(colour))
+        playMove(board, squareFromName(path.substr(i, 2)), colour);
+    std::vector<Square> picked;
+    for (Square s = FIRST_SQUARE; s <= LAST_SQUARE && picked.size() < 2; ++s) {
+        if (!isPlayableSquare(s) || !isLegalMove(board, s, colour))
+            continue;
+        std::string name = squareName(s);
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+        bool image = false;
+        for (Symmetry y = ROTATE_180; y <= ROTATE_RIGHT; ++y)
+            image = image || (!picked.empty() && isSymmetric(board, y) && transformSquare(s, y) == picked[0]);
+        if (!image && !holdsLine(text, path + name + " "))
+            picked.push_back(s);
+    }
+    std::vector<std::string> names;
+    for (Square s : picked) {
+        std::string name = squareName(s);
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(LibraryCommand, GenerateFollowsTheLinesTheGamesPlayOften)
+{
+    const std::vector<std::string> plain = {"generate", "--plies", "2", "--date", "2026-12-18"};
+    const Outcome before = runLibraryWith(plain);
+    ASSERT_EQ(before.status, 0) << before.err;
+    const std::string second = "f5 " + answerAfter(before.out, "f5 ") + " ";  // the computer moves second
+    const std::string first = "f5 d6 " + answerAfter(before.out, "f5 d6 ") + " ";
+    ASSERT_EQ(second.size(), 6u) << before.out;
+    ASSERT_EQ(first.size(), 9u) << before.out;
+    const std::vector<std::string> shallow = freshMoves(before.out, second);
+    const std::vector<std::string> deep = freshMoves(before.out, first);
+    ASSERT_EQ(shallow.size(), 2u);
+    ASSERT_FALSE(deep.empty());
+
+    // Three games play the shallow line and the deep one, two the other
+    // shallow move; the deep line's answer would be its fifth move.
+    const auto squares = [](const std::string& path) {
+        std::vector<Square> moves;
+        for (std::size_t i = 0; i + 1 < path.size(); i += 3)
+            moves.push_back(squareFromName(path.substr(i, 2)));
+        return moves;
+    };
+    WthorYear year{2020, {}};
+    for (const auto& [path, times] : {std::pair{second + shallow[0] + " ", 3}, std::pair{second + shallow[1] + " ", 2},
+                                      std::pair{first + deep[0] + " ", 3}})
+        for (int i = 0; i < times; ++i)
+            year.games.push_back(gameRecord(1, 1, 2, 32, 32, squares(path)));
+    const std::string games = (dir / "wthor").string();
+    std::filesystem::create_directories(games);
+    ASSERT_EQ(writeCollection(games, {"Club"}, {"A", "B", "C"}, {year}, FileHeader{20, 26, 12, 18}), 0);
+
+    std::vector<std::string> words = plain;
+    for (const char* w : {"--min-games", "3", "--game-plies", "4", "--jobs", "2"})
+        words.push_back(w);
+    words.push_back("--games");
+    words.push_back(games);
+    const Outcome after = runLibraryWith(words);
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_TRUE(holdsLine(after.out, second + shallow[0] + " : ")) << after.out;
+    EXPECT_FALSE(holdsLine(after.out, second + shallow[1] + " ")) << after.out;  // too few games
+    EXPECT_FALSE(holdsLine(after.out, first + deep[0] + " ")) << after.out;      // deeper than 4 plies
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(buildLibrary(after.out, true, bytes, error)) << error;
+
+    words.back() = (dir / "nothing").string();
+    EXPECT_EQ(runLibraryWith(words).status, 1);
 }
 
 }  // namespace

@@ -45,12 +45,14 @@ constexpr std::array COMMANDS = {
             "tree:--moves tree:--sort tree:--length", "tree:--real tree:--theoretical", runWthor},
     Command{"library",
             "library build SOURCE -o FILE [--unchecked] [--json] | library dump FILE | library generate [--level 4|6] "
-            "[--depth D] [--plies P] [--width K] [--margin M] [--jobs J] [--date YYYY-MM-DD]",
+            "[--depth D] [--plies P] [--width K] [--margin M] [--jobs J] [--date YYYY-MM-DD] [--games WTHOR-DIR "
+            "[--min-games N] [--game-plies G]]",
             "the opening library Marzel.lib: build it from its text source (checked: legal moves, true "
             "symmetries), print a library file as that source, or write the source with every answer chosen by "
-            "the engine along the named lines and the opponent's best replies",
+            "the engine along the named lines, the opponent's best replies and the lines a WTHOR collection's "
+            "games play at least N times in their first G plies",
             "build:-o generate:--level generate:--depth generate:--plies generate:--width generate:--margin "
-            "generate:--jobs generate:--date",
+            "generate:--jobs generate:--date generate:--games generate:--min-games generate:--game-plies",
             "build:--unchecked", runLibrary},
     Command{"nboard", "nboard",
             "the engine as an NBoard protocol engine (version 2) on standard input and output; set depth N picks "

@@ -110,6 +110,9 @@ bool startEngine(int level)
 Square engineMove(const EnginePosition& position)
 {
     game.move_count = position.moveNumber;
+    // The moves given start from the standard position, where black moves first
+    // (an earlier command in the same process may have left another colour).
+    game.first_to_move = position.played.empty() ? BLACK : position.played[0].second;
     for (std::size_t i = 0; i < position.played.size() && game.record; ++i) {
         game.record[i].square = position.played[i].first;
         game.record[i].colour = position.played[i].second;

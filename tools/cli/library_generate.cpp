@@ -1,16 +1,20 @@
-// library generate: walks the named opening lines and the opponent's
-// reasonable deviations, asks the engine for each answer and writes the
+// library generate: walks the named opening lines, the opponent's
+// reasonable deviations and, with --games, the lines a WTHOR collection's
+// games play often, asks the engine for each answer and writes the
 // library's text source. The searches are independent of one another, so
 // each ply's positions may be shared among forked worker processes; the
 // output is the same for any number of them.
 #include "tools/cli/library_generate.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <new>
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +28,7 @@
 #include "engine/report.h"
 #include "game/session.h"
 #include "tools/cli/engine_position.h"
+#include "tools/cli/played_lines.h"
 
 namespace cli {
 
@@ -43,6 +48,9 @@ struct Settings {
     int margin = 4;
     int jobs = 1;
     int date[4] = {};
+    int min_games = 50;   // --games: a move played by at least this many games is followed
+    int game_plies = 14;  // ... up to this many plies
+    const PlayedLines* played = nullptr;
 };
 
 using Path = std::vector<Square>;
@@ -57,6 +65,7 @@ enum ChoiceRole : int {
     ENGINE_ANSWER = 0,  // one of the engine's equally scored best moves
     LINE_MOVE = 1,      // a named line's move the engine does not prefer
     REPEAT = 2,         // the engine's answer again, with no tree of its own
+    PLAYED_MOVE = 3,    // a move the games play often, scored near the engine's best
 };
 
 struct Choice {
@@ -127,6 +136,31 @@ std::vector<Square> lineMovesAfter(const Path& path)
     return moves;
 }
 
+// The moves after the path that at least min_games of the games play (up
+// to the symmetries of the position), most played first.
+std::vector<Square> playedMovesAfter(const Path& path, const Settings& s)
+{
+    std::vector<std::pair<int, Square>> counted;
+    Position board;
+    const int colour = colourAt(static_cast<int>(path.size()));
+    if (!s.played || static_cast<int>(path.size()) >= s.game_plies || !replay(path, board))
+        return {};
+    for (Square m = FIRST_SQUARE; m <= LAST_SQUARE; ++m) {
+        if (!isPlayableSquare(m) || !isLegalMove(board, m, colour))
+            continue;
+        Position after = board;
+        playMove(after, m, colour);
+        const int times = timesPlayed(*s.played, after);
+        if (times >= s.min_games)
+            counted.push_back({-times, m});
+    }
+    std::sort(counted.begin(), counted.end());
+    std::vector<Square> moves;
+    for (const auto& c : counted)
+        moves.push_back(c.second);
+    return moves;
+}
+
 std::string pathText(const Path& path)
 {
     std::string text;
@@ -175,14 +209,17 @@ std::vector<Reply> rankedMoves(const Position& board, int colour, int ply, bool 
 // that a game along the line (the imposed opening, say) is still answered
 // once it has been played. Variety 2 draws from the first two answers: a
 // line move scoring clearly worse than the engine's best comes third or
-// later, behind the engine's answer repeated when it stands alone.
+// later, behind the engine's answer repeated when it stands alone. A move
+// the games play often joins the answers only when it scores as near the
+// best, and while there is room; otherwise the engine's answers stand alone.
 void addLineMoves(const Position& board, int colour, int ply, const std::vector<Square>& preferred,
-                  std::vector<Square>& used, std::vector<Choice>& choices)
+                  const std::vector<Square>& played, std::vector<Square>& used, std::vector<Choice>& choices)
 {
     std::vector<Square> extra;
-    for (Square s : preferred)
-        if (!contains(used, s))
-            extra.push_back(s);
+    for (const std::vector<Square>* list : {&preferred, &played})
+        for (Square s : *list)
+            if (!contains(used, s) && !contains(extra, s))
+                extra.push_back(s);
     if (extra.empty())
         return;
     const std::vector<Reply> scored = rankedMoves(board, colour, ply, true);
@@ -197,18 +234,23 @@ void addLineMoves(const Position& board, int colour, int ply, const std::vector<
     };
     for (bool nearPass : {true, false})
         for (Square s : extra) {
-            if (near(s) != nearPass)
+            const bool named = contains(preferred, s);
+            if (near(s) != nearPass || contains(used, s)
+                || (!named && (!nearPass || choices.size() >= MAX_ALTERNATIVES)))
                 continue;
             if (!nearPass && choices.size() == 1)
                 choices.push_back({choices[0].square, choices[0].bits, choices[0].value, REPEAT, false, {}});
-            choices.push_back({s, -1, valueOf(s), LINE_MOVE, false, {}});
+            choices.push_back({s, -1, valueOf(s), named ? LINE_MOVE : PLAYED_MOVE, false, {}});
             used.push_back(s);
+            for (Symmetry y = ROTATE_180; y <= ROTATE_RIGHT; ++y)
+                if (isSymmetric(board, y))
+                    used.push_back(transformSquare(s, y));
         }
 }
 
 // The equally scored best moves, grouped by the position's symmetries into
 // one stored answer each, a named line's move preferred as the one stored.
-std::vector<Choice> answers(const Path& path, const Position& board, int colour, int ply)
+std::vector<Choice> answers(const Path& path, const Position& board, int colour, int ply, const Settings& s)
 {
     const std::vector<Reply> ranked = rankedMoves(board, colour, ply, false);
     std::vector<Square> tied;
@@ -242,7 +284,7 @@ std::vector<Choice> answers(const Path& path, const Position& board, int colour,
         if (choices.size() == MAX_ALTERNATIVES)
             break;
     }
-    addLineMoves(board, colour, ply, preferred, used, choices);
+    addLineMoves(board, colour, ply, preferred, playedMovesAfter(path, s), used, choices);
     return choices;
 }
 
@@ -254,9 +296,12 @@ NodeResult evaluateNode(const Path& path, const Settings& s)
     NodeResult result;
     if (!replay(path, board) || mustPass(board, colour))
         return result;
-    result.choices = answers(path, board, colour, ply);
+    result.choices = answers(path, board, colour, ply, s);
+    // A played move's tree holds only the games' own replies: the engine's
+    // deviations after it would multiply the searches for lines the engine
+    // itself does not choose.
     for (Choice& choice : result.choices) {
-        if (choice.role == REPEAT)
+        if (choice.role == REPEAT || choice.role == PLAYED_MOVE)
             continue;
         Position after = board;
         playMove(after, choice.square, colour);
@@ -282,9 +327,10 @@ void writeResult(std::FILE* out, std::size_t index, const NodeResult& r)
     std::fputc('\n', out);
 }
 
-bool readResult(std::FILE* in, std::vector<NodeResult>& results)
+// One worker's line; false at the end of its file or on a damaged line.
+bool readResult(std::FILE* in, std::vector<NodeResult>& results, std::size_t& index)
 {
-    std::size_t index = 0, count = 0;
+    std::size_t count = 0;
     if (std::fscanf(in, "%zu %zu", &index, &count) != 2 || index >= results.size())
         return false;
     NodeResult& r = results[index];
@@ -303,15 +349,21 @@ bool readResult(std::FILE* in, std::vector<NodeResult>& results)
     return true;
 }
 
+// The workers take the positions one at a time from a counter they share,
+// so that none stays idle while another still has a queue of searches.
 bool evaluateAll(const std::vector<Path>& paths, const Settings& s, std::vector<NodeResult>& results)
 {
     results.assign(paths.size(), {});
     const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(s.jobs), paths.size());
-    if (workers <= 1) {
+    void* shared = workers > 1 ? mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE,
+                                      MAP_SHARED | MAP_ANONYMOUS, -1, 0)
+                               : MAP_FAILED;
+    if (shared == MAP_FAILED) {
         for (std::size_t i = 0; i < paths.size(); ++i)
             results[i] = evaluateNode(paths[i], s);
         return true;
     }
+    auto* next = new (shared) std::atomic<std::size_t>(0);
     std::vector<std::FILE*> files;
     std::vector<pid_t> pids;
     std::fflush(stdout);
@@ -321,7 +373,7 @@ bool evaluateAll(const std::vector<Path>& paths, const Settings& s, std::vector<
         std::FILE* file = std::tmpfile();
         const pid_t pid = file ? fork() : -1;
         if (pid == 0) {
-            for (std::size_t i = w; i < paths.size(); i += workers)
+            for (std::size_t i = next->fetch_add(1); i < paths.size(); i = next->fetch_add(1))
                 writeResult(file, i, evaluateNode(paths[i], s));
             _exit(std::fflush(file) == 0 ? 0 : 1);
         }
@@ -338,13 +390,20 @@ bool evaluateAll(const std::vector<Path>& paths, const Settings& s, std::vector<
         int status = 0;
         ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
     }
-    for (std::size_t w = 0; w < files.size(); ++w) {
-        std::rewind(files[w]);
-        for (std::size_t i = w; i < paths.size() && ok; i += workers)
-            ok = readResult(files[w], results);
-        std::fclose(files[w]);
+    std::vector<bool> seen(paths.size(), false);
+    std::size_t read = 0;
+    for (std::FILE* file : files) {
+        std::rewind(file);
+        std::size_t index = 0;
+        while (ok && readResult(file, results, index)) {
+            ok = !seen[index];
+            seen[index] = true;
+            ++read;
+        }
+        std::fclose(file);
     }
-    return ok;
+    munmap(shared, sizeof(std::atomic<std::size_t>));
+    return ok && read == paths.size();
 }
 
 // ---- The tree ----------------------------------------------------------------
@@ -362,7 +421,8 @@ struct Generator {
     }
 
     // The replies the tree answers after path (the computer's move last):
-    // the best few within the margin, and the named lines' moves.
+    // the best few within the margin, the named lines' moves, and the moves
+    // the games play often while the computer still answers after them.
     std::vector<Square> pickReplies(const Path& path, const Choice& choice) const
     {
         std::vector<Square> picked;
@@ -375,7 +435,11 @@ struct Generator {
                     picked.push_back(r.square);
             }
         }
-        for (Square s : lineMovesAfter(path))
+        std::vector<Square> extra = lineMovesAfter(path);
+        if (static_cast<int>(path.size()) + 1 < settings.game_plies)
+            for (Square s : playedMovesAfter(path, settings))
+                extra.push_back(s);
+        for (Square s : extra)
             if (!contains(picked, s))
                 picked.push_back(s);
         return picked;
@@ -490,7 +554,12 @@ struct Generator {
             if (c.bits >= 0)
                 line += "~" + std::to_string(c.bits);
         }
-        std::printf("%-40s # %d%s\n", line.c_str(), node.result.choices[0].value,
+        const auto has = [&](int role) {
+            return std::any_of(node.result.choices.begin(), node.result.choices.end(),
+                               [&](const Choice& c) { return c.role == role; });
+        };
+        std::printf("%-40s # %d%s%s\n", line.c_str(), node.result.choices[0].value,
+                    has(PLAYED_MOVE) ? ", then played moves" : "",
                     node.result.choices.back().role == LINE_MOVE ? ", then named lines" : "");
         for (std::size_t i = 0; i < node.result.choices.size(); ++i) {
             Path path = node.path;
@@ -505,8 +574,10 @@ struct Generator {
         std::printf("# The first answer of each line is the engine's choice, with its value after '#';\n"
                     "# equally scored answers follow it, then the named lines' moves there; a line\n"
                     "# move scoring more than %d below the engine's comes third or later (the\n"
-                    "# engine's answer repeated), out of reach of variety 2.\n",
-                    LINE_MOVE_MARGIN);
+                    "# engine's answer repeated), out of reach of variety 2. With --games, the\n"
+                    "# moves the games play often are followed, and join the answers when they\n"
+                    "# score within %d of the engine's best.\n",
+                    LINE_MOVE_MARGIN, LINE_MOVE_MARGIN);
         for (const std::string& note : notes)
             std::printf("# note: %s\n", note.c_str());
         std::printf("date %d %d %d %d\n", settings.date[0], settings.date[1], settings.date[2], settings.date[3]);
@@ -563,6 +634,7 @@ int runLibraryGenerate(const Args& args)
     } numbers[] = {
         {"--level", 4, 6, &s.level},   {"--depth", 10, 19, &s.depth}, {"--plies", 2, 20, &s.plies},
         {"--width", 1, 10, &s.width},  {"--margin", 0, 100, &s.margin}, {"--jobs", 1, 64, &s.jobs},
+        {"--min-games", 1, 1000000, &s.min_games}, {"--game-plies", 2, 20, &s.game_plies},
     };
     std::string command = "marzel-cli library generate";
     for (const auto& n : numbers)
@@ -584,6 +656,16 @@ int runLibraryGenerate(const Args& args)
     }
     if (!args.positional(1).empty())
         return usageError(COMMAND, "unexpected argument '" + args.positional(1) + "'");
+    PlayedLines played;
+    if (const char* games = args.value("--games")) {
+        if (!loadPlayedLines(games, s.game_plies, played)) {
+            std::fprintf(stderr, "marzel-cli: %s holds no readable WTHOR game file\n", games);
+            return 1;
+        }
+        std::fprintf(stderr, "marzel-cli: %lld games read\n", played.games);
+        s.played = &played;
+        command += std::string(" --games ") + games;
+    }
 
     if (!startEngine(s.level)) {
         std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");

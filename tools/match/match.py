@@ -91,12 +91,15 @@ class Engine:
                 return line
 
     def choose(self, ggf):
-        """The engine's answer to "go" on the game and the time it took."""
+        """The engine's answer to "go" on the game, the time it took, and
+        whether the answer came without an eval (a book move)."""
         self.send("set game " + ggf)
         started = time.monotonic()
         self.send("go")
         line = self.wait_for(lambda text: text.startswith("=== "), "go")
-        return line[4:].strip().split("/")[0], time.monotonic() - started
+        fields = line[4:].strip().split("/")
+        book = len(fields) > 1 and fields[1] == ""
+        return fields[0], time.monotonic() - started, book
 
     def stop(self):
         if self.process and self.process.poll() is None:
@@ -131,8 +134,9 @@ def ggf_record(moves, time_limit):
     return "".join(parts)
 
 
-def play_game(number, opening, black, white, time_limit):
-    """One refereed game; the result as a dictionary."""
+def play_game(number, opening, black, white, time_limit, stop_after=0):
+    """One refereed game; the result as a dictionary. With stop_after the
+    game ends, unscored, once that many plies are on the record."""
     board, colour = othello.start_board(), othello.BLACK
     moves = []
     for k in range(0, len(opening), 2):
@@ -145,9 +149,10 @@ def play_game(number, opening, black, white, time_limit):
         colour = othello.opponent(colour)
     engines = {othello.BLACK: black, othello.WHITE: white}
     times = {othello.BLACK: [], othello.WHITE: []}
+    books = {othello.BLACK: [], othello.WHITE: []}
     played = opening
     fault = None
-    while not othello.game_over(board):
+    while not othello.game_over(board) and not (stop_after and len(moves) >= stop_after):
         legal = othello.legal_moves(board, colour)
         if not legal:
             moves.append((colour, None, 0.0))
@@ -156,7 +161,7 @@ def play_game(number, opening, black, white, time_limit):
         engine = engines[colour]
         try:
             engine.ensure_running()
-            answer, seconds = engine.choose(ggf_record(moves, time_limit))
+            answer, seconds, book = engine.choose(ggf_record(moves, time_limit))
             index = othello.square_index(answer)
             if index not in legal:
                 raise EngineFault("illegal", "%s played '%s' after %s, which is not a legal move"
@@ -167,6 +172,7 @@ def play_game(number, opening, black, white, time_limit):
                 engine.stop()
             break
         times[colour].append(seconds)
+        books[colour].append(book)
         moves.append((colour, index, seconds))
         played += othello.square_name(index)
         board = othello.play(board, index, colour)
@@ -178,7 +184,9 @@ def play_game(number, opening, black, white, time_limit):
         discs_black, discs_white = (64, 0) if winner == othello.BLACK else (0, 64)
     return {"game": number, "opening": opening, "black": black.name, "white": white.name, "moves": played,
             "black_discs": discs_black, "white_discs": discs_white, "fault": fault,
-            "black_times": times[othello.BLACK], "white_times": times[othello.WHITE]}
+            "black_times": times[othello.BLACK], "white_times": times[othello.WHITE],
+            "black_book": books[othello.BLACK], "white_book": books[othello.WHITE],
+            "stopped": bool(stop_after) and not fault and not othello.game_over(board)}
 
 
 def points_for(result, name):
@@ -226,6 +234,9 @@ def time_summary(samples):
 
 
 def describe(result):
+    if result["stopped"]:
+        return "game %2d  %s (black) - %s (white)  stopped: %s" % (
+            result["game"], result["black"], result["white"], result["moves"])
     line = "game %2d  %-18s  %s (black) %2d - %2d %s (white)" % (
         result["game"], result["opening"], result["black"], result["black_discs"], result["white_discs"],
         result["white"])
@@ -243,10 +254,10 @@ def run_worker(jobs, results, args, openings, lock):
                 number = jobs.get_nowait()
             except queue.Empty:
                 return
-            opening = openings[(number // 2) % len(openings)]
+            opening = "" if args.from_start else openings[(number // 2) % len(openings)]
             first_black = number % 2 == 0
             black, white = (engines[0], engines[1]) if first_black else (engines[1], engines[0])
-            result = play_game(number + 1, opening, black, white, args.time)
+            result = play_game(number + 1, opening, black, white, args.time, args.stop_after)
             with lock:
                 results.append(result)
                 if args.json:
@@ -260,6 +271,18 @@ def run_worker(jobs, results, args, openings, lock):
     finally:
         for engine in engines:
             engine.stop()
+
+
+def book_share(results, name, first):
+    """Book moves among the first `first` moves the engine played in each game."""
+    book = total = 0
+    for r in results:
+        for colour in ("black", "white"):
+            if r[colour] == name:
+                answers = r[colour + "_book"][:first]
+                book += sum(answers)
+                total += len(answers)
+    return {"book": book, "moves": total, "fraction": book / total if total else 0.0}
 
 
 def summary(results, args):
@@ -282,10 +305,16 @@ def summary(results, args):
             "times": {name: time_summary(samples) for name, samples in times.items()},
             "illegal": sum(1 for f in faults if f["kind"] == "illegal"),
             "crashes": sum(1 for f in faults if f["kind"] == "crash"),
-            "timeouts": sum(1 for f in faults if f["kind"] == "timeout"), "faults": faults}
+            "timeouts": sum(1 for f in faults if f["kind"] == "timeout"), "faults": faults,
+            "stopped": sum(1 for r in results if r["stopped"]), "distinct": len({r["moves"] for r in results}),
+            "book_moves": args.book_moves,
+            "book": {name: book_share(results, name, args.book_moves) for name in (name1, name2)}}
 
 
 def print_summary(s):
+    if s["stopped"]:
+        print("%d of %d games stopped before their end: the score below counts their discs so far"
+              % (s["stopped"], s["games"]))
     print("%s against %s: %d games, %s %g - %g %s (%d wins, %d draws, %d losses)" % (
         s["engine1"], s["engine2"], s["games"], s["engine1"], s["score"], s["games"] - s["score"], s["engine2"],
         s["wins"], s["draws"], s["losses"]))
@@ -293,6 +322,10 @@ def print_summary(s):
         s["engine1"], 100 * s["fraction"], 100 * s["interval"][0], 100 * s["interval"][1], s["mean_difference"]))
     for name, text in s["times"].items():
         print("times of %s: %s" % (name, text))
+    print("%d distinct games" % s["distinct"])
+    for name, share in s["book"].items():
+        print("book moves of %s in its first %d moves: %d of %d (%.1f %%)" % (
+            name, s["book_moves"], share["book"], share["moves"], 100 * share["fraction"]))
     print("illegal moves %d, crashes %d, timeouts %d" % (s["illegal"], s["crashes"], s["timeouts"]))
     for fault in s["faults"]:
         print("  %s: %s" % (fault["kind"], fault["detail"]))
@@ -308,6 +341,12 @@ def parse_arguments(argv):
     parser.add_argument("--name2", help="the second engine's name in the report")
     parser.add_argument("--games", type=int, default=40, help="number of games (two per opening)")
     parser.add_argument("--openings", default=DEFAULT_OPENINGS, help="file of move lists, one a line")
+    parser.add_argument("--from-start", action="store_true",
+                        help="start every game from the standard position instead of the openings")
+    parser.add_argument("--stop-after", type=int, default=0,
+                        help="end each game once this many plies are played (an opening study)")
+    parser.add_argument("--book-moves", type=int, default=10,
+                        help="the book share counts each engine's first this many moves of a game")
     parser.add_argument("--jobs", type=int, default=1, help="games played at once (each with its own engines)")
     parser.add_argument("--move-timeout", type=float, default=600.0, help="seconds an engine may take per answer")
     parser.add_argument("--time", type=int, default=0, help="minutes per player written as TI into the GGF")
@@ -321,6 +360,8 @@ def parse_arguments(argv):
         args.name1, args.name2 = args.name1 + "#1", args.name2 + "#2"
     if args.games < 1 or args.jobs < 1:
         parser.error("--games and --jobs must be at least 1")
+    if args.stop_after < 0 or args.book_moves < 1:
+        parser.error("--stop-after must be at least 0 and --book-moves at least 1")
     return args
 
 

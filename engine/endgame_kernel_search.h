@@ -1,0 +1,201 @@
+// The kernel's search, included twice by endgame_kernel.cpp: once for
+// baseline x86-64 and once for processors with the population count and the
+// bit manipulation instructions, each in its own namespace (KERNEL_ISA) with
+// its functions marked KERNEL_CODE. The helpers of endgame_masks.h are
+// inlined into both; no header guard, by design.
+
+namespace KERNEL_ISA {
+
+// Own's final difference when neither side can move with n squares empty.
+KERNEL_CODE inline int finalScore(Bits own, int n) { return finishedDifference(discCount(own), n); }
+
+// The stable discs of other bound own's score from above; the bound when it
+// holds own to alpha, else a value above alpha.
+KERNEL_CODE inline int stabilityCeiling(Bits own, Bits other, int alpha)
+{
+    if (alpha < 64 - 2 * discCount(other))
+        return 65;
+    return 64 - 2 * discCount(stableDiscs(other, own));
+}
+
+// One square left, bit b: settled by counting the flips of the move, which
+// is not made. Own holds 63 - o discs.
+KERNEL_CODE inline int lastSquare(Bits own, Bits other, int alpha, int b)
+{
+    ++searchNodeCount;
+    const int o = discCount(other);
+    if (const int flips = lastFlipCount(own, b))
+        return 64 - 2 * o + 2 * flips;
+    const int unchanged = o <= 31 ? 64 - 2 * o : 62 - 2 * o;
+    if (unchanged <= alpha)
+        return unchanged;  // a move of other's would only lower it
+    const int theirs = lastFlipCount(other, b);
+    return theirs ? 62 - 2 * o - 2 * theirs : unchanged;
+}
+
+// Two squares left, bits a then b.
+KERNEL_CODE int lastTwo(Bits own, Bits other, int alpha, int a, int b, bool passed)
+{
+    ++searchNodeCount;
+    int best = -65;
+    if (NEIGHBOURS[static_cast<std::size_t>(a)] & other) {
+        if (const Bits flips = flipsAlongLines(own, other, a); flips) {
+            best = -lastSquare(other & ~flips, own | flips | bitAt(a), -alpha - 1, b);
+            if (best > alpha)
+                return best;
+        }
+    }
+    if (NEIGHBOURS[static_cast<std::size_t>(b)] & other) {
+        if (const Bits flips = flipsAlongLines(own, other, b); flips) {
+            const int score = -lastSquare(other & ~flips, own | flips | bitAt(b), -alpha - 1, a);
+            return score > best ? score : best;
+        }
+    }
+    if (best > -65)
+        return best;
+    if (passed)
+        return finalScore(own, 2);
+    return -lastTwo(other, own, -alpha - 1, a, b, true);
+}
+
+// Below the table: the empty squares in quadrants with an odd number of
+// empties first, then the rest, each group from A1 on.
+KERNEL_CODE int shallow(Bits own, Bits other, int alpha, int n, int parity, bool passed)
+{
+    if (n == 2) {
+        const Bits empty = ~(own | other);
+        const int first = std::countr_zero(empty);
+        return lastTwo(own, other, alpha, first, std::countr_zero(empty & (empty - 1)), passed);
+    }
+    ++searchNodeCount;
+    if (n >= STABILITY_EMPTIES) {
+        if (const int ceiling = stabilityCeiling(own, other, alpha); ceiling <= alpha)
+            return ceiling;
+    }
+    int best = -65;
+    const Bits empty = ~(own | other);
+    const Bits odd = QUADRANT_SQUARES[static_cast<std::size_t>(parity)];
+    for (Bits group : {empty & odd, empty & ~odd}) {
+        for (; group; group &= group - 1) {
+            const int b = std::countr_zero(group);
+            if (!(NEIGHBOURS[static_cast<std::size_t>(b)] & other))
+                continue;
+            const Bits flips = flipsAlongLines(own, other, b);
+            if (!flips)
+                continue;
+            const int score = -shallow(other & ~flips, own | flips | bitAt(b), -alpha - 1, n - 1,
+                                       parity ^ quadrantBit(b), false);
+            if (score > alpha)
+                return score;
+            if (score > best)
+                best = score;
+        }
+    }
+    if (best > -65)
+        return best;
+    if (passed)
+        return finalScore(own, n);
+    return -shallow(other, own, -alpha - 1, n, parity, true);
+}
+
+// The key of a move after which own has these replies: fewer first, the
+// corners counted twice.
+KERNEL_CODE inline int replyKey(Bits replies)
+{
+    constexpr Bits CORNERS = 0x8100000000000081ull;
+    return discCount(replies) + discCount(replies & CORNERS);
+}
+
+// Own's moves with their flips and the replies they leave, fewest replies
+// first; the table's move before all. With lookAhead the places of the
+// positions after them are loaded meanwhile.
+KERNEL_CODE int orderedMoves(Bits own, Bits other, Bits moves, int tableMove, bool lookAhead, Move* list)
+{
+    int count = 0;
+    for (; moves; moves &= moves - 1) {
+        const int b = std::countr_zero(moves);
+        const Bits flips = flipsAlongLines(own, other, b);
+        const Bits after = own | flips | bitAt(b);
+        if (lookAhead)
+            prefetchEndgameBounds(other & ~flips, after);
+        const Bits replies = legalMoves(other & ~flips, after);
+        const int key = b == tableMove ? -1 : replyKey(replies);
+        int k = count++;
+        for (; k > 0 && list[k - 1].key > key; --k)
+            list[k] = list[k - 1];
+        list[k] = {flips, replies, b, key};
+    }
+    return count;
+}
+
+// A move whose position the table already knows to hold other below -alpha
+// settles the node without a search: the score it secures, else alpha.
+KERNEL_CODE int tableCut(Bits own, const Move* list, int count, int alpha, Bits other)
+{
+    for (int k = 0; k < count; ++k) {
+        const Move& move = list[k];
+        EndgameBounds bounds;
+        if (findEndgameBounds(other & ~move.flips, own | move.flips | bitAt(move.bit), bounds) &&
+            -bounds.upper > alpha)
+            return -bounds.upper;
+    }
+    return alpha;
+}
+
+// moves: own's legal moves.
+KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int parity, bool passed)
+{
+    ++searchNodeCount;
+    if (const int ceiling = stabilityCeiling(own, other, alpha); ceiling <= alpha)
+        return ceiling;
+    const bool kept = n >= TABLE_EMPTIES;
+    EndgameBounds bounds{-64, 64, -1};
+    if (kept && findEndgameBounds(own, other, bounds)) {
+        if (bounds.lower > alpha)
+            return bounds.lower;
+        if (bounds.upper <= alpha)
+            return bounds.upper;
+    }
+    if (!moves) {
+        if (passed)
+            return finalScore(own, n);
+        return -ordered(other, own, legalMoves(other, own), -alpha - 1, n, parity, true);
+    }
+    if (n > POLLED_EMPTIES)
+        engineHooks.pollDuringSearch();
+    Move list[MOST_MOVES];
+    const int count = orderedMoves(own, other, moves, bounds.move, n - 1 >= TABLE_EMPTIES, list);
+    if (n > ETC_EMPTIES) {
+        if (const int cut = tableCut(own, list, count, alpha, other); cut > alpha)
+            return cut;
+    }
+    int best = -65;
+    int bestBit = -1;
+    for (int k = 0; k < count; ++k) {
+        const Move& move = list[k];
+        const Bits nextOwn = other & ~move.flips;
+        const Bits nextOther = own | move.flips | bitAt(move.bit);
+        const int nextParity = parity ^ quadrantBit(move.bit);
+        const int score = n - 1 >= ORDERED_EMPTIES
+                              ? -ordered(nextOwn, nextOther, move.replies, -alpha - 1, n - 1, nextParity, false)
+                              : -shallow(nextOwn, nextOther, -alpha - 1, n - 1, nextParity, false);
+        if (score > best) {
+            best = score;
+            bestBit = move.bit;
+            if (score > alpha)
+                break;
+        }
+    }
+    if (kept)
+        storeEndgameBound(own, other, n, alpha, best, bestBit);
+    return best;
+}
+
+// A test of own to move against the window (alpha, alpha + 1).
+KERNEL_CODE int search(Bits own, Bits other, int alpha, int n, int parity)
+{
+    return n >= ORDERED_EMPTIES ? ordered(own, other, legalMoves(own, other), alpha, n, parity, false)
+                                : shallow(own, other, alpha, n, parity, false);
+}
+
+}  // namespace KERNEL_ISA
