@@ -7,16 +7,9 @@
 #include "board/rules.h"
 #include "board/search_board.h"
 #include "board/search_board_plain.h"
+#include "eval_fixtures.h"
 
 namespace {
-
-Position emptyBoard()
-{
-    Position p = INITIAL_POSITION;
-    for (Square s : {40, 41, 49, 50})
-        p[s] = EMPTY;
-    return p;
-}
 
 std::vector<Square> generalMoves(const Position& p, int colour)
 {

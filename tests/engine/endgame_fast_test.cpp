@@ -14,8 +14,6 @@
 
 namespace {
 
-int emptiesOn(const Position& board) { return 64 - countDiscs(board, BLACK) - countDiscs(board, WHITE); }
-
 struct Outcome {
     bool answer;
     std::uint64_t nodes;

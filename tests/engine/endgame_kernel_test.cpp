@@ -23,8 +23,6 @@ namespace {
 
 using endgame_masks::Bits;
 
-int emptiesOn(const Position& board) { return 64 - countDiscs(board, BLACK) - countDiscs(board, WHITE); }
-
 // Thresholds on both sides of every final difference, odd ones included as
 // the win/draw/loss solver sets them (handicap + 1).
 TEST(EndgameKernelTest, AnswersAsTheListWalkAtEveryThreshold)

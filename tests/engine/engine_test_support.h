@@ -16,6 +16,9 @@ struct TestPosition {
 // for each game, the position before each move whose number is listed.
 std::vector<TestPosition> randomGamePositions(std::uint32_t seed, int games, const std::vector<int>& moveNumbers);
 
+// Empty squares of a board.
+inline int emptiesOn(const Position& board) { return 64 - countDiscs(board, BLACK) - countDiscs(board, WHITE); }
+
 // The position after playing squares from the start (passes skipped).
 TestPosition positionAfter(const std::vector<Square>& moves);
 

@@ -7,13 +7,9 @@
 
 #include "board/rules.h"
 #include "game/game_sheet.h"
+#include "session_fixture.h"
 
 namespace {
-
-Square sq(std::string_view name)
-{
-    return squareFromName(name);
-}
 
 // A sheet holding "F5D6C3..." as moves 1, 2, 3...; "--" leaves a number out.
 GameSheet sheetOf(std::string_view moves)
@@ -31,7 +27,7 @@ GameSheet sheetOf(std::string_view moves)
 }
 
 // A whole game of first legal moves: sixty moves with four passes.
-std::string firstMoveGame()
+std::string firstMoveSheet()
 {
     Position p = INITIAL_POSITION;
     int side = BLACK;
@@ -125,7 +121,7 @@ TEST_P(SheetCheckTest, ReplaysTheNumbersAsAGame)
 INSTANTIATE_TEST_SUITE_P(
     Sheets, SheetCheckTest,
     ::testing::Values(
-        SheetCase{"WholeGameWithPasses", firstMoveGame(), BLACK, SHEET_COMPLETE, 60},
+        SheetCase{"WholeGameWithPasses", firstMoveSheet(), BLACK, SHEET_COMPLETE, 60},
         // White passes before A5; after it neither side can move.
         SheetCase{"GameOverWithEmptySquares", "F5D6C3D3E3G5D7C7H5E7B8C5B6B7F8B5A7A5", BLACK, SHEET_COMPLETE, 18},
         SheetCase{"WipeOut", "D3C3B3E3F5F4F3B2A1", BLACK, SHEET_COMPLETE, 9},

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string SAMPLE =
+const std::string SAMPLE_GGF =
     (std::filesystem::path(__FILE__).parent_path().parent_path() / "game" / "fixtures" / "sample.rev").string();
 
 std::string temporary(const std::string& name) { return (std::filesystem::temp_directory_path() / name).string(); }
@@ -40,7 +40,7 @@ std::string playedMoves(const std::string& json)
 
 TEST(GgfRecords, AGameFileSurvivesTheWayThroughGgf)
 {
-    const Outcome ggf = runCommand("game", {"ggf", SAMPLE});
+    const Outcome ggf = runCommand("game", {"ggf", SAMPLE_GGF});
     ASSERT_EQ(ggf.status, 0) << ggf.err;
     EXPECT_EQ(ggf.out.rfind("(;GM[Othello]PC[Marzel]DT[2026-12-18 14:22:36]PB[Sample game]PW[]RE[?]TI[25:00]TY[8]BO[8 ", 0),
               0u) << ggf.out;
@@ -52,7 +52,7 @@ TEST(GgfRecords, AGameFileSurvivesTheWayThroughGgf)
     const Outcome written = runCommand("game", {"from-ggf", record, "-o", back});
     ASSERT_EQ(written.status, 0) << written.err;
 
-    const Outcome before = runCommand("game", {"show", SAMPLE, "--json"});
+    const Outcome before = runCommand("game", {"show", SAMPLE_GGF, "--json"});
     const Outcome after = runCommand("game", {"show", back, "--json"});
     ASSERT_EQ(after.status, 0);
     EXPECT_EQ(playedMoves(after.out), playedMoves(before.out));

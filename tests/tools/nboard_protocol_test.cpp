@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string START_BOARD = "---------------------------O*------*O---------------------------";
+const std::string NBOARD_START = "---------------------------O*------*O---------------------------";
 // FFO #40 (black to move wins by 38 with A2); after A2 and white's best
 // answer B1 black still wins by 38, now with 18 empty squares.
 const std::string FFO_40 = "O--OOOOX-OOOOOOXOOXXOOOXOOXOOOXXOOOOOOXX---OOOOX----O--X--------";
@@ -64,13 +64,13 @@ TEST(NboardProtocol, PlaysFromTheStartAndFromASetUpPosition)
     EXPECT_EQ(engine.exchange("nboard 2\n", 1), (std::vector<std::string>{"set myname Marzel", "pong 1"}));
 
     // Depth 1 is the greedy level: the first square flipping most, D3.
-    engine.send("set depth 1\n" + setGame(START_BOARD, '*') + "go\n");
+    engine.send("set depth 1\n" + setGame(NBOARD_START, '*') + "go\n");
     const auto start = engine.linesUntil("=== ");
     ASSERT_FALSE(start.empty());
     EXPECT_TRUE(start.back().starts_with("=== D3/")) << start.back();
 
     // The same game after a move and a move given by "move" with its time.
-    engine.send(setGame(START_BOARD, '*', "B[F5//1.5]") + "move D6/-1.00/2.5\ngo\n");
+    engine.send(setGame(NBOARD_START, '*', "B[F5//1.5]") + "move D6/-1.00/2.5\ngo\n");
     const auto later = engine.linesUntil("=== ");
     ASSERT_FALSE(later.empty());
     EXPECT_EQ(later.front(), "status Marzel is thinking");
@@ -148,7 +148,7 @@ TEST(NboardProtocol, TheDepthPicksTheLevel)
     ASSERT_TRUE(engine.started());
     for (const auto& c : cases) {
         const auto lines = engine.hint("set depth " + std::to_string(c.depth) + "\n"
-                                           + setGame(START_BOARD, '*', "B[F5]W[D6]B[C3]W[D3]B[C4]W[F4]"), 1);
+                                           + setGame(NBOARD_START, '*', "B[F5]W[D6]B[C3]W[D3]B[C4]W[F4]"), 1);
         ASSERT_GE(lines.size(), 2u) << c.depth;
         EXPECT_TRUE(lines[lines.size() - 2].ends_with(c.shown)) << c.depth << ": " << lines[lines.size() - 2];
     }
@@ -170,7 +170,7 @@ TEST(NboardProtocol, APingAbandonsTheSearch)
     EXPECT_FALSE(contains(pong, "search ")) << pong.front();
 
     // So does a new game, and a ping queued behind the command.
-    engine.send(setGame(FFO_45, '*') + "hint 10\n" + setGame(START_BOARD, '*') + "go\nping 3\n");
+    engine.send(setGame(FFO_45, '*') + "hint 10\n" + setGame(NBOARD_START, '*') + "go\nping 3\n");
     const auto next = engine.linesUntil("pong 3", 5s);
     ASSERT_FALSE(next.empty());
     EXPECT_FALSE(contains(next, "search ") || contains(next, "=== "));
@@ -186,7 +186,7 @@ TEST(NboardProtocol, BadLinesGetAnErrorAndTheEngineGoesOn)
 {
     Engine engine;
     ASSERT_TRUE(engine.started());
-    engine.exchange("nboard 2\nset depth 1\n" + setGame(START_BOARD, '*'), 1);
+    engine.exchange("nboard 2\nset depth 1\n" + setGame(NBOARD_START, '*'), 1);
     const struct {
         const char* line;
         const char* error;
@@ -228,7 +228,7 @@ TEST(NboardProtocol, TheEndOfTheInputEndsTheEngineAfterItsAnswers)
 {
     Engine engine;
     ASSERT_TRUE(engine.started());
-    engine.send("nboard 2\nset depth 4\n" + setGame(START_BOARD, '*', "B[F5]W[D6]") + "go");
+    engine.send("nboard 2\nset depth 4\n" + setGame(NBOARD_START, '*', "B[F5]W[D6]") + "go");
     engine.closeInput();  // the last line has no newline
     const auto lines = engine.linesUntil("=== ");
     ASSERT_FALSE(lines.empty());

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Shown {
+struct ShownBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QString default_button;
@@ -23,7 +23,7 @@ struct Shown {
 };
 
 // Shows a real box, reads it while it waits and presses `press`.
-int showAndPress(unsigned style, std::uint16_t language, QMessageBox::StandardButton press, Shown& shown) {
+int showAndPress(unsigned style, std::uint16_t language, QMessageBox::StandardButton press, ShownBox& shown) {
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr)
@@ -67,7 +67,7 @@ TEST(MessageBox, StyleChoosesButtonsIconAndDefault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        Shown shown;
+        ShownBox shown;
         EXPECT_EQ(showAndPress(c.style, c.language, c.press, shown), c.answer);
         EXPECT_EQ(shown.icon, c.icon);
         EXPECT_EQ(shown.buttons, c.buttons);

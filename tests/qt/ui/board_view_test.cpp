@@ -13,10 +13,9 @@
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 #include "ui/ui_resources.h"
+#include "squares.h"
 
 namespace {
-
-constexpr Square D4 = 40, E4 = 41, D5 = 49, E5 = 50, F5 = 51, D6 = 58, A1 = 10;
 
 QImage squareImage(Square s) {
     const QImage& surface = boardSurface();

@@ -37,10 +37,9 @@
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
 #include "ui/windows/panel.h"
+#include "squares.h"
 
 namespace {
-
-constexpr Square C3 = 30, D3 = 31, F5 = 51, D6 = 58;
 
 QAction* menuItem(int command) {
     for (QAction* popup : uiResources.main_menu->actions())

@@ -39,11 +39,9 @@
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/panel.h"
 #include "ui/windows/tool_window.h"
+#include "squares.h"
 
 namespace {
-
-constexpr Square A1 = 10, B1 = 11, C1 = 12, H8 = 80;
-constexpr Square D4 = 40, E4 = 41, D5 = 49, E5 = 50, F5 = 51, C4 = 39;
 
 // A whole game of 60 moves in which Black passes before move 57 and White
 // before move 60.

@@ -17,10 +17,9 @@
 #include "ui/windows/panel.h"
 #include "ui/windows/status_bar.h"
 #include "ui/ui_resources.h"
+#include "squares.h"
 
 namespace {
-
-constexpr Square F5 = 51;
 
 F_STATUS* bar() {
     return static_cast<F_STATUS*>(windows.status_bar);

@@ -31,11 +31,9 @@
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
 #include "ui/windows/tool_window.h"
+#include "squares.h"
 
 namespace {
-
-constexpr Square F5 = 51;
-constexpr Square C5 = 48;
 
 std::uint32_t fakeNow = 0;
 

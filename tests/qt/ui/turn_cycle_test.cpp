@@ -26,10 +26,9 @@
 #include "ui/windows/status_bar.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
+#include "squares.h"
 
 namespace {
-
-constexpr Square A1 = 10, B1 = 11, C1 = 12, D3 = 31, C4 = 39, D5 = 49, F5 = 51, E6 = 59;
 
 QAction* menuCommand(int command) {
     for (QMenu* menu : uiResources.sub_menus)
@@ -246,7 +245,6 @@ TEST_F(TurnCycleTest, PredictedMoveDuringPonderingIsAnsweredWithoutANewSearch) {
 // prepared reply, which is legal after that move (C3 answers D3) though not
 // before it, without a new search.
 TEST_F(TurnCycleTest, PredictedMoveAfterThePonderingPlaysThePreparedReply) {
-    constexpr Square C3 = 30;
     ASSERT_TRUE(startGame(0, true));
     ASSERT_FALSE(isLegalMove(game.position, C3, WHITE));
     turn.predicted_move = D3;
