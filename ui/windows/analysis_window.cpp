@@ -1,6 +1,5 @@
 #include "ui/windows/analysis_window.h"
 
-#include <QContextMenuEvent>
 #include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
@@ -75,9 +74,7 @@ bool F_ANALYSE::FENETRE_ANALYSE(QEvent* event) {
         layOut();
         return false;
     case QEvent::ContextMenu:
-        if (menu_)
-            menu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
+        return popUpToolMenu(menu_, event);
     default:
         return toolWindowClosing(this, event);
     }

@@ -1,7 +1,6 @@
 #include "ui/windows/clock_window.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QEvent>
 #include <QMenu>
 #include <QPainter>
@@ -63,9 +62,7 @@ bool F_PENDULE::FENETRE_PENDULE(QEvent* event) {
         return true;
     }
     case QEvent::ContextMenu:
-        if (menu_)
-            menu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
+        return popUpToolMenu(menu_, event);
     case QEvent::Close:
         if (options.level == LEVEL_TOURNAMENT) {  // no closing the clock in a tournament game
             event->ignore();

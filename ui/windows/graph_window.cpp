@@ -1,7 +1,6 @@
 #include "ui/windows/graph_window.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
 #include <QPainter>
@@ -33,9 +32,7 @@ bool F_GRAPHE::FENETRE_GRAPHE(QEvent* event) {
         return true;
     }
     case QEvent::ContextMenu:
-        if (menu_)
-            menu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
+        return popUpToolMenu(menu_, event);
     default:
         return toolWindowClosing(this, event);
     }

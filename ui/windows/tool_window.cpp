@@ -1,6 +1,8 @@
 #include "ui/windows/tool_window.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QVariant>
 
 #include "engine/options.h"
@@ -162,4 +164,10 @@ bool toolWindowClosing(QWidget* window, QEvent* event) {
         if (const WindowRow* t = windowRowOf(window))
             forget(*t, window);
     return false;
+}
+
+bool popUpToolMenu(QMenu* menu, QEvent* event) {
+    if (menu)
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 class QEvent;
+class QMenu;
 class QWidget;
 
 // Open: nothing when the window exists (or its row has no default place).
@@ -26,3 +27,7 @@ void refreshToolWindows(bool full);
 // stores the rectangle, empties the slot and clears the option flag.
 // Always false (the event goes on to Qt).
 bool toolWindowClosing(QWidget* window, QEvent* event);
+
+// A right click in a tool window: its own menu (if it has one) at the pointer.
+// Always true (the event is handled).
+bool popUpToolMenu(QMenu* menu, QEvent* event);
