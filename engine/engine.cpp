@@ -8,6 +8,7 @@
 #include "engine/endgame_solver.h"
 #include "engine/engine_hooks.h"
 #include "engine/library.h"
+#include "engine/master_search.h"
 #include "engine/midgame_search.h"
 #include "engine/opening_book.h"
 #include "engine/options.h"
@@ -39,14 +40,17 @@ constexpr DispatchRule WLD = {ChooserId::WLD, wldInReach, solveWld};
 constexpr DispatchRule MIDGAME = {ChooserId::MIDGAME, always, midgame};
 constexpr DispatchRule GREEDY = {ChooserId::GREEDY, always, greedy};
 constexpr DispatchRule BEGINNER = {ChooserId::BEGINNER, always, playBeginner};
+constexpr DispatchRule MASTER = {ChooserId::MASTER, always, masterSearch};
 
 constexpr DispatchRule LEVEL_0[] = {GREEDY};
 constexpr DispatchRule LEVEL_1[] = {LAST_MOVE, EXACT, BEGINNER};
 constexpr DispatchRule LEVELS_2_TO_5[] = {LAST_MOVE, EXACT, BOOK, LIBRARY, WLD, MIDGAME};
 constexpr DispatchRule LEVEL_6[] = {LAST_MOVE, EXACT, WLD, MIDGAME};
+// Without its weights the master has nothing to say and today's search plays.
+constexpr DispatchRule LEVEL_7[] = {LAST_MOVE, EXACT, BOOK, LIBRARY, WLD, MASTER, MIDGAME};
 
 constexpr std::span<const DispatchRule> DISPATCH[] = {
-    LEVEL_0, LEVEL_1, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVEL_6,
+    LEVEL_0, LEVEL_1, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVEL_6, LEVEL_7,
 };
 
 // A level outside the table, or no chooser with anything to say, leaves
@@ -75,7 +79,7 @@ struct RunningGuard {
 
 std::span<const DispatchRule> dispatchRules(int level)
 {
-    if (level < 0 || level > 6)
+    if (level < 0 || level >= LEVEL_COUNT)
         return {};
     return DISPATCH[level];
 }

@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
-// The two levels with rules of their own, and the number of levels.
+// The levels with rules of their own, and the number of levels.
 inline constexpr std::int32_t LEVEL_TOURNAMENT = 5;
 inline constexpr std::int32_t LEVEL_STUDY = 6;
-inline constexpr std::int32_t LEVEL_COUNT = 7;
+inline constexpr std::int32_t LEVEL_MASTER = 7;
+inline constexpr std::int32_t LEVEL_COUNT = 8;
 
 struct Options {
     // Engine settings.
@@ -40,6 +41,7 @@ struct Options {
 
     // Not in the game file.
     std::int32_t move_delay = 3;        // "Tempo": seconds the computer waits at least below level 5
+    std::int32_t move_time = 20;        // "MoveTime": the master level's time per move, tenths of a second
 };
 
 inline constexpr int OPTION_FLAG_COUNT = 19;

@@ -287,6 +287,7 @@ inline constexpr int DLG_CONTENU_BIBLIO = 20;
 inline constexpr int DLG_LIRE_OPTIONS_PARTIES = 21;
 inline constexpr int DLG_LISTER_PARTIES = 22;
 inline constexpr int DLG_GAME_ENTRY = 23;
+inline constexpr int DLG_LIRE_OPT_MAITRE = 24;
 
 // Controls of the about box: the three pieces of the about text.
 inline constexpr int ID_ABOUT_LINE_1 = 1000;
