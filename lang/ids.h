@@ -141,6 +141,8 @@ inline constexpr int TEXT_SCORE_LINE = 125;  // (white, black)
 inline constexpr int TEXT_LISTING_HEADINGS = 126;
 inline constexpr int TEXT_LISTING_CANDIDATE_HEADINGS = 127;
 inline constexpr int TEXT_LISTING_MOVE_LIST = 128;
+// The master level's weights could not be read.
+inline constexpr int TEXT_MASTER_UNAVAILABLE = 129;
 
 // Library content dialog: column headings 144..147; 148..151 take one integer.
 inline constexpr int TEXT_LIBRARY_COLUMN_FIRST = 144;
@@ -216,6 +218,7 @@ inline constexpr int CMD_LEVEL_3 = 103;
 inline constexpr int CMD_LEVEL_4 = 104;
 inline constexpr int CMD_LEVEL_5 = 105;
 inline constexpr int CMD_LEVEL_6 = 106;
+inline constexpr int CMD_LEVEL_7 = 107;
 
 // Position 2.
 inline constexpr int CMD_OPTIONS = 200;
@@ -373,7 +376,7 @@ inline constexpr FormatText FORMAT_TEXTS[] = {
 // Every command each menu must carry.
 inline constexpr int PRINCIPAL_COMMANDS[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
-    100, 101, 102, 103, 104, 105, 106,
+    100, 101, 102, 103, 104, 105, 106, 107,
     200,
     300, 301, 302, 303, 304, 305, 306, 307,
     400, 401, 402, 403,
@@ -386,4 +389,4 @@ inline constexpr int PARTIES_COMMANDS[] = {
     700, 709, 701, 702, 303, 304, 305, 703, 704, 705, 706, 707, 708,
 };
 
-inline constexpr int DIALOG_IDS[] = {9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23};
+inline constexpr int DIALOG_IDS[] = {9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24};

@@ -65,7 +65,7 @@ std::vector<std::uint8_t> encodeWeights(const PatternWeights& weights)
     const std::vector<std::uint8_t> raw = rawBytes(weights.values);
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> out(WEIGHTS_HEADER_SIZE + packedSize);
-    compress2(out.data() + WEIGHTS_HEADER_SIZE, &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9);
+    compress2(out.data() + WEIGHTS_HEADER_SIZE, &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION);
     out.resize(WEIGHTS_HEADER_SIZE + packedSize);
     std::memcpy(out.data(), MAGIC, sizeof MAGIC);
     put32(out, 8, patternSetSignature());

@@ -17,6 +17,7 @@
 #include "platform/platform_check.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
+#include "ui/announcements.h"
 #include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
 #include "ui/database/database_window.h"
@@ -109,6 +110,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
     if (const int code = newGame(); code != 0)
         return fatal(code);
     applyLevel();
+    keepPlayableLevel();
     stampNewGame();
     const bool loaded = !commandTail.isEmpty() && loadCommandLineGame(commandTail);
     reopenToolWindows();

@@ -9,7 +9,7 @@
 #include "tools/train_eval/positions.h"
 
 struct FitSettings {
-    int iterations = 60;
+    int iterations = 120;
     double ridge = 4.0;   // added to the normal matrix's diagonal (in samples)
     int window = 2;       // empties on each side of the stage's own band that train it too
 };
