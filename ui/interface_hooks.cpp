@@ -14,6 +14,7 @@
 #include "ui/announcements.h"
 #include "ui/board_pointer.h"
 #include "ui/board_view.h"
+#include "ui/main/game_sounds.h"
 #include "ui/search_input.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_resources.h"
@@ -38,7 +39,11 @@ void installSessionHooks() {
     sessionHooks.startFlipAnimation = startFlipAnimation;
     sessionHooks.stopAnimation = stopAnimation;
     sessionHooks.showTurnMarker = statusShowSide;
-    sessionHooks.redrawCounters = statusShowCounts;
+    sessionHooks.redrawCounters = [] {  // after every move played
+        statusShowCounts();
+        playGameSound(SOUND_DISC);
+        refreshBoardMarks();
+    };
     sessionHooks.showMoveComment = showMoveComment;
     sessionHooks.announcePass = announcePass;
     sessionHooks.beep = [] { QApplication::beep(); };
@@ -74,7 +79,10 @@ void installInterfaceHooks() {
     listingTextLookup = listingModuleText;
     installSessionHooks();
     installEngineHooks();
-    turnStartHooks.placePointer = placePointer;
+    turnStartHooks.placePointer = [](Square s) {  // the turn's hint is known by now
+        placePointer(s);
+        refreshBoardMarks();
+    };
     turnStartHooks.startClock = startClockForTurn;
     installSearchInputFilter();
 }
