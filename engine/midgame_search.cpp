@@ -12,9 +12,9 @@
 #include "engine/midgame_goal.h"
 #include "engine/midgame_leaf.h"
 #include "engine/options.h"
+#include "engine/session_state.h"
 #include "engine/time_allocation.h"
 #include "engine/tree_arena.h"
-#include "game/session_state.h"
 
 int searchThreshold = 0;
 int searchPassType = 0;
