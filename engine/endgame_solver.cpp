@@ -14,9 +14,9 @@
 #include "engine/midgame_search.h"
 #include "engine/options.h"
 #include "engine/report.h"
+#include "engine/session_state.h"
 #include "engine/time_allocation.h"
 #include "engine/tree_arena.h"
-#include "game/session_state.h"
 
 namespace {
 

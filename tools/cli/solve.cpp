@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "board/regular_file.h"
 #include "board/rules.h"
 #include "engine/engine.h"
+#include "files/regular_file.h"
 #include "game/levels.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"

@@ -1,4 +1,4 @@
-#include "board/atomic_file.h"
+#include "files/atomic_file.h"
 
 #include <cctype>
 #include <cerrno>

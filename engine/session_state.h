@@ -1,6 +1,7 @@
 // The one game in memory as data: position, record of up to 60 placed discs
 // with the engine's analysis of each, clocks, title and per-game settings.
-// The engine reads it; the session's operations (game/session.h) change it.
+// The engine reads it and never writes it; the session's operations
+// (game/session.h) change it.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "board/regular_file.h"
+#include "files/regular_file.h"
 
 #include <cerrno>
 
