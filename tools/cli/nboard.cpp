@@ -138,7 +138,9 @@ int movesTenths(const GgfGame& game, int colour)
 // The session's settings for one search of colour's move.
 void prepareEngine(const Session& s, int colour, bool hint, int wanted)
 {
+    const int threads = options.threads;  // the companion's --threads
     options = Options{};
+    options.threads = threads;
     options.level = s.level;
     applyLevel();
     const bool standardStart = s.game.start == INITIAL_POSITION;
