@@ -7,7 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "board/regular_file.h"
+#include "files/regular_file.h"
 #include "install/installer_texts.h"
 #include "install/installer_state.h"
 

@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "board/regular_file.h"
+#include "files/regular_file.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "board/regular_file.h"
+#include "files/regular_file.h"
 
 namespace {
 

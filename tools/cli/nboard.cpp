@@ -148,7 +148,9 @@ bool usesWldSolver(int level)
 
 void prepareEngine(const Session& s, int colour, bool hint, int wanted)
 {
+    const int threads = options.threads;  // the companion's --threads
     options = Options{};
+    options.threads = threads;
     options.level = s.level;
     applyLevel();
     const bool standardStart = s.game.start == INITIAL_POSITION;
