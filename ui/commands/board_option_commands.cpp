@@ -4,10 +4,10 @@
 
 #include "engine/options.h"
 #include "resources/board_art.h"
-#include "ui/board_view.h"
+#include "ui/main/board_view.h"
 #include "ui/commands/command_groups.h"
-#include "ui/ui_resources.h"
-#include "ui/windows/panel.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/panel.h"
 
 namespace {
 
