@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "board/atomic_file.h"
-#include "board/regular_file.h"
+#include "files/atomic_file.h"
+#include "files/regular_file.h"
 
 namespace pattern_eval {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/bitboard.h"
-#include "board/regular_file.h"
+#include "files/regular_file.h"
 #include "board/rules.h"
 #include "engine/engine.h"
 #include "engine/engine_test_support.h"
