@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QStorageInfo>
 #include <QWidget>
 
@@ -14,7 +15,6 @@
 #include "platform/language_module.h"
 #include "platform/message_box.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
 #include "ui/turn/play_resume.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/setup_tools.h"

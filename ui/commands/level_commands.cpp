@@ -1,4 +1,5 @@
 // The level menu and the options of the level.
+#include <QMainWindow>
 #include <QWidget>
 
 #include "engine/options.h"
@@ -9,7 +10,6 @@
 #include "ui/main/board_view.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
-#include "ui/main/main_window.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"

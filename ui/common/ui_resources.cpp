@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -12,7 +13,7 @@
 #include "platform/locale_id.h"
 #include "resources/image_table.h"
 #include "ui/common/own_images.h"
-#include "ui/window_table.h"
+#include "ui/common/window_table.h"
 
 UiResources uiResources;
 InterfaceWindows windows;
@@ -103,6 +104,10 @@ bool buildUiResources() {
     uiResources.help_folder = QCoreApplication::applicationDirPath();
     uiResources.main_help_present = QFileInfo::exists(helpFilePath(QString::fromLatin1(HELP_MAIN)));
     return true;
+}
+
+QWidget* mainClient() {
+    return windows.main ? windows.main->centralWidget() : nullptr;
 }
 
 QString helpFilePath(const QString& name) {

@@ -27,7 +27,7 @@ bool stale = true;
 bool painting = false;
 
 QWidget* boardWindow() {
-    return windows.main ? windows.main->client() : nullptr;
+    return mainClient();
 }
 
 // Outer and inner sunken borders on all four sides.

@@ -42,7 +42,7 @@ int toolbarHeight() {
 }
 
 QWidget* client() {
-    return windows.main->client();
+    return mainClient();
 }
 
 }  // namespace
