@@ -23,6 +23,7 @@
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
 #include "resources/image_table.h"
+#include "ui/commands/command_table.h"
 #include "ui/common/own_images.h"
 #include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
