@@ -36,6 +36,7 @@ constexpr OptionRow OPTIONS[] = {
     {"exact_depth",      &Options::exact_depth,       0, DEPTH_LIMIT,  nullptr,    NO_FLAG, DLG_LIRE_OPT_ETUDE,    1805},
     {"wld_depth",        &Options::wld_depth,         0, DEPTH_LIMIT,  nullptr,    NO_FLAG, DLG_LIRE_OPT_ETUDE,    1802},
     {"midgame_depth",    &Options::midgame_depth,     0, DEPTH_LIMIT,  nullptr,    NO_FLAG, DLG_LIRE_OPT_ETUDE,    1800},
+    {"threads",          &Options::threads,           1, 16,           "Threads",  NO_FLAG, 0,                     0},
 };
 // clang-format on
 

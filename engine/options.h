@@ -10,6 +10,9 @@ inline constexpr std::int32_t LEVEL_TOURNAMENT = 5;
 inline constexpr std::int32_t LEVEL_STUDY = 6;
 inline constexpr std::int32_t LEVEL_COUNT = 7;
 
+// The processor's cores, at most 16 (1 when the system does not say).
+std::int32_t machineThreads();
+
 struct Options {
     // Engine settings.
     std::int32_t level = 2;
@@ -40,6 +43,7 @@ struct Options {
 
     // Not in the game file.
     std::int32_t move_delay = 3;        // "Tempo": seconds the computer waits at least below level 5
+    std::int32_t threads = machineThreads();  // "Threads": threads of the endgame solver, 1..16
 };
 
 inline constexpr int OPTION_FLAG_COUNT = 19;

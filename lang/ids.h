@@ -159,6 +159,8 @@ inline constexpr int TEXT_LIBRARY_GAMES = 150;
 inline constexpr int TEXT_LIBRARY_OPENINGS = 151;
 // The database folder could not be kept in the settings store.
 inline constexpr int TEXT_LIBRARY_PATH_NOT_STORED = 152;
+// Heads the names of the year files the database left out.
+inline constexpr int TEXT_DATABASE_YEARS_SKIPPED = 153;
 
 // Database window statistics headings 160..164, game list headings 176..181.
 inline constexpr int TEXT_STATISTICS_COLUMN_FIRST = 160;
@@ -355,7 +357,7 @@ inline constexpr int STRING_IDS[] = {
     76, 77, 78, 79, 80, 81, 82, 83, 84, 85,
     86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100,
     112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
-    144, 145, 146, 147, 148, 149, 150, 151, 152,
+    144, 145, 146, 147, 148, 149, 150, 151, 152, 153,
     160, 161, 162, 163, 164,
     176, 177, 178, 179, 180, 181,
     192, 193, 194, 195, 196,

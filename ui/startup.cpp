@@ -20,14 +20,14 @@
 #include "platform/settings_store.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
-#include "ui/help_topics.h"
+#include "ui/common/help_topics.h"
+#include "ui/common/settings.h"
+#include "ui/common/ui_resources.h"
 #include "ui/interface_hooks.h"
 #include "ui/database/database_window.h"
-#include "ui/main_window.h"
-#include "ui/settings.h"
+#include "ui/main/main_window.h"
 #include "ui/shutdown.h"
 #include "ui/windows/tool_window.h"
-#include "ui/ui_resources.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/options.h"
 #include "ui/commands/command_groups.h"
-#include "ui/ui_resources.h"
+#include "ui/common/ui_resources.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "platform/error_report.h"
 #include "platform/language_module.h"
 #include "platform/message_box.h"
-#include "ui/board_diagram.h"
 #include "ui/commands/command_groups.h"
-#include "ui/commands/play_resume.h"
-#include "ui/dialogs/setup_tools.h"
-#include "ui/main_window.h"
-#include "ui/turn_cycle.h"
-#include "ui/ui_resources.h"
+#include "ui/common/board_diagram.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/main_window.h"
+#include "ui/turn/play_resume.h"
+#include "ui/turn/turn_cycle.h"
+#include "ui/windows/setup_tools.h"
 
 namespace {
 

@@ -12,17 +12,17 @@
 
 #include "engine/options.h"
 #include "game/levels.h"
-#include "ui/board_view.h"
 #include "ui/commands/command_groups.h"
+#include "ui/common/ui_resources.h"
 #include "ui/dialogs/general_options_dialog.h"
-#include "ui/dialogs/setup_tools.h"
+#include "ui/main/board_view.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
-#include "ui/main_window.h"
-#include "ui/ui_resources.h"
+#include "ui/main/main_window.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
+#include "ui/windows/setup_tools.h"
 #include "ui/windows/tool_window.h"
 
 namespace {

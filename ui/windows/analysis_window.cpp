@@ -12,8 +12,8 @@
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
-#include "ui/help_topics.h"
-#include "ui/ui_resources.h"
+#include "ui/common/help_topics.h"
+#include "ui/common/ui_resources.h"
 #include "ui/windows/analysis_rows.h"
 #include "ui/windows/tool_window.h"
 

@@ -9,10 +9,10 @@
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "platform/window_class.h"
-#include "ui/main_window.h"
-#include "ui/stored_rect.h"
-#include "ui/ui_resources.h"
-#include "ui/windows/window_table.h"
+#include "ui/common/stored_rect.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/main_window.h"
+#include "ui/window_table.h"
 
 namespace {
 

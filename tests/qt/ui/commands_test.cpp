@@ -31,15 +31,15 @@
 #include "platform/window_messages.h"
 #include "play_fixture.h"
 #include "ui/commands/command_table.h"
+#include "ui/common/ui_resources.h"
 #include "ui/database/database_window.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/new_game_dialog.h"
-#include "ui/main_window.h"
-#include "ui/search_input.h"
-#include "ui/turn_cycle.h"
-#include "ui/ui_resources.h"
-#include "ui/windows/panel.h"
+#include "ui/main/main_window.h"
+#include "ui/main/panel.h"
+#include "ui/turn/search_input.h"
 #include "squares.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 

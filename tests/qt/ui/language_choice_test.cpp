@@ -11,9 +11,9 @@
 #include "platform/locale_id.h"
 #include "platform/settings_store.h"
 #include "play_fixture.h"
-#include "ui/main_window.h"
+#include "ui/main/main_window.h"
 #include "ui/startup.h"
-#include "ui/ui_resources.h"
+#include "ui/common/ui_resources.h"
 
 namespace {
 

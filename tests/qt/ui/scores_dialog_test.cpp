@@ -17,10 +17,10 @@
 #include "platform/settings_store.h"
 #include "play_fixture.h"
 #include "ui/commands/command_table.h"
+#include "ui/common/ui_resources.h"
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/dialogs/scores_dialog.h"
-#include "ui/main_window.h"
-#include "ui/ui_resources.h"
+#include "ui/main/main_window.h"
 
 namespace {
 

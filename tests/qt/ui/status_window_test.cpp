@@ -17,15 +17,15 @@
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
 #include "play_fixture.h"
-#include "ui/main_window.h"
-#include "ui/commands/play_resume.h"
-#include "ui/turn_cycle.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/board_view.h"
+#include "ui/main/main_window.h"
+#include "ui/main/panel.h"
 #include "platform/dialog_run.h"
-#include "ui/board_view.h"
-#include "ui/windows/panel.h"
-#include "ui/windows/status_bar.h"
-#include "ui/ui_resources.h"
+#include "ui/turn/play_resume.h"
+#include "ui/turn/turn_cycle.h"
 #include "squares.h"
+#include "ui/main/status_bar.h"
 
 namespace {
 

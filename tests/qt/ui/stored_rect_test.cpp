@@ -1,6 +1,6 @@
 // Stored window rectangles are outside input: hostile ones give a window on
 // a screen at a sensible size, and that is what is stored again at exit.
-#include "ui/stored_rect.h"
+#include "ui/common/stored_rect.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,8 +10,8 @@
 #include "lang/ids.h"
 #include "platform/settings_store.h"
 #include "program_fixture.h"
-#include "ui/main_window.h"
-#include "ui/ui_resources.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/main_window.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 
