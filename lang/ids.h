@@ -232,6 +232,13 @@ inline constexpr int CMD_OPTIONS = 200;
 // The language module for the next start (Options > Language).
 inline constexpr int CMD_LANGUAGE_ENGLISH = 201;
 inline constexpr int CMD_LANGUAGE_FRENCH = 202;
+inline constexpr int CMD_SHOW_LEGAL_MOVES = 210;
+inline constexpr int CMD_SHOW_LAST_MOVE = 211;
+inline constexpr int CMD_SHOW_HINT = 212;
+inline constexpr int CMD_SHOW_VALUES = 213;
+inline constexpr int CMD_LOOK_CLASSIC = 214;
+inline constexpr int CMD_LOOK_WOOD = 215;
+inline constexpr int CMD_SOUND = 216;
 
 // Position 3.
 inline constexpr int CMD_COPY = 300;
@@ -386,7 +393,7 @@ inline constexpr FormatText FORMAT_TEXTS[] = {
 inline constexpr int PRINCIPAL_COMMANDS[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
     100, 101, 102, 103, 104, 105, 106,
-    200, 201, 202,
+    200, 201, 202, 210, 211, 212, 213, 214, 215, 216,
     300, 301, 302, 303, 304, 305, 306, 307,
     400, 401, 402, 403,
     500, 501, 502, 503, 504,
