@@ -221,6 +221,13 @@ inline constexpr int CMD_LEVEL_6 = 106;
 
 // Position 2.
 inline constexpr int CMD_OPTIONS = 200;
+inline constexpr int CMD_SHOW_LEGAL_MOVES = 210;
+inline constexpr int CMD_SHOW_LAST_MOVE = 211;
+inline constexpr int CMD_SHOW_HINT = 212;
+inline constexpr int CMD_SHOW_VALUES = 213;
+inline constexpr int CMD_LOOK_CLASSIC = 214;
+inline constexpr int CMD_LOOK_WOOD = 215;
+inline constexpr int CMD_SOUND = 216;
 
 // Position 3.
 inline constexpr int CMD_COPY = 300;
@@ -375,7 +382,7 @@ inline constexpr FormatText FORMAT_TEXTS[] = {
 inline constexpr int PRINCIPAL_COMMANDS[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
     100, 101, 102, 103, 104, 105, 106,
-    200,
+    200, 210, 211, 212, 213, 214, 215, 216,
     300, 301, 302, 303, 304, 305, 306, 307,
     400, 401, 402, 403,
     500, 501, 502, 503, 504,

@@ -13,6 +13,7 @@
 #include "platform/window_messages.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/board_view.h"
+#include "ui/main/game_sounds.h"
 #include "ui/main/status_bar.h"
 #include "ui/turn/announcements.h"
 #include "ui/turn/board_pointer.h"
@@ -38,7 +39,11 @@ void installSessionHooks() {
     sessionHooks.startFlipAnimation = startFlipAnimation;
     sessionHooks.stopAnimation = stopAnimation;
     sessionHooks.showTurnMarker = statusShowSide;
-    sessionHooks.redrawCounters = statusShowCounts;
+    sessionHooks.redrawCounters = [] {  // after every move played
+        statusShowCounts();
+        playGameSound(SOUND_DISC);
+        refreshBoardMarks();
+    };
     sessionHooks.showMoveComment = showMoveComment;
     sessionHooks.announcePass = announcePass;
     sessionHooks.beep = [] { QApplication::beep(); };
@@ -74,7 +79,10 @@ void installInterfaceHooks() {
     listingTextLookup = listingModuleText;
     installSessionHooks();
     installEngineHooks();
-    turnStartHooks.placePointer = placePointer;
+    turnStartHooks.placePointer = [](Square s) {  // the turn's hint is known by now
+        placePointer(s);
+        refreshBoardMarks();
+    };
     turnStartHooks.startClock = startClockForTurn;
     installSearchInputFilter();
 }

@@ -14,8 +14,8 @@ namespace {
 
 std::vector<CommandRow> allRows() {
     std::vector<CommandRow> rows;
-    for (auto group : {gameCommands(), levelCommands(), editCommands(), databaseCommands(), windowCommands(),
-                       helpCommands()})
+    for (auto group : {gameCommands(), levelCommands(), boardOptionCommands(), editCommands(), databaseCommands(),
+                       windowCommands(), helpCommands()})
         rows.insert(rows.end(), group.begin(), group.end());
     return rows;
 }

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "board/position.h"
+#include "engine/options.h"
 #include "game/session.h"
+#include "resources/board_art.h"
 #include "resources/print_board.h"
 
 namespace {
@@ -32,9 +34,9 @@ QRectF discBox(Square s) {
     return QRectF(28 * column - 12, 28 * row - 12, 25, 25);
 }
 
-void drawDisc(QPainter& p, Square s, int colour, int number) {
+void drawDisc(QPainter& p, Square s, int colour, int number, const QColor& ink) {
     const bool black = colour == BLACK;
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(ink, 1));
     p.setBrush(black ? Qt::black : Qt::white);
     p.drawEllipse(discBox(s));
     if (number <= 0)
@@ -49,23 +51,24 @@ void drawBoardDiagram(QPainter& p, const QRectF& target) {
     p.save();
     p.translate(target.topLeft());
     p.scale(target.width() / DIAGRAM_SIZE, target.height() / DIAGRAM_SIZE);
-    drawPrintBoard(p);
+    const BoardLook& look = boardLook(options.board_look);
+    drawPrintBoard(p, look.print_paper, look.print_ink, look.print_square);
     p.setRenderHint(QPainter::Antialiasing, true);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     font.setBold(true);
     p.setFont(font);
     for (Square s : CENTRE)  // the starting discs, as they were at the start
-        drawDisc(p, s, s == 40 || s == 50 ? WHITE : BLACK, 0);
+        drawDisc(p, s, s == 40 || s == 50 ? WHITE : BLACK, 0, look.print_ink);
     for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s) {
         const int colour = game.position[s];
         if (isCentre(s) || (colour != WHITE && colour != BLACK))
             continue;
         const int j = placingMove(s);
         if (j >= 0)
-            drawDisc(p, s, game.record[j].colour, j + 1);
+            drawDisc(p, s, game.record[j].colour, j + 1, look.print_ink);
         else
-            drawDisc(p, s, colour, 0);  // put there with the set-up tools
+            drawDisc(p, s, colour, 0, look.print_ink);  // put there with the set-up tools
     }
     p.restore();
 }
@@ -88,7 +91,7 @@ QByteArray diagramSvg() {
 
 QImage diagramImage() {
     QImage image(2 * DIAGRAM_SIZE, 2 * DIAGRAM_SIZE, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(boardLook(options.board_look).print_paper);
     QPainter p(&image);
     drawBoardDiagram(p, QRectF(0, 0, image.width(), image.height()));
     return image;

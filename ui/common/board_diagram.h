@@ -1,5 +1,6 @@
 // The board diagram of printouts and of the clipboard's picture: the print
-// board with every disc drawn on it, numbered with the move that put it
+// board in the colours of the board's look (black on white for the classic
+// one) with every disc drawn on it, numbered with the move that put it
 // there; the four starting discs and edited discs have no number.
 #pragma once
 

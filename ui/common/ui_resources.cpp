@@ -10,8 +10,11 @@
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "platform/locale_id.h"
+#include "engine/options.h"
+#include "resources/board_art.h"
 #include "resources/image_table.h"
 #include "ui/common/own_images.h"
+#include "ui/main/board_art_cache.h"
 #include "ui/window_table.h"
 
 UiResources uiResources;
@@ -97,8 +100,9 @@ bool buildUiResources() {
     uiResources.font = interfaceFont();
     uiResources.light_grey = uiResources.brushes[BRUSH_LIGHT_GREY].color();
     loadCursors();
-    uiResources.board_image = loadOwnImage("OTHELLIER").toImage();
-    uiResources.disc_film = splitStrip(loadOwnImage("FILM_PION"), FILM_FRAME_SIZE, FILM_FRAME_COUNT);
+    const BoardArt& art = boardArtFor(BASE_PITCH, qApp->devicePixelRatio(), options.board_look);
+    uiResources.board_image = art.board;
+    uiResources.disc_film = art.film;
     windows.help_file = loadText(TEXT_HELP_FILE);
     uiResources.help_folder = QCoreApplication::applicationDirPath();
     uiResources.main_help_present = QFileInfo::exists(helpFilePath(QString::fromLatin1(HELP_MAIN)));

@@ -66,9 +66,9 @@ struct UiResources {
     std::array<int, METRIC_COUNT> metrics{};
     bool main_help_present = false;
     QString help_folder;              // where the help files are: the program's own folder
-    QImage board_image;               // OTHELLIER (an image: the table exists before any pixmap can)
-    std::vector<QPixmap> disc_film;   // FILM_PION, 15 frames
-    QRect board_rect;                 // (37, T+37)-(323, T+323), right and bottom excluded
+    QImage board_image;               // OTHELLIER at the board's size (an image: the table exists before any pixmap can)
+    std::vector<QPixmap> disc_film;   // FILM_PION at the squares' size, 15 frames
+    QRect board_rect;                 // (37, T+37)-(323, T+323) in the smallest window, right and bottom excluded
 };
 
 extern UiResources uiResources;

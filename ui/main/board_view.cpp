@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include "board/position.h"
@@ -10,8 +11,12 @@
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
+#include "resources/board_art.h"
 #include "resources/image_table.h"
 #include "ui/common/ui_resources.h"
+#include "ui/main/board_art_cache.h"
+#include "ui/main/board_layout.h"
+#include "ui/main/board_marks.h"
 #include "ui/main/main_window.h"
 #include "ui/main/panel.h"
 #include "ui/main/status_bar.h"
@@ -20,11 +25,18 @@ std::array<std::int8_t, 92> animationCounters{};
 
 namespace {
 
-constexpr int SQUARE_SIZE = 32;
-
 QImage surface;
 bool stale = true;
 bool painting = false;
+// The marks each square shows now; a square is drawn again when they change.
+std::array<SquareMarks, 92> shownMarks;
+int artPitch = 0;
+qreal artRatio = 0;
+int artLook = -1;
+
+const BoardLook& look() {
+    return boardLook(options.board_look);
+}
 
 QWidget* boardWindow() {
     return windows.main ? windows.main->client() : nullptr;
@@ -58,7 +70,21 @@ void makeSurface(const QWidget* client) {
         surface = QImage(pixels, QImage::Format_RGB32);
         surface.setDevicePixelRatio(ratio);
     }
-    surface.fill(uiResources.brushes[BRUSH_DARK_GREEN].color());
+    surface.fill(look().frame);
+}
+
+// The board picture and the film at the board's pitch, the client's pixel
+// ratio and the chosen look.
+void takeBoardArt(const QWidget* client) {
+    const qreal ratio = client->devicePixelRatioF();
+    if (artPitch == boardLayout.pitch && artRatio == ratio && artLook == options.board_look)
+        return;
+    const BoardArt& art = boardArtFor(boardLayout.pitch, ratio, options.board_look);
+    uiResources.board_image = art.board;
+    uiResources.disc_film = art.film;
+    artPitch = boardLayout.pitch;
+    artRatio = ratio;
+    artLook = options.board_look;
 }
 
 // Copies the square's part of the surface to the screen now, unless the
@@ -76,23 +102,52 @@ void drawFrame(QPainter& p, Square s, int frame) {
     p.drawPixmap(squareRect(s).topLeft(), film[std::size_t(frame)]);
 }
 
-// The one-pixel test: an empty square already light grey costs nothing more.
-bool drawEmpty(QPainter& p, Square s) {
-    const QPoint centre = squareRect(s).topLeft() + QPoint(16, 16);
+// The one-pixel test: an empty square already in the squares' colour, with
+// no marks before or after, costs nothing more.
+bool drawEmpty(QPainter& p, Square s, const SquareMarks& marks) {
+    const QRect r = squareRect(s);
+    const QPoint centre = r.topLeft() + QPoint(r.width() / 2, r.height() / 2);
     const qreal ratio = surface.devicePixelRatio();
     const QPoint pixel(int(centre.x() * ratio), int(centre.y() * ratio));
-    if (surface.valid(pixel) && QColor(surface.pixel(pixel)) == uiResources.light_grey)
+    const bool plain = marks.bits == 0 && shownMarks[std::size_t(s)].bits == 0;
+    if (plain && surface.valid(pixel) && QColor(surface.pixel(pixel)) == look().square)
         return false;
-    p.fillRect(squareRect(s), uiResources.brushes[BRUSH_LIGHT_GREY]);
+    p.fillRect(r, look().square);
+    return true;
+}
+
+// Draws square s with its marks; false when nothing had to change.
+bool paintSquare(Square s) {
+    if (surface.isNull() || s < 0 || s >= int(game.position.size()))
+        return false;
+    const int content = game.position[std::size_t(s)];
+    const int k = animationCounters[std::size_t(s)];
+    const SquareMarks marks = marksOf(s);
+    QPainter p(&surface);
+    switch (content) {
+    case EMPTY:
+        if (!drawEmpty(p, s, marks))
+            return false;
+        break;
+    case WHITE:
+        drawFrame(p, s, k);
+        break;
+    case BLACK:
+        drawFrame(p, s, FILM_FRAME_COUNT - 1 - k);
+        break;
+    default:
+        return false;
+    }
+    if (k == 0)  // a turning disc shows no mark until it lands
+        drawMarks(p, squareRect(s), marks, look());
+    shownMarks[std::size_t(s)] = k == 0 ? marks : SquareMarks{};
     return true;
 }
 
 }  // namespace
 
 QRect squareRect(Square s) {
-    const int row = s / 9;
-    const int column = s % 9;
-    return QRect(36 * column + 2, windows.toolbar_height + 36 * row + 2, SQUARE_SIZE, SQUARE_SIZE);
+    return squareRectIn(boardLayout, s);
 }
 
 void invalidateBoard() {
@@ -103,7 +158,7 @@ void invalidateBoard() {
 
 void paintBoard(QImage& target, int T) {
     QPainter p(&target);
-    p.drawImage(2, T + 2, uiResources.board_image);
+    p.drawImage(boardLayout.origin, uiResources.board_image);
     const QSize size = target.deviceIndependentSize().toSize();
     sunkenEdge(p, QRect(QPoint(0, T), QSize(size.width(), size.height() - T)));
 }
@@ -113,6 +168,8 @@ void paintClient(QWidget* client, QPaintEvent* event) {
         stale = false;
         painting = true;
         makeSurface(client);
+        takeBoardArt(client);
+        shownMarks = {};
         paintBoard(surface, windows.toolbar_height);
         if (options.animate)
             stopAnimation();
@@ -130,27 +187,30 @@ void paintClient(QWidget* client, QPaintEvent* event) {
 }
 
 void drawSquare(Square s) {
-    if (surface.isNull() || s < 0 || s >= int(game.position.size()))
+    if (paintSquare(s))
+        showSquare(s);
+}
+
+void refreshBoardMarks() {
+    if (surface.isNull() || stale)
         return;
-    const int content = game.position[std::size_t(s)];
-    const int k = animationCounters[std::size_t(s)];
-    QPainter p(&surface);
-    switch (content) {
-    case EMPTY:
-        if (!drawEmpty(p, s))
-            return;
-        break;
-    case WHITE:
-        drawFrame(p, s, k);
-        break;
-    case BLACK:
-        drawFrame(p, s, FILM_FRAME_COUNT - 1 - k);
-        break;
-    default:
-        return;
-    }
-    p.end();
-    showSquare(s);
+    QRect changed;
+    for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
+        if (isPlayableSquare(s) && animationCounters[std::size_t(s)] == 0 && marksOf(s) != shownMarks[std::size_t(s)] &&
+            paintSquare(s))
+            changed |= squareRect(s);
+    QWidget* client = boardWindow();
+    if (client && !painting && client->isVisible() && !changed.isNull())
+        client->repaint(changed);
+}
+
+void showBoardLine(const Square* moves, int count, int milliseconds) {
+    setBoardLine(moves, count);
+    refreshBoardMarks();
+    QTimer::singleShot(milliseconds, [] {
+        clearBoardLine();
+        refreshBoardMarks();
+    });
 }
 
 void redrawBoard() {
@@ -195,6 +255,7 @@ void stopAnimation() {
 
 void resetBoardView() {
     animationCounters = {};
+    shownMarks = {};
     surface = QImage();
     stale = true;
 }

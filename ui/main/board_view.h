@@ -23,7 +23,8 @@ inline constexpr int FLIP_START_FRAME = 13;
 // Frames still to show, per square; all 0 while no film runs.
 extern std::array<std::int8_t, 92> animationCounters;
 
-// Top-left corner of square s in client coordinates: (36 x column + 2, T + 36 x row + 2).
+// Square s in client coordinates: (36 x column + 2, T + 36 x row + 2),
+// 32 x 32, in the smallest window; larger with the board (ui/main/board_layout.h).
 QRect squareRect(Square s);
 
 // Invalidates the whole client area: the next paint draws the board
@@ -32,14 +33,20 @@ void invalidateBoard();
 // The paint of the client area (paint order: board, redrawBoard, counters,
 // the game-over text).
 void paintClient(QWidget* client, QPaintEvent* event);
-// The board picture at (2, T+2) and the sunken edge around the client area
+// The board picture at its place and the sunken edge around the client area
 // below the toolbar.
 void paintBoard(QImage& surface, int toolbarHeight);
 
-// Draws square s at once: light grey when empty (after a one-pixel test),
-// the film frame of its counter for a disc, nothing for a border cell.
+// Draws square s at once: the squares' colour when empty (after a one-pixel
+// test), the film frame of its counter for a disc, nothing for a border
+// cell; then its marks.
 void drawSquare(Square s);
 void redrawBoard();
+// Draws again the squares whose marks (legal moves, hint, last move, values,
+// a shown line) are no longer those drawn, and shows them in one repaint.
+void refreshBoardMarks();
+// Shows `moves` numbered on their squares for `milliseconds`.
+void showBoardLine(const Square* moves, int count, int milliseconds);
 // Counters of the listed squares to 13, last to first, each drawn; timer 3
 // (re)started at 66 ms.
 void startFlipAnimation(const std::uint8_t* squares, int count);

@@ -24,6 +24,7 @@
 #include "ui/common/setup_tools_hooks.h"
 #include "ui/common/stored_rect.h"
 #include "ui/common/ui_resources.h"
+#include "ui/main/board_layout.h"
 #include "ui/main/board_view.h"
 #include "ui/main/main_toolbar.h"
 #include "ui/main/panel.h"
@@ -101,6 +102,7 @@ void closeRequest(F_MARZEL* window, QCloseEvent* event) {
 }
 
 void clientResized(QWidget* client) {
+    layOutBoardIn(client);
     placeStatusBar();
     if (windows.toolbar)
         windows.toolbar->resize(client->width(), windows.toolbar_height);
@@ -242,6 +244,13 @@ bool F_MARZEL::TRAITER_MESSAGES(QObject* target, QEvent* event) {
     }
 }
 
+void layOutBoardIn(const QWidget* client) {
+    boardLayout = layOutBoard(client->size(), windows.toolbar_height);
+    uiResources.board_rect = clickableRect(boardLayout);
+    if (windows.panel)
+        windows.panel->setGeometry(panelRect(boardLayout));
+}
+
 void placeStatusBar() {
     if (windows.status_bar == nullptr || windows.main == nullptr)
         return;
@@ -298,7 +307,7 @@ void createChildWindows(QWidget* client, int T) {
     }
     if (windows.panel) {
         windows.panel->setProperty("childId", PANEL_ID);
-        windows.panel->setGeometry(47, T + 331, 266, 18);
+        windows.panel->setGeometry(panelRect(layOutBoard(client->size(), T)));
         windows.panel->show();
     }
 }
@@ -355,7 +364,7 @@ bool createMainWindow() {
     window->setMinimumSize(outer);
     moveToStoredRect(window, outer);
 
-    uiResources.board_rect = QRect(QPoint(37, T + 37), QPoint(322, T + 322));
+    layOutBoardIn(client);
     resetBoardView();
     updateCommandStates();
     window->show();

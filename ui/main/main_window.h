@@ -53,6 +53,10 @@ private:
 // when the window cannot be made.
 bool createMainWindow();
 
+// The board laid out in the client area as it is now (board rectangle and
+// panel with it).
+void layOutBoardIn(const QWidget* client);
+
 // The status bar along the bottom of the client area: (2, height - 26),
 // width - 4 wide, 24 high.
 void placeStatusBar();

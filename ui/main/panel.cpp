@@ -3,8 +3,11 @@
 #include <QPainter>
 #include <cstring>
 
+#include "engine/options.h"
 #include "platform/window_messages.h"
+#include "resources/board_art.h"
 #include "ui/common/ui_resources.h"
+#include "ui/main/board_layout.h"
 #include "ui/main/sunken_border.h"
 
 namespace {
@@ -71,11 +74,16 @@ void F_PANNEAU::setEndOfGame(const QString& text) {
 }
 
 // With a text: green, a thin sunken border and the text centred in blue;
-// without one only the window's dark green.
+// without one the board's margin that lies under the panel, so that it
+// cannot be seen.
 void F_PANNEAU::paint() {
     QPainter p(this);
     if (!showing()) {
-        p.fillRect(rect(), uiResources.brushes[BRUSH_DARK_GREEN]);
+        p.fillRect(rect(), boardLook(options.board_look).frame);
+        const QImage& board = uiResources.board_image;
+        const QRectF under(QPointF(geometry().topLeft() - boardLayout.origin) * board.devicePixelRatio(),
+                           QSizeF(size()) * board.devicePixelRatio());
+        p.drawImage(QRectF(rect()), board, under);
         return;
     }
     p.fillRect(rect(), uiResources.brushes[BRUSH_GREEN]);

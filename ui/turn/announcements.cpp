@@ -10,6 +10,7 @@
 #include "platform/language_module.h"
 #include "platform/message_box.h"
 #include "ui/common/ui_resources.h"
+#include "ui/main/game_sounds.h"
 #include "ui/dialogs/scores_dialog.h"
 #include "ui/main/board_view.h"
 #include "ui/main/main_window.h"
@@ -58,6 +59,7 @@ void announcePass(int colour, bool twoPlayers, bool byComputer) {
         text = colour == WHITE ? TEXT_PASS_WHITE : TEXT_PASS_BLACK;
     else
         text = byComputer ? TEXT_PASS_COMPUTER : TEXT_PASS_HUMAN;
+    playGameSound(SOUND_PASS);
     messageBox(windows.main, loadText(text), loadText(TEXT_PASS_CAPTION), MB_OK | MB_ICONINFORMATION, language());
 }
 
@@ -117,6 +119,7 @@ void announceEndOfGame() {
         else
             text = formatted(TEXT_RESULT_DRAW, h, c);
     }
+    playGameSound(SOUND_END);
     informationBox(TEXT_GAME_OVER, text);
     invalidateBoard();
     if (!game.two_players && options.level < LEVEL_STUDY) {

@@ -8,6 +8,7 @@
 #include "board/rules.h"
 #include "game/session.h"
 #include "ui/common/ui_resources.h"
+#include "ui/main/board_layout.h"
 #include "ui/main/main_window.h"
 #include "ui/turn/turn_cycle.h"
 
@@ -57,20 +58,14 @@ Square nextMove(Square from) {
 }  // namespace
 
 Square squareAtPoint(int x, int y) {
-    const int T = windows.toolbar_height;
-    if (x < 37 || x >= 323 || y < T + 37 || y >= T + 323)
-        return 0;
-    const int column = 8 * (x - 37) / 286 + 1;
-    const int row = 8 * (y - T - 37) / 286 + 1;
-    return 9 * row + column;
+    return squareAtPointIn(boardLayout, x, y);
 }
 
 void moveCursorToSquare(Square s) {
     QWidget* client = boardWindow();
     if (client == nullptr)
         return;
-    const QPoint at(36 * (s % 9) + 17, windows.toolbar_height + 36 * (s / 9) + 17);
-    QCursor::setPos(client->mapToGlobal(at));
+    QCursor::setPos(client->mapToGlobal(squarePointerPoint(boardLayout, s)));
 }
 
 bool pointerOverBoard() {

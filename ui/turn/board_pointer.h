@@ -6,10 +6,12 @@
 
 class QPoint;
 
-// 0 outside the board rectangle (37, T+37)-(323, T+323), right and bottom
-// edges excluded; else the square under the client point.
+// 0 outside the board rectangle ((37, T+37)-(323, T+323) in the smallest
+// window), right and bottom edges excluded; else the square under the
+// client point.
 Square squareAtPoint(int x, int y);
-// The pointer to client point (36 x column + 17, T + 36 x row + 17).
+// The pointer to the middle of square s ((36 x column + 17, T + 36 x row + 17)
+// in the smallest window).
 void moveCursorToSquare(Square s);
 bool pointerOverBoard();
 // The proposed square (0 meaning A1): the pointer goes there when it is over

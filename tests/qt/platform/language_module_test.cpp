@@ -120,7 +120,7 @@ TEST_F(LanguageModules, EveryMenuCarriesItsCommandsAtThePositionsTheProgramUses)
         {MENU_PRINCIPAL,
          {{MENU_POS_GAME, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
           {MENU_POS_LEVELS, {100, 101, 102, 103, 104, 105, 106}},
-          {MENU_POS_OPTIONS, {200}},
+          {MENU_POS_OPTIONS, {200, 210, 211, 212, 213, 214, 215, 216}},
           {MENU_POS_EDIT, {300, 301, 302, 303, 304, 305, 306, 307}},
           {MENU_POS_LIBRARY, {400, 401, 402, 403}},
           {MENU_POS_WINDOWS, {500, 501, 502, 503, 504}},
