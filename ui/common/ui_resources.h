@@ -59,7 +59,8 @@ struct UiResources {
     std::array<QPen, PEN_COUNT> pens;
     std::array<QCursor, CURSOR_COUNT> cursors;
     std::array<QBrush, BRUSH_COUNT> brushes;
-    std::uint32_t locale = 0;
+    std::uint32_t locale = 0;          // the module's language (message boxes, help), else the user's
+    QString language_code;             // the module's own language, "en" or "fr"; empty when it names none
     QFont font;
     QColor light_grey;
     QSize minimum_track_size;
