@@ -49,6 +49,28 @@ StoreRect outerRect(const QWidget* window) {
     return storeRectOf(window->frameGeometry().topLeft(), window->size());
 }
 
+// The frame is known only once the window manager has framed the shown
+// window; the first time it is, the window is fitted again so that the
+// frame, caption and border included, is within the screen. Only once: a
+// window the user then drags partly off the screen stays where it is put.
+void fitFrameOnce(QWidget* window) {
+    const char* const FITTED = "marzelFrameFitted";
+    if (window->property(FITTED).toBool() || window->isMinimized() || window->isMaximized())
+        return;
+    const QMargins frame = frameMargins(window);
+    if (frame.isNull())
+        return;
+    window->setProperty(FITTED, true);
+    // The place it was given: the frame may not have reached it yet.
+    const QRect given(windows.main_rect.left, windows.main_rect.top, window->width(), window->height());
+    const QRect r = clampStoredRect(storeRectOf(given.topLeft(), given.size()), availableScreenAreas(),
+                                    window->minimumSize(), given, frameBeyondCorner(frame));
+    if (r.size() != window->size())
+        window->resize(r.size());
+    if (r.topLeft() != window->frameGeometry().topLeft())
+        window->move(r.topLeft());
+}
+
 void storeMainRect(const QWidget* window) {
     if (window->isMinimized() || window->isMaximized() || !window->isVisible())
         return;
@@ -199,6 +221,7 @@ bool F_MARZEL::TRAITER_MESSAGES(QObject* target, QEvent* event) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
+        fitFrameOnce(this);
         storeMainRect(this);
         return false;
     case QEvent::ThemeChange:
