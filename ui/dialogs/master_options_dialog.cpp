@@ -7,9 +7,9 @@
 namespace {
 
 const ControlBinding CONTROLS[] = {
-    {2400, &options.move_time, 1, 600},
-    {2402, &options.wld_depth, 7, 26},
-    {2404, &options.exact_depth, 7, 24},
+    {2600, &options.move_time, 1, 600},
+    {2602, &options.wld_depth, 7, 26},
+    {2604, &options.exact_depth, 7, 24},
 };
 
 const DialogSpec MASTER_OPTIONS = {DLG_LIRE_OPT_MAITRE, CONTROLS, nullptr};
