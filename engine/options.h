@@ -44,6 +44,13 @@ struct Options {
     // Not in the game file.
     std::int32_t move_delay = 3;        // "Tempo": seconds the computer waits at least below level 5
     std::int32_t threads = machineThreads();  // "Threads": threads of the endgame solver, 1..16
+    // What the board shows besides the discs, how it looks, and the sounds.
+    std::int32_t show_legal_moves = 0;  // "LegalMoves": a dot on each move of the side to move
+    std::int32_t show_last_move = 0;    // "LastMove": a mark on the disc just played
+    std::int32_t show_hint = 1;         // "HintOnBoard": a ring on the hint's square when Hints is on
+    std::int32_t show_values = 0;       // "Values": the analysis's value of each move on its square
+    std::int32_t board_look = 0;        // "Look": 0 classic green, 1 wood
+    std::int32_t sound = 0;             // "Sound"
 };
 
 inline constexpr int OPTION_FLAG_COUNT = 19;
