@@ -29,6 +29,8 @@ int loadMoveList(const MoveListRecord& list);
 // c3"); the first pair that is not a square ends the list. The title is
 // empty.
 MoveListRecord parsePastedMoves(std::string_view text);
+// True when loadMoveList would play at least the list's first move.
+bool opensWithLegalMove(const MoveListRecord& list);
 // The moves played so far, "F5D6C3..." (at most 120 characters).
 std::string moveListText();
 

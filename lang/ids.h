@@ -120,6 +120,14 @@ inline constexpr int TEXT_SHEET_ILLEGAL = 97;
 inline constexpr int TEXT_FILE_NO_FOLDER = 98;
 inline constexpr int TEXT_FILE_NOT_ALLOWED = 99;
 inline constexpr int TEXT_FILE_DISK_FULL = 100;
+// Pasted text that holds no playable first move: the game stays.
+inline constexpr int TEXT_PASTE_NO_MOVE = 105;
+// Added to the missing-database report: where the folder is chosen.
+inline constexpr int TEXT_DATABASE_FOLDER_HINT = 106;
+// After a language is chosen in the Options menu.
+inline constexpr int TEXT_LANGUAGE_NEXT_START = 107;
+// The module's own language ("en", "fr"): message-box buttons and Qt's translations follow it.
+inline constexpr int TEXT_MODULE_LANGUAGE = 108;
 // File name of the localised help.
 inline constexpr int TEXT_HELP_FILE = 112;
 
@@ -221,6 +229,9 @@ inline constexpr int CMD_LEVEL_6 = 106;
 
 // Position 2.
 inline constexpr int CMD_OPTIONS = 200;
+// The language module for the next start (Options > Language).
+inline constexpr int CMD_LANGUAGE_ENGLISH = 201;
+inline constexpr int CMD_LANGUAGE_FRENCH = 202;
 inline constexpr int CMD_SHOW_LEGAL_MOVES = 210;
 inline constexpr int CMD_SHOW_LAST_MOVE = 211;
 inline constexpr int CMD_SHOW_HINT = 212;
@@ -382,7 +393,7 @@ inline constexpr FormatText FORMAT_TEXTS[] = {
 inline constexpr int PRINCIPAL_COMMANDS[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
     100, 101, 102, 103, 104, 105, 106,
-    200, 210, 211, 212, 213, 214, 215, 216,
+    200, 201, 202, 210, 211, 212, 213, 214, 215, 216,
     300, 301, 302, 303, 304, 305, 306, 307,
     400, 401, 402, 403,
     500, 501, 502, 503, 504,

@@ -20,15 +20,23 @@
 #include "ui/turn/search_input.h"
 #include "game/listing.h"
 #include "ui/commands/listing_command.h"
+#include "lang/ids.h"
+#include "platform/language_module.h"
+#include "ui/main/panel.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/tool_window.h"
 
 namespace {
 
+// The bar's fields and the panel's end-of-game text are asked for here, not
+// only from the board's paint: an update asked for inside another widget's
+// paint can be lost, which left the last game's figures in the bar.
 void refreshViews(bool full) {
     if (full)
         invalidateBoard();
+    statusShowCounts();
+    showPanelEndOfGame(game.game_over ? loadText(TEXT_GAME_OVER, PANEL_TEXT_SIZE) : QString());
     refreshToolWindows(full);
     statusShowTitle();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/help_viewer.h"
 #include "platform/language_module.h"
+#include "platform/qt_translations.h"
 #include "platform/window_class.h"
 #include "ui/common/help_topics.h"
 #include "ui/common/ui_resources.h"
@@ -42,6 +43,7 @@ void destroyMainWindow() {
     releaseUiResources();
     destroyMenus();
     unloadLanguageModule();
+    removeQtTranslations();
     uiResources.language_module.clear();
     unregisterWindowClasses();
 

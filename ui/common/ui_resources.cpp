@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -14,8 +15,8 @@
 #include "resources/board_art.h"
 #include "resources/image_table.h"
 #include "ui/common/own_images.h"
+#include "ui/common/window_table.h"
 #include "ui/main/board_art_cache.h"
-#include "ui/window_table.h"
 
 UiResources uiResources;
 InterfaceWindows windows;
@@ -91,7 +92,9 @@ void readMetrics() {
 bool buildUiResources() {
     registerOwnImages();
     uiResources.instance = QStringLiteral(":/images/");
-    uiResources.locale = userLocale();
+    uiResources.language_code = loadText(TEXT_MODULE_LANGUAGE);
+    uiResources.locale = uiResources.language_code.isEmpty() ? userLocale()
+                                                             : localeIdOf(QLocale(uiResources.language_code));
     makeBrushes();
     if (!registerWindowClasses())
         return false;
@@ -109,8 +112,23 @@ bool buildUiResources() {
     return true;
 }
 
+QWidget* mainClient() {
+    return windows.main ? windows.main->centralWidget() : nullptr;
+}
+
+// A plain help file ("Marzel.html", which the installed program always has)
+// is read in the module's language when its copy for that language
+// ("Marzel_F.html") is there too.
 QString helpFilePath(const QString& name) {
-    return QDir(uiResources.help_folder).filePath(name);
+    const QDir folder(uiResources.help_folder);
+    if (!uiResources.language_code.isEmpty() && name.endsWith(QLatin1String(".html")) &&
+        QFileInfo::exists(folder.filePath(name))) {
+        const QString own = name.chopped(5) + QLatin1Char('_') + moduleLetterOf(uiResources.language_code) +
+                            QStringLiteral(".html");
+        if (QFileInfo::exists(folder.filePath(own)))
+            return folder.filePath(own);
+    }
+    return folder.filePath(name);
 }
 
 void releaseUiResources() {

@@ -23,7 +23,7 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class QWidget;
-class F_MARZEL;
+class QMainWindow;
 class F_STATUS;
 class F_PANNEAU;
 class F_PENDULE;
@@ -59,7 +59,8 @@ struct UiResources {
     std::array<QPen, PEN_COUNT> pens;
     std::array<QCursor, CURSOR_COUNT> cursors;
     std::array<QBrush, BRUSH_COUNT> brushes;
-    std::uint32_t locale = 0;
+    std::uint32_t locale = 0;          // the module's language (message boxes, help), else the user's
+    QString language_code;             // the module's own language, "en" or "fr"; empty when it names none
     QFont font;
     QColor light_grey;
     QSize minimum_track_size;
@@ -75,7 +76,7 @@ extern UiResources uiResources;
 
 // The program's windows (null while closed) and the values that go with them.
 struct InterfaceWindows {
-    F_MARZEL* main = nullptr;
+    QMainWindow* main = nullptr;      // F_MARZEL
     QToolBar* toolbar = nullptr;
     F_STATUS* status_bar = nullptr;
     F_PANNEAU* panel = nullptr;
@@ -90,6 +91,13 @@ struct InterfaceWindows {
 };
 
 extern InterfaceWindows windows;
+
+// The main window's client area (the toolbar, the board, the panel and the
+// status bar), or null while there is no main window.
+QWidget* mainClient();
+// The client area below the toolbar: 360 x 384.
+inline constexpr int CLIENT_WIDTH = 360;
+inline constexpr int CLIENT_HEIGHT_BELOW_TOOLBAR = 384;
 
 // Help files beside the program, and the localised one named by text 112.
 inline constexpr const char* HELP_MAIN = "Marzel.html";

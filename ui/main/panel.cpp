@@ -69,6 +69,12 @@ bool F_PANNEAU::FENETRE_PANNEAU(QEvent* event) {
 void F_PANNEAU::setEndOfGame(const QString& text) {
     if (text == over_)
         return;
+    // A game that goes on again (a take back) drops its end-of-game message too.
+    if (text.isEmpty() && showing_ && QString::fromUtf8(buffer_) == over_) {
+        showing_ = false;
+        std::memset(buffer_, 0, sizeof buffer_);
+        killWindowTimer(this, PANEL_TIMER);
+    }
     over_ = text;
     update();
 }

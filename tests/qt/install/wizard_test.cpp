@@ -72,7 +72,8 @@ TEST_F(InstallTest, FullInstallationFromTheBuiltMedium)
     EXPECT_EQ(found.at("help"), builtHelpFiles().contains("Marzel.html"));
     for (const QString& help : builtHelpFiles())
         EXPECT_TRUE(found.at(help)) << help.toStdString();
-    EXPECT_TRUE(gameRunsWithModule(home() + "/.local/bin/marzel", target() + "/Marzel.rcc"));
+    // Both modules are installed: the locale chooses.
+    EXPECT_TRUE(gameRunsWithModule(home() + "/.local/bin/marzel", target() + "/Marzel_E.rcc"));
 
     // The settings store records the installation.
     EXPECT_EQ(machineText(KEY_INSTALL, "Version"), "3.5 S");
