@@ -67,7 +67,7 @@ void resizeAndRepaint(QSize size) {
     windows.main->resize(size);
     windows.main->layout()->activate();
     QCoreApplication::processEvents();
-    windows.main->client()->repaint();
+    mainClient()->repaint();
 }
 
 void BM_ResizeRepaintNewSize(benchmark::State& state) {
