@@ -65,18 +65,18 @@ void setControlValue(QWidget* dialog, int control, std::int32_t value) {
         edit->setText(QString::number(value));
 }
 
-int runBoundDialog(const DialogSpec& spec, QWidget* owner) {
-    std::unique_ptr<QWidget> made(loadDialog(spec.template_number, owner));
+int runBoundDialog(const DialogBinding& binding, QWidget* owner) {
+    std::unique_ptr<QWidget> made(loadDialog(binding.template_number, owner));
     auto* dialog = qobject_cast<QDialog*>(made.get());
     if (dialog == nullptr)
         return DIALOG_MISSING;
-    showFields(dialog, spec.controls);
-    if (spec.procedure)
-        spec.procedure(dialog, DialogStage::OPENING);
+    showFields(dialog, binding.controls);
+    if (binding.procedure)
+        binding.procedure(dialog, DialogStage::OPENING);
     if (runDialog(dialog) != QDialog::Accepted)
         return DIALOG_CANCEL;
-    takeFields(dialog, spec.controls);
-    if (spec.procedure)
-        spec.procedure(dialog, DialogStage::ACCEPTED);
+    takeFields(dialog, binding.controls);
+    if (binding.procedure)
+        binding.procedure(dialog, DialogStage::ACCEPTED);
     return DIALOG_OK;
 }

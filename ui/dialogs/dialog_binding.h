@@ -26,7 +26,7 @@ enum class DialogStage {
     ACCEPTED,  // OK: the fields have their new values
 };
 
-struct DialogSpec {
+struct DialogBinding {
     int template_number;
     std::span<const ControlBinding> controls;
     // The dialog's own cases at each stage; null when it has none.
@@ -41,7 +41,7 @@ inline constexpr int DIALOG_MISSING = -1;
 
 // Runs the dialog modally over `owner`: DIALOG_OK (fields taken),
 // DIALOG_CANCEL (nothing changed) or DIALOG_MISSING.
-int runBoundDialog(const DialogSpec& spec, QWidget* owner);
+int runBoundDialog(const DialogBinding& binding, QWidget* owner);
 
 // The number a control shows (check state, spin value, list position, the
 // number typed); `fallback` when it holds none.

@@ -44,7 +44,7 @@ void special(QDialog* dialog, DialogStage stage) {
         options.hints = hintsShown;
 }
 
-const DialogSpec GENERAL_OPTIONS = {DLG_LIRE_OPTIONS, CONTROLS, special};
+const DialogBinding GENERAL_OPTIONS = {DLG_LIRE_OPTIONS, CONTROLS, special};
 
 }  // namespace
 

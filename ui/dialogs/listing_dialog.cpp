@@ -27,7 +27,7 @@ void special(QDialog* dialog, DialogStage stage) {
              (controlValue(dialog, TO_VIEWER, 0) ? LISTING_TO_VIEWER : 0);
 }
 
-const DialogSpec LISTING = {DLG_LIRE_TRACE, {}, special};
+const DialogBinding LISTING = {DLG_LIRE_TRACE, {}, special};
 
 }  // namespace
 

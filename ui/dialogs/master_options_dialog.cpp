@@ -12,7 +12,7 @@ const ControlBinding CONTROLS[] = {
     {2604, &options.exact_depth, 7, 24},
 };
 
-const DialogSpec MASTER_OPTIONS = {DLG_LIRE_OPT_MAITRE, CONTROLS, nullptr};
+const DialogBinding MASTER_OPTIONS = {DLG_LIRE_OPT_MAITRE, CONTROLS, nullptr};
 
 }  // namespace
 

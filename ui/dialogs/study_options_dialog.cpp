@@ -16,7 +16,7 @@ const ControlBinding CONTROLS[] = {
     {1808, &options.analyse_to_end, 0, 1},
 };
 
-const DialogSpec STUDY_OPTIONS = {DLG_LIRE_OPT_ETUDE, CONTROLS, nullptr};
+const DialogBinding STUDY_OPTIONS = {DLG_LIRE_OPT_ETUDE, CONTROLS, nullptr};
 
 }  // namespace
 

@@ -75,7 +75,7 @@ void special(QDialog* dialog, DialogStage stage) {
     game.time_allowed = m * TENTHS_PER_MINUTE;
 }
 
-const DialogSpec TOURNAMENT_OPTIONS = {DLG_LIRE_OPT_TOURNOI, CONTROLS, special};
+const DialogBinding TOURNAMENT_OPTIONS = {DLG_LIRE_OPT_TOURNOI, CONTROLS, special};
 
 }  // namespace
 
