@@ -11,6 +11,7 @@
 #include "engine/midgame_deepening.h"
 #include "engine/midgame_goal.h"
 #include "engine/midgame_leaf.h"
+#include "engine/midgame_table.h"
 #include "engine/options.h"
 #include "engine/time_allocation.h"
 #include "engine/tree_arena.h"
@@ -19,6 +20,7 @@
 int searchThreshold = 0;
 int searchPassType = 0;
 std::uint64_t searchNodeCount = 0;
+bool (*midgameLeafTest)(int x, int b) = leafTest;
 
 namespace {
 
@@ -60,6 +62,45 @@ void reorder(TreeNode* node, int i)
         std::memmove(pairs + 1, pairs, sizeof(TreePair) * static_cast<std::size_t>(i));
         pairs[0] = refutation;
     }
+}
+
+// The table's say on a test of x at incoming b with r plies left, and its move.
+struct Probe {
+    bool used;
+    int answer;  // 1 reached, 0 not, -1 unknown
+    Square move;
+    std::uint64_t key;
+};
+
+constexpr int TABLE_MIN_DEPTH = 2;
+
+inline Probe probe(int x, int b, int r)
+{
+    if (!tableInUse() || r < TABLE_MIN_DEPTH)
+        return {false, -1, 0, 0};
+    const std::uint64_t key = positionKey(x);
+    const TableEntry* e = findEntry(key);
+    return {true, e ? tableAnswer(*e, r, b, goalOf(x)) : -1, e ? static_cast<Square>(e->move) : 0, key};
+}
+
+inline bool remember(const Probe& p, int x, int b, int r, bool reached, Square move)
+{
+    if (p.used)
+        storeAnswer(p.key, r, b, goalOf(x), reached, move);
+    return reached;
+}
+
+// Moves the table's move to the front of a list, the others keeping their order.
+void promote(std::uint8_t* squares, int count, Square move)
+{
+    if (move == 0)
+        return;
+    for (int k = 1; k < count; ++k)
+        if (squares[k] == move) {
+            std::memmove(squares + 1, squares, static_cast<std::size_t>(k));
+            squares[0] = static_cast<std::uint8_t>(move);
+            return;
+        }
 }
 
 // The ordering list: the considered moves by S - 2 (q + M_r[h]), stable.
@@ -105,7 +146,7 @@ bool priorityTest(int x, int b, int r)
         const Square s = moves.list.squares[k];
         const MaskMove move = makeMaskMove(x, s);
         const int child = scoreOfMaskMove(x, s, move, moves.priorities[static_cast<std::size_t>(s)], frontierWeight) - b;
-        const bool held = r - 1 > 1 ? priorityTest(y, child, r - 1) : leafTest(y, child);
+        const bool held = r - 1 > 1 ? priorityTest(y, child, r - 1) : midgameLeafTest(y, child);
         undoMaskMove(x, move);
         if (!held)
             return true;
@@ -116,6 +157,9 @@ bool priorityTest(int x, int b, int r)
 bool plainTest(int x, int b, int r)
 {
     ++searchNodeCount;
+    const Probe p = probe(x, b, r);
+    if (p.answer >= 0)
+        return p.answer;
     const int y = opponent(x);
     NodeMoves moves;
     prepare(x, moves);
@@ -124,21 +168,27 @@ bool plainTest(int x, int b, int r)
     engineHooks.pollDuringSearch();
     OrderedMoves ordered;
     buildOrderingList(x, moves, r, ordered);
+    promote(ordered.squares, ordered.count, p.move);
     const int next = r - 1;
     for (int k = 0; k < ordered.count; ++k) {
         FlipRecord record;
         makeMove(x, record, ordered.squares[k]);
         const int child = moveScore(record, moves.priorities) - b;
-        const bool held = next <= 1 ? leafTest(y, child) : next > 3 ? plainTest(y, child, next) : priorityTest(y, child, next);
+        const bool held = next <= 1 ? midgameLeafTest(y, child) : next > 3 ? plainTest(y, child, next) : priorityTest(y, child, next);
         undoMove(y, record);
         if (!held)
-            return true;
+            return remember(p, x, b, r, true, ordered.squares[k]);
     }
-    return false;
+    return remember(p, x, b, r, false, 0);
 }
 
 bool newNodeTest(int x, int b, int r, NodeRef& slot)
 {
+    const Probe p = probe(x, b, r);
+    if (p.answer >= 0) {
+        ++searchNodeCount;
+        return p.answer;
+    }
     const int y = opponent(x);
     NodeMoves moves;
     prepare(x, moves);
@@ -154,6 +204,7 @@ bool newNodeTest(int x, int b, int r, NodeRef& slot)
     }
     OrderedMoves ordered;
     buildOrderingList(x, moves, r, ordered);
+    promote(ordered.squares, ordered.count, p.move);
     const NodeRef ref = allocateNode(ordered.count);
     if (!ref)
         return plainTest(x, b, r);
@@ -167,16 +218,17 @@ bool newNodeTest(int x, int b, int r, NodeRef& slot)
         FlipRecord record;
         makeMove(x, record, pairs[k].square);
         const int child = moveScore(record, moves.priorities) - b;
-        const bool held = next <= 1                                ? leafTest(y, child)
+        const bool held = next <= 1                                ? midgameLeafTest(y, child)
                           : searchPassType != 2 || next > 3 ? newNodeTest(y, child, next, pairs[k].child)
                                                             : priorityTest(y, child, next);
         undoMove(y, record);
         if (!held) {
+            const Square refutation = pairs[k].square;
             reorder(node, k);
-            return true;
+            return remember(p, x, b, r, true, refutation);
         }
     }
-    return false;
+    return remember(p, x, b, r, false, 0);
 }
 
 bool storedChild(int y, int child, int next, TreePair& pair)
@@ -184,7 +236,7 @@ bool storedChild(int y, int child, int next, TreePair& pair)
     if (pair.child)
         return storedTest(y, child, next, treeNode(pair.child));
     if (next <= 1)
-        return leafTest(y, child);
+        return midgameLeafTest(y, child);
     if (searchPassType != 2 || next > 3)
         return engineReport.grow_tree ? newNodeTest(y, child, next, pair.child) : plainTest(y, child, next);
     return priorityTest(y, child, next);
@@ -200,6 +252,9 @@ bool storedTest(int x, int b, int r, TreeNode* node)
         const NodeRef after = pairsOf(node)[0].child;
         return after ? !storedTest(y, -b - PASS_COST, r, treeNode(after)) : !plainTest(y, -b - PASS_COST, r);
     }
+    const Probe p = probe(x, b, r);
+    if (p.answer >= 0)
+        return p.answer;
     engineHooks.pollDuringSearch();
     SquarePriorities priorities;
     computeSquarePriorities(x, priorities);
@@ -211,12 +266,13 @@ bool storedTest(int x, int b, int r, TreeNode* node)
         const bool held = storedChild(y, child, r - 1, pairs[k]);
         undoMove(y, record);
         if (!held) {
+            const Square refutation = pairs[k].square;
             if (engineReport.grow_tree)
                 reorder(node, k);
-            return true;
+            return remember(p, x, b, r, true, refutation);
         }
     }
-    return false;
+    return remember(p, x, b, r, false, 0);
 }
 
 // The root side's test after the opponent's move or pass: stored when the
@@ -404,6 +460,10 @@ void rootPass(int moveNumber, int depth, int passType)
     SquarePriorities priorities;
     computeSquarePriorities(me, priorities);
     searchPassType = passType;
+    sizeMidgameTable(options.table_size);
+    if (passType == 0)
+        newTableSearch();
+    newTablePass();
     if (passType == 0) {
         MoveList list;
         rootGoodMoves = buildPriorityMoveList(me, priorities, list);

@@ -16,6 +16,9 @@ extern int searchThreshold;
 extern int searchPassType;
 // Tests run since chooseMove started; a figure for the companion and benchmarks.
 extern std::uint64_t searchNodeCount;
+// The test at a node with one ply left (engine/midgame_leaf.h by default);
+// another evaluation installs its own.
+extern bool (*midgameLeafTest)(int x, int b);
 
 // Up to three root passes of growing depth (a depth below 2 searches at 2);
 // returns the index of the chosen candidate.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/midgame_search.h"
+#include "engine/options.h"
 #include "tools/cli/cli.h"
 #include "tools/cli/engine_position.h"
 
@@ -24,10 +25,20 @@ int runBench(const Args& args)
 {
     if (!args.positional(0).empty())
         return usageError(args.commandName, "unexpected argument '" + args.positional(0) + "'");
+    int depth = 0;
+    if (const char* text = args.value("--depth"); text && !parseInt(text, 2, 19, depth))
+        return usageError(args.commandName, "--depth must be a number of plies from 2 to 19");
     if (!startEngine(BENCH_LEVEL)) {
         std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
         return 1;
     }
+    // The plain search: no table, full width; its count is the first signature.
+    const bool plain = args.has("--plain");
+    if (plain)
+        options.table_size = 0;
+    if (depth != 0)
+        options.midgame_depth = depth;
+    const int shownDepth = options.midgame_depth;
     std::uint64_t nodes = 0;
     double seconds = 0;
     for (const char* moves : POSITIONS) {
@@ -45,13 +56,13 @@ int runBench(const Args& args)
     const int count = static_cast<int>(std::size(POSITIONS));
     const double rate = seconds > 0 ? static_cast<double>(nodes) / seconds : 0;
     if (args.json)
-        std::printf("{\"positions\":%d,\"level\":%d,\"nodes\":%" PRIu64 ",\"seconds\":%.3f,\"seconds_per_move\":%.4f,"
+        std::printf("{\"positions\":%d,\"level\":%d,\"depth\":%d,\"plain\":%s,\"nodes\":%" PRIu64 ",\"seconds\":%.3f,\"seconds_per_move\":%.4f,"
                     "\"nodes_per_second\":%.0f}\n",
-                    count, BENCH_LEVEL, nodes, seconds, seconds / count, rate);
+                    count, BENCH_LEVEL, shownDepth, plain ? "true" : "false", nodes, seconds, seconds / count, rate);
     else
-        std::printf("%d midgame positions at level %d: %" PRIu64 " nodes (signature), %.3f s, %.4f s per move, "
-                    "%.0f nodes per second\n",
-                    count, BENCH_LEVEL, nodes, seconds, seconds / count, rate);
+        std::printf("%d midgame positions at level %d, depth %d%s: %" PRIu64 " nodes (signature), %.3f s, "
+                    "%.4f s per move, %.0f nodes per second\n",
+                    count, BENCH_LEVEL, shownDepth, plain ? ", plain search" : "", nodes, seconds, seconds / count, rate);
     return 0;
 }
 
