@@ -1,6 +1,7 @@
 #include "engine/midgame_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "board/search_board.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_deepening.h"
+#include "engine/midgame_cut.h"
 #include "engine/midgame_goal.h"
 #include "engine/midgame_leaf.h"
 #include "engine/midgame_table.h"
@@ -132,6 +134,37 @@ bool plainTest(int x, int b, int r);
 bool newNodeTest(int x, int b, int r, NodeRef& slot);
 bool storedTest(int x, int b, int r, TreeNode* node);
 
+// Whether x reaches goal (a value seen from x) in a test with d plies left,
+// whatever the threshold of the running test.
+bool reachesAt(int x, int b, int d, int goal)
+{
+    const int saved = searchThreshold;
+    searchThreshold = x == engineReport.me ? goal : 1 - goal;
+    const bool reached = d <= 1 ? midgameLeafTest(x, b) : d > 3 ? plainTest(x, b, d) : priorityTest(x, b, d);
+    searchThreshold = saved;
+    return reached;
+}
+
+// What a shallow test predicts of the test of x at b with r plies left:
+// 1 reached, 0 not, -1 undecided (then the test is searched in full).
+int cutAnswer(int x, int b, int r)
+{
+    if (searchConfidence == 0 || r < CUT_MIN_DEPTH)
+        return -1;
+    const CutModel& m = cutModel(engineReport.phase, r);
+    const int d = shallowDepth(r);
+    const float half = 0.5f * static_cast<float>(b);
+    const float goal = static_cast<float>(goalOf(x)) + half - m.offset;
+    const float margin = cutMargin * m.spread;
+    // The shallow value that predicts the deep one at goal with the margin either side.
+    const auto shallowGoal = [&](float deepGoal) { return static_cast<int>(std::ceil(deepGoal / m.slope - half)); };
+    if (reachesAt(x, b, d, shallowGoal(goal + margin)))
+        return 1;
+    if (!reachesAt(x, b, d, shallowGoal(goal - margin)))
+        return 0;
+    return -1;
+}
+
 bool priorityTest(int x, int b, int r)
 {
     ++searchNodeCount;
@@ -166,6 +199,8 @@ bool plainTest(int x, int b, int r)
     if (moves.list.count == 0)
         return canMove(y) ? !plainTest(y, -b - PASS_COST, r) : finishedReaches(x);
     engineHooks.pollDuringSearch();
+    if (const int cut = cutAnswer(x, b, r); cut >= 0)
+        return remember(p, x, b, r, cut == 1, 0);
     OrderedMoves ordered;
     buildOrderingList(x, moves, r, ordered);
     promote(ordered.squares, ordered.count, p.move);
@@ -201,6 +236,10 @@ bool newNodeTest(int x, int b, int r, NodeRef& slot)
             return !plainTest(y, -b - PASS_COST, r);
         slot = ref;
         return !newNodeTest(y, -b - PASS_COST, r, pairsOf(treeNode(ref))[0].child);
+    }
+    if (const int cut = cutAnswer(x, b, r); cut >= 0) {
+        ++searchNodeCount;
+        return remember(p, x, b, r, cut == 1, 0);
     }
     OrderedMoves ordered;
     buildOrderingList(x, moves, r, ordered);
@@ -256,6 +295,8 @@ bool storedTest(int x, int b, int r, TreeNode* node)
     if (p.answer >= 0)
         return p.answer;
     engineHooks.pollDuringSearch();
+    if (const int cut = cutAnswer(x, b, r); cut >= 0)
+        return remember(p, x, b, r, cut == 1, 0);
     SquarePriorities priorities;
     computeSquarePriorities(x, priorities);
     TreePair* pairs = pairsOf(node);
@@ -519,8 +560,53 @@ void rootPass(int moveNumber, int depth, int passType)
     }
 }
 
+int midgameNodeValue(int x, int b, int depth)
+{
+    constexpr int STEP = 32;
+    int lower;
+    int upper;
+    if (reachesAt(x, b, depth, 0)) {
+        for (lower = 0, upper = STEP; reachesAt(x, b, depth, upper); upper += STEP)
+            lower = upper;
+    } else {
+        for (upper = 0, lower = -STEP; !reachesAt(x, b, depth, lower); lower -= STEP)
+            upper = lower;
+    }
+    while (upper - lower > 1) {
+        const int mid = lower + (upper - lower) / 2;
+        (reachesAt(x, b, depth, mid) ? lower : upper) = mid;
+    }
+    return lower;
+}
+
+namespace {
+
+// The levels whose midgame search is selective; the lower ones keep the
+// full-width search of a weaker player.
+constexpr int FIRST_SELECTIVE_LEVEL = 4;
+
+// Sets the running search's confidence and clears it however the search ends.
+struct SelectivityScope {
+    explicit SelectivityScope(int percent)
+    {
+        searchConfidence = percent;
+        cutMargin = marginForConfidence(percent);
+    }
+    ~SelectivityScope()
+    {
+        searchConfidence = 0;
+        cutMargin = 0;
+    }
+    SelectivityScope(const SelectivityScope&) = delete;
+    SelectivityScope& operator=(const SelectivityScope&) = delete;
+};
+
+}  // namespace
+
 int midgameSearch(int moveNumber, int depth)
 {
+    const SelectivityScope selectivity(options.level >= FIRST_SELECTIVE_LEVEL ? options.confidence : 0);
+    engineReport.confidence = searchConfidence;
     // Below 2 the opponent node's children would ask for mobility tables below 0.
     const auto passDepth = [](int d) { return std::clamp(d, 2, MAX_MOBILITY_DEPTH); };
     resetArena();

@@ -26,6 +26,11 @@ int midgameSearch(int moveNumber, int depth);
 // Scores the candidates at one depth and sorts engineReport.order; pass type
 // 0 builds the candidates, later passes rescore those of the previous pass.
 void rootPass(int moveNumber, int depth, int passType);
+// The value of x to move on searchBoard at incoming b with depth plies left,
+// found by threshold tests: the largest goal x reaches. Needs the report's
+// sides and phase, the evaluation phase, the mobility tables and the pass
+// type set as for a root pass.
+int midgameNodeValue(int x, int b, int depth);
 // The test at a root move's child, the opponent to move with the line's
 // value base and depth - 1 plies left; the tree is kept in candidate.line.
 // True when the opponent holds the root side below the threshold.

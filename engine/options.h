@@ -41,6 +41,7 @@ struct Options {
     // Not in the game file.
     std::int32_t move_delay = 3;        // "Tempo": seconds the computer waits at least below level 5
     std::int32_t table_size = 32;       // "TableSize": MB of the midgame search's transposition table, 0 none
+    std::int32_t confidence = 95;       // "Confidence": % of the selective search's cuts at levels 4-6, 0 full width
 };
 
 inline constexpr int OPTION_FLAG_COUNT = 19;

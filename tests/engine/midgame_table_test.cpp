@@ -104,6 +104,7 @@ TEST_F(MidgameTableTest, TheFirstPassesKeepTheirValuesWithTheTable)
 TEST_F(MidgameTableTest, WithoutTheTableTheSearchIsThePlainOne)
 {
     options.table_size = 0;
+    options.confidence = 0;
     options.variety = 0;
     std::uint64_t nodes = 0;
     std::uint64_t valueHash = 0;
