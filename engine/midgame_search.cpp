@@ -74,7 +74,7 @@ struct Probe {
     std::uint64_t key;
 };
 
-constexpr int TABLE_MIN_DEPTH = 2;
+constexpr int TABLE_MIN_DEPTH = 3;
 
 inline Probe probe(int x, int b, int r)
 {
@@ -90,6 +90,25 @@ inline bool remember(const Probe& p, int x, int b, int r, bool reached, Square m
     if (p.used)
         storeAnswer(p.key, r, b, goalOf(x), reached, move);
     return reached;
+}
+
+// Whether x, its opponent down to a few discs, has a move that takes them
+// all: the game ends there, won (+100), whatever else the position holds.
+// Part of the search as it ships; the plain search finds it by searching.
+constexpr int WIPE_OUT_DISCS = 8;
+
+bool wipesOut(int x)
+{
+    if (!tableInUse() && searchConfidence == 0)
+        return false;
+    const bitboard::Bits other = searchBoard.discs[opponent(x)];
+    if (bitboard::countBits(other) > WIPE_OUT_DISCS || goalOf(x) > 100)
+        return false;
+    const bitboard::Bits own = searchBoard.discs[x];
+    for (bitboard::Bits m = legalMovesOf(x); m != 0; m &= m - 1)
+        if (bitboard::flipBits(own, other, bitboard::lowestSquare(m)) == other)
+            return true;
+    return false;
 }
 
 // Moves the table's move to the front of a list, the others keeping their order.
@@ -199,6 +218,8 @@ bool plainTest(int x, int b, int r)
     if (moves.list.count == 0)
         return canMove(y) ? !plainTest(y, -b - PASS_COST, r) : finishedReaches(x);
     engineHooks.pollDuringSearch();
+    if (wipesOut(x))
+        return remember(p, x, b, r, true, 0);
     if (const int cut = cutAnswer(x, b, r); cut >= 0)
         return remember(p, x, b, r, cut == 1, 0);
     OrderedMoves ordered;
@@ -237,9 +258,10 @@ bool newNodeTest(int x, int b, int r, NodeRef& slot)
         slot = ref;
         return !newNodeTest(y, -b - PASS_COST, r, pairsOf(treeNode(ref))[0].child);
     }
-    if (const int cut = cutAnswer(x, b, r); cut >= 0) {
+    const int settled = wipesOut(x) ? 1 : cutAnswer(x, b, r);
+    if (settled >= 0) {
         ++searchNodeCount;
-        return remember(p, x, b, r, cut == 1, 0);
+        return remember(p, x, b, r, settled == 1, 0);
     }
     OrderedMoves ordered;
     buildOrderingList(x, moves, r, ordered);
@@ -295,6 +317,8 @@ bool storedTest(int x, int b, int r, TreeNode* node)
     if (p.answer >= 0)
         return p.answer;
     engineHooks.pollDuringSearch();
+    if (wipesOut(x))
+        return remember(p, x, b, r, true, 0);
     if (const int cut = cutAnswer(x, b, r); cut >= 0)
         return remember(p, x, b, r, cut == 1, 0);
     SquarePriorities priorities;

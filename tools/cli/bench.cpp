@@ -19,6 +19,8 @@ constexpr const char* POSITIONS[] = {
 };
 
 constexpr int BENCH_LEVEL = 4;
+// The plain search runs at level 4's depth before the selective search.
+constexpr int PLAIN_DEPTH = 10;
 
 }  // namespace
 
@@ -41,6 +43,7 @@ int runBench(const Args& args)
     if (plain) {
         options.table_size = 0;
         options.confidence = 0;
+        options.midgame_depth = PLAIN_DEPTH;
     }
     if (depth != 0)
         options.midgame_depth = depth;

@@ -18,8 +18,8 @@ constexpr std::array COMMANDS = {
             "--black --white", "", runSelfplay},
     Command{"bench", "bench [--depth D] [--confidence C] [--plain] [--json]",
             "the level-4 search over the 20 fixed midgame positions: total node count (a signature of the "
-            "search's behaviour) and nodes per second; --depth sets the midgame depth, --plain searches without "
-            "the transposition table and full width (the plain search's signature), --confidence sets the selective "
+            "search's behaviour) and nodes per second; --depth sets the midgame depth, --plain searches at depth 10 "
+            "without the transposition table and full width (the plain search's signature), --confidence sets the selective "
             "search's (0 full width)",
             "--depth --confidence", "--plain", runBench},
     Command{"game",
