@@ -7,6 +7,7 @@
 #include "engine/endgame_fast.h"
 #include "engine/endgame_kernel.h"
 #include "engine/endgame_order.h"
+#include "engine/endgame_parallel.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
 #include "engine/tree_arena.h"
@@ -18,10 +19,19 @@ namespace {
 
 // Up to this many empty squares the tests leave the tree for the fast test.
 // The kernel, with its table and its ordering, takes over earlier than the
-// list walk; the tree above it keeps the ordering passes' knowledge.
+// list walk; the tree above it keeps the ordering passes' knowledge. With
+// workers the kernel takes over wherever the ordering passes left no stored
+// node: the tree's tests run on the window's thread alone, the kernel's
+// share their moves.
 constexpr int KERNEL_LIMIT = 14;
+constexpr int SHARED_KERNEL_LIMIT = 60;
 constexpr int LIST_WALK_LIMIT = 10;
-int fastLimit() { return endgameKernel == EndgameKernel::Bounded ? KERNEL_LIMIT : LIST_WALK_LIMIT; }
+int fastLimit()
+{
+    if (endgameKernel == EndgameKernel::ListWalk)
+        return LIST_WALK_LIMIT;
+    return endgameHelpers > 0 ? SHARED_KERNEL_LIMIT : KERNEL_LIMIT;
+}
 // From this threshold on the stable edge discs may settle a child unsearched.
 constexpr int SHORTCUT_THRESHOLD = 48;
 

@@ -12,8 +12,8 @@
 #include "engine/opening_book.h"
 #include "engine/options.h"
 #include "engine/report.h"
+#include "engine/session_state.h"
 #include "engine/time_allocation.h"
-#include "game/session_state.h"
 
 namespace {
 

@@ -9,15 +9,14 @@
 #include "board/move_list.h"
 #include "board/search_board.h"
 #include "engine/engine_hooks.h"
-#include "engine/midgame_deepening.h"
 #include "engine/midgame_cut.h"
 #include "engine/midgame_goal.h"
 #include "engine/midgame_leaf.h"
 #include "engine/midgame_table.h"
 #include "engine/options.h"
+#include "engine/session_state.h"
 #include "engine/time_allocation.h"
 #include "engine/tree_arena.h"
-#include "game/session_state.h"
 
 int searchThreshold = 0;
 int searchPassType = 0;
@@ -624,6 +623,21 @@ struct SelectivityScope {
     SelectivityScope(const SelectivityScope&) = delete;
     SelectivityScope& operator=(const SelectivityScope&) = delete;
 };
+
+// Under a time budget (the tournament level) the search goes on after its
+// final pass with final passes one ply deeper each, while the next one is
+// expected to end within the move's pace (engine/time_allocation.h). The
+// final pass at depth took lastPassMs; the deeper passes stop at the deepest
+// mobility table or at the number of empty squares left.
+void deepenFinalPass(int moveNumber, int depth, std::uint32_t lastPassMs)
+{
+    const int deepest = std::min(MAX_MOBILITY_DEPTH, 60 - moveNumber);
+    while (depth < deepest && deeperPassFits(engineReport.me, lastPassMs)) {
+        const std::uint32_t start = tickNow();
+        rootPass(moveNumber, ++depth, 2);
+        lastPassMs = tickNow() - start;
+    }
+}
 
 }  // namespace
 

@@ -5,12 +5,14 @@
 // input without blocking; a line that changes the position or ends the
 // session (ping, set game, move, quit) abandons the search, every other line
 // waits until the search is done. Lines are always handled in arrival order.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "board/rules.h"
+#include "engine/engine.h"
 #include "engine/engine_hooks.h"
 #include "game/levels.h"
 #include "engine/midgame_search.h"
@@ -136,16 +138,33 @@ int movesTenths(const GgfGame& game, int colour)
 }
 
 // The session's settings for one search of colour's move.
+bool usesWldSolver(int level)
+{
+    for (const DispatchRule& rule : dispatchRules(level))
+        if (rule.id == ChooserId::WLD)
+            return true;
+    return false;
+}
+
 void prepareEngine(const Session& s, int colour, bool hint, int wanted)
 {
+    const int threads = options.threads;  // the companion's --threads
     options = Options{};
+    options.threads = threads;
     options.level = s.level;
     applyLevel();
     const bool standardStart = s.game.start == INITIAL_POSITION;
     if (hint || !standardStart)
         options.use_library = 0;  // a hint shows searched values; the library knows only the standard start
-    if (hint && wanted > 1)
+    if (hint && wanted > 1) {
         options.best_move_only = 0;
+        // The win/draw/loss solver proves the class of the move it chooses
+        // and leaves the others their ordering values; a hint of several
+        // moves is solved exactly instead, so that every line carries its
+        // own solved value.
+        if (usesWldSolver(options.level))
+            options.exact_depth = std::max(options.exact_depth, options.wld_depth);
+    }
     game.first_to_move = s.game.firstColour;
     game.computer_colour = colour;
     game.opening = 0;

@@ -10,8 +10,8 @@
 #include "board/rules.h"
 #include "engine/options.h"
 #include "engine/report.h"
+#include "engine/session_state.h"
 #include "game/levels.h"
-#include "game/session_state.h"
 #include "tools/cli/cli.h"
 #include "tools/cli/engine_position.h"
 

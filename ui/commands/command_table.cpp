@@ -8,14 +8,14 @@
 
 #include "engine/options.h"
 #include "ui/commands/command_groups.h"
-#include "ui/ui_resources.h"
+#include "ui/common/ui_resources.h"
 
 namespace {
 
 std::vector<CommandRow> allRows() {
     std::vector<CommandRow> rows;
-    for (auto group : {gameCommands(), levelCommands(), editCommands(), databaseCommands(), windowCommands(),
-                       helpCommands()})
+    for (auto group : {gameCommands(), levelCommands(), boardOptionCommands(), editCommands(), databaseCommands(),
+                       windowCommands(), helpCommands()})
         rows.insert(rows.end(), group.begin(), group.end());
     return rows;
 }

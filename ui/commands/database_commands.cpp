@@ -4,10 +4,10 @@
 
 #include "engine/options.h"
 #include "ui/commands/command_groups.h"
+#include "ui/common/ui_resources.h"
 #include "ui/database/database_window.h"
 #include "ui/database/library_content_dialog.h"
 #include "ui/database/library_directory_dialog.h"
-#include "ui/ui_resources.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/session.h"
 #include "lang/ids.h"
 #include "platform/language_module.h"
+#include "ui/common/ui_resources.h"
 #include "ui/dialogs/dialog_binding.h"
-#include "ui/ui_resources.h"
 #include "ui/windows/clock_window.h"
 
 namespace {

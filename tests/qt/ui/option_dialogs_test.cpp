@@ -16,13 +16,13 @@
 #include "platform/dialog_run.h"
 #include "platform/language_module.h"
 #include "program_fixture.h"
+#include "ui/common/ui_resources.h"
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/dialogs/general_options_dialog.h"
 #include "ui/dialogs/listing_dialog.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
-#include "ui/main_window.h"
-#include "ui/ui_resources.h"
+#include "ui/main/main_window.h"
 
 namespace {
 

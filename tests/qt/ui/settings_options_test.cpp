@@ -1,6 +1,6 @@
 // Loading and saving the options: only good stored values replace the
 // defaults, and the options of levels 5 and 6 never reach the store.
-#include "ui/settings.h"
+#include "ui/common/settings.h"
 
 #include "engine/options.h"
 #include "game/session.h"

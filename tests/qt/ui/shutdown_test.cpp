@@ -13,13 +13,13 @@
 #include "platform/settings_store.h"
 #include "platform/window_class.h"
 #include "program_fixture.h"
-#include "ui/main_window.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/main_window.h"
 #include "ui/startup.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
 #include "ui/windows/tool_window.h"
-#include "ui/ui_resources.h"
 
 TEST_F(ProgramTest, CloseDuringAGameAsksAndNoKeepsTheProgramRunning) {
     ASSERT_TRUE(start());
