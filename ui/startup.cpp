@@ -27,6 +27,7 @@
 #include "ui/database/database_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shutdown.h"
+#include "ui/turn/turn_cycle.h"
 #include "ui/windows/tool_window.h"
 
 namespace {
@@ -68,7 +69,7 @@ bool loadCommandLineGame(const QString& tail) {
     game.rev_path = path.toStdString();
     if (options.level == LEVEL_TOURNAMENT || options.level == LEVEL_STUDY)
         windows.main->showMaximized();
-    windows.main->client()->update();
+    mainClient()->update();
     return true;
 }
 

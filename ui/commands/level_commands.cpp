@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QWidget>
 #include <string>
 
@@ -18,7 +19,6 @@
 #include "ui/main/board_view.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
-#include "ui/main/main_window.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"

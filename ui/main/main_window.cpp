@@ -43,10 +43,6 @@ constexpr int PANEL_ID = 2;
 constexpr int KEPT_POPUPS[] = {MENU_POS_GAME, MENU_POS_LEVELS, MENU_POS_EDIT, MENU_POS_LIBRARY,
                                MENU_POS_WINDOWS, MENU_POS_HELP};
 
-void dispatchCommand(int command) {
-    sendCommand(command);
-}
-
 // The window's place is that of its frame's corner, as move() takes it; its
 // size is the one Qt gives it, the frame drawn by the window manager aside.
 StoreRect outerRect(const QWidget* window) {
@@ -109,17 +105,11 @@ void clientResized(QWidget* client) {
     invalidateBoard();
 }
 
-// A command during a background search runs once the search has been
-// abandoned, unless its row lets it run inside the search.
+// The set-up tools may take a command in their editing state.
 void command(F_MARZEL* window, WindowMessage* m) {
-    const int id = int(m->first & 0xFFFF);
     if (turn.busy || setupToolsClaim(window, m))
         return;
-    const CommandRow* row = findCommand(id);
-    if (turn.thinking && !(row && row->while_pondering))
-        holdCommand(id);
-    else
-        executeCommand(window, id);
+    dispatchCommand(commandTable(), window, int(m->first & 0xFFFF));
 }
 
 bool windowMessage(F_MARZEL* window, WindowMessage* m) {
@@ -254,7 +244,7 @@ void layOutBoardIn(const QWidget* client) {
 void placeStatusBar() {
     if (windows.status_bar == nullptr || windows.main == nullptr)
         return;
-    const QWidget* client = windows.main->client();
+    const QWidget* client = mainClient();
     windows.status_bar->setGeometry(2, client->height() - 26, client->width() - 4, 24);
 }
 
@@ -262,7 +252,7 @@ namespace {
 
 QMenuBar* loadMainMenu() {
     auto* bar = new QMenuBar;
-    for (QMenu* popup : loadMenu(MENU_PRINCIPAL, bar, dispatchCommand))
+    for (QMenu* popup : loadMenu(MENU_PRINCIPAL, bar, sendCommand))
         bar->addMenu(popup);
     // The menu bar does not wrap onto a second line: when the titles of this
     // language do not fit the narrow window, their items are drawn tighter.
@@ -370,20 +360,4 @@ bool createMainWindow() {
     window->show();
     client->setFocus();
     return true;
-}
-
-void postTurnMessage(int message) {
-    postMessage(windows.main, message);
-}
-
-void sendTakeBack() {
-    sendMessage(windows.main, MSG_TAKE_BACK);
-}
-
-void sendCommand(int command) {
-    sendMessage(windows.main, MSG_COMMAND, command);
-}
-
-void postCommand(int command) {
-    postMessage(windows.main, MSG_COMMAND, command);
 }

@@ -1,5 +1,6 @@
 #include "ui/turn/announcements.h"
 
+#include <QMainWindow>
 #include <QString>
 #include <cstdio>
 
@@ -13,7 +14,6 @@
 #include "ui/main/game_sounds.h"
 #include "ui/dialogs/scores_dialog.h"
 #include "ui/main/board_view.h"
-#include "ui/main/main_window.h"
 #include "ui/main/panel.h"
 
 void (*openScoresDialog)(int discs) = [](int discs) { EDITER_SCORES(windows.main, discs); };

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QVariant>
 
@@ -11,8 +12,7 @@
 #include "platform/window_class.h"
 #include "ui/common/stored_rect.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
-#include "ui/window_table.h"
+#include "ui/common/window_table.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void followTheMainWindow() {
 }
 
 QRect screenPlacement(const WindowRow& t) {
-    const QWidget* client = windows.main->client();
+    const QWidget* client = mainClient();
     QRect r = t.placement(client->width(), windows.toolbar_height);
     r.moveTopLeft(client->mapToGlobal(r.topLeft()));
     const QList<QRect> screens = availableScreenAreas();

@@ -34,6 +34,7 @@
 #include "game/game_file.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int toolbarHeight() {
 }
 
 QWidget* client() {
-    return windows.main->client();
+    return mainClient();
 }
 
 }  // namespace
