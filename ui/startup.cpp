@@ -23,6 +23,7 @@
 #include "ui/common/help_topics.h"
 #include "ui/common/settings.h"
 #include "ui/common/ui_resources.h"
+#include "ui/turn/announcements.h"
 #include "ui/interface_hooks.h"
 #include "ui/database/database_window.h"
 #include "ui/main/main_window.h"
@@ -122,6 +123,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
     if (const int code = newGame(); code != 0)
         return fatal(code);
     applyLevel();
+    keepPlayableLevel();
     stampNewGame();
     const bool loaded = !commandTail.isEmpty() && loadCommandLineGame(commandTail);
     reopenToolWindows();
