@@ -22,7 +22,7 @@
 #include "play_fixture.h"
 #include "ui/common/timers.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/turn/play_resume.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/analysis_rows.h"
