@@ -43,6 +43,7 @@ constexpr OptionRow OPTIONS[] = {
     {"show_values",      &Options::show_values,       0, 1,            "Values",      NO_FLAG, 0,              0},
     {"board_look",       &Options::board_look,        0, 1,            "Look",        NO_FLAG, 0,              0},
     {"sound",            &Options::sound,             0, 1,            "Sound",       NO_FLAG, 0,              0},
+    {"move_time",        &Options::move_time,         1, 600,          "MoveTime", NO_FLAG, DLG_LIRE_OPT_MAITRE,   2600},
 };
 // clang-format on
 

@@ -1,4 +1,4 @@
-#include "ui/window_table.h"
+#include "ui/common/window_table.h"
 
 #include <cstring>
 
@@ -21,14 +21,14 @@ QWidget* make(QWidget* parent) {
     return new Window(parent);
 }
 
-QWidget* mainClient(QWidget* window) {
+QWidget* clientArea(QWidget* window) {
     return static_cast<F_MARZEL*>(window)->client();
 }
 
 // clang-format off
 const WindowRow WINDOWS[] = {
     // class         create               background         arrow  client
-    {"F_MARZEL",     make<F_MARZEL>,      BRUSH_DARK_GREEN,  false, mainClient},
+    {"F_MARZEL",     make<F_MARZEL>,      BRUSH_DARK_GREEN,  false, clientArea},
     // tool windows: slot, option flag, stored rectangle, title, resizable, corner only,
     // stored when maximised, default place, refresh
     {CLOCK_CLASS,    make<F_PENDULE>,     NO_BACKGROUND,     true,  nullptr,

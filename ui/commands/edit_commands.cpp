@@ -13,7 +13,6 @@
 #include "ui/commands/command_groups.h"
 #include "ui/common/board_diagram.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
 #include "ui/turn/play_resume.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/setup_tools.h"

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
@@ -67,6 +68,19 @@ QRect clampWide(WideRect r, const QList<QRect>& screens, const QSize& minimum, c
     return onScreen(f, screens[std::max(fallbackScreen, 0)], minimum);
 }
 
+// The frame clamped in place of the rectangle, then the rectangle taken
+// out of it again.
+QRect clampFramed(WideRect r, const QList<QRect>& screens, const QSize& minimum, const QRect& fallback,
+                  const QMargins& frame)
+{
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    r.left -= frame.left();
+    r.top -= frame.top();
+    r.width = std::max<std::int64_t>(r.width, minimum.width()) + extra.width();
+    r.height = std::max<std::int64_t>(r.height, minimum.height()) + extra.height();
+    return clampWide(r, screens, minimum + extra, fallback.marginsAdded(frame)).marginsRemoved(frame);
+}
+
 std::int32_t toInt32(std::int64_t value)
 {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -76,17 +90,31 @@ std::int32_t toInt32(std::int64_t value)
 }  // namespace
 
 QRect clampStoredRect(const StoreRect& stored, const QList<QRect>& screens, const QSize& minimum,
-                      const QRect& fallback)
+                      const QRect& fallback, const QMargins& frame)
 {
     const WideRect r{stored.left, stored.top, std::max<std::int64_t>(std::int64_t{stored.right} - stored.left, 0),
                      std::max<std::int64_t>(std::int64_t{stored.bottom} - stored.top, 0)};
-    return clampWide(r, screens, minimum, fallback);
+    return clampFramed(r, screens, minimum, fallback, frame);
 }
 
 QRect clampStoredCorner(const StoreRect& stored, const QSize& size, const QList<QRect>& screens,
-                        const QRect& fallback)
+                        const QRect& fallback, const QMargins& frame)
 {
-    return clampWide({stored.left, stored.top, size.width(), size.height()}, screens, size, fallback);
+    return clampFramed({stored.left, stored.top, size.width(), size.height()}, screens, size, fallback, frame);
+}
+
+QMargins frameMargins(const QWidget* window)
+{
+    if (window == nullptr || !window->isVisible())
+        return {};
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    return QMargins(std::max(inner.left() - outer.left(), 0), std::max(inner.top() - outer.top(), 0),
+                    std::max(outer.right() - inner.right(), 0), std::max(outer.bottom() - inner.bottom(), 0));
+}
+
+QMargins frameBeyondCorner(const QMargins& frame)
+{
+    return QMargins(0, 0, frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
 bool storedRectHasArea(const StoreRect& stored)

@@ -23,7 +23,7 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class QWidget;
-class F_MARZEL;
+class QMainWindow;
 class F_STATUS;
 class F_PANNEAU;
 class F_PENDULE;
@@ -76,7 +76,7 @@ extern UiResources uiResources;
 
 // The program's windows (null while closed) and the values that go with them.
 struct InterfaceWindows {
-    F_MARZEL* main = nullptr;
+    QMainWindow* main = nullptr;      // F_MARZEL
     QToolBar* toolbar = nullptr;
     F_STATUS* status_bar = nullptr;
     F_PANNEAU* panel = nullptr;
@@ -91,6 +91,13 @@ struct InterfaceWindows {
 };
 
 extern InterfaceWindows windows;
+
+// The main window's client area (the toolbar, the board, the panel and the
+// status bar), or null while there is no main window.
+QWidget* mainClient();
+// The client area below the toolbar: 360 x 384.
+inline constexpr int CLIENT_WIDTH = 360;
+inline constexpr int CLIENT_HEIGHT_BELOW_TOOLBAR = 384;
 
 // Help files beside the program, and the localised one named by text 112.
 inline constexpr const char* HELP_MAIN = "Marzel.html";

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTreeWidget>
@@ -23,6 +24,7 @@
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
 #include "resources/image_table.h"
+#include "ui/commands/command_table.h"
 #include "ui/common/own_images.h"
 #include "ui/common/stored_rect.h"
 #include "ui/common/ui_resources.h"
@@ -32,7 +34,6 @@
 #include "ui/database/opening_tree_view.h"
 #include "ui/database/statistics_list.h"
 #include "ui/commands/command_groups.h"
-#include "ui/main/main_window.h"
 #include "ui/turn/search_input.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/board_control.h"
@@ -68,7 +69,7 @@ QRect placement() {
     QRect r(0, 0, DATABASE_WIDTH, DATABASE_HEIGHT);
     if (windows.main)
         r.moveTopLeft(QPoint(windows.main->frameGeometry().right() + 9,
-                             windows.main->client()->mapToGlobal(QPoint(0, 0)).y()));
+                             mainClient()->mapToGlobal(QPoint(0, 0)).y()));
     StoreRect stored;
     if (!readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FB_RECT, stored) || !storedRectHasArea(stored))
         stored = storeRectOf(r.topLeft(), r.size());
@@ -380,19 +381,9 @@ void F_PARTIES::turnTree(Symmetry kind) {
     showStatistics();
 }
 
-// A command from the window's menu, by its row. During the computer's own
-// search nothing runs; during a background search a command that may not
-// run inside it abandons the search and runs right after.
+// A command from the window's menu, by its row.
 void F_PARTIES::command(int id) {
-    const CommandRow* row = findCommandIn(partiesCommands(), id);
-    if (!row || !row->run || turn.busy)
-        return;
-    if (turn.thinking && !row->while_pondering) {
-        answerSearch(ABANDON);
-        postMessage(this, MSG_COMMAND, id);
-        return;
-    }
-    row->run(this);
+    dispatchCommand(partiesCommands(), this, id);
 }
 
 void openDatabaseWindow() {

@@ -39,7 +39,7 @@ const BoardLook& look() {
 }
 
 QWidget* boardWindow() {
-    return windows.main ? windows.main->client() : nullptr;
+    return mainClient();
 }
 
 // Outer and inner sunken borders on all four sides.

@@ -7,6 +7,7 @@
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "resources/image_table.h"
+#include "ui/commands/command_table.h"
 #include "ui/common/own_images.h"
 #include "ui/main/main_window.h"
 

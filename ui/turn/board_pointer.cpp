@@ -9,13 +9,12 @@
 #include "game/session.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/board_layout.h"
-#include "ui/main/main_window.h"
-#include "ui/turn/turn_cycle.h"
+#include "ui/turn/turn_state.h"
 
 namespace {
 
 QWidget* boardWindow() {
-    return windows.main ? windows.main->client() : nullptr;
+    return mainClient();
 }
 
 QPoint pointerInClient(const QWidget* client) {

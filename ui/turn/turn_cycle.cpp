@@ -1,5 +1,6 @@
 #include "ui/turn/turn_cycle.h"
 
+#include <QMainWindow>
 #include <new>
 #include <utility>
 
@@ -17,7 +18,6 @@
 #include "platform/window_messages.h"
 #include "ui/common/setup_tools_hooks.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
 #include "ui/main/status_bar.h"
 #include "ui/turn/announcements.h"
 #include "ui/turn/board_pointer.h"
@@ -391,4 +391,12 @@ void endOfGame() {
 void resetTurnState() {
     turn = TurnState();
     borrowed = BorrowedEntry();
+}
+
+void postTurnMessage(int message) {
+    postMessage(windows.main, message);
+}
+
+void sendTakeBack() {
+    sendMessage(windows.main, MSG_TAKE_BACK);
 }

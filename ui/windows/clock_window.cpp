@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
 
@@ -17,8 +18,7 @@
 #include "ui/common/own_images.h"
 #include "ui/common/timers.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
-#include "ui/turn/turn_cycle.h"
+#include "ui/turn/turn_state.h"
 #include "ui/windows/clock_dial.h"
 #include "ui/windows/tool_window.h"
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include "ui/common/own_images.h"
 #include "ui/common/setup_tools_hooks.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
 #include "ui/turn/play_resume.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/setup_tools_actions.h"
@@ -103,7 +103,7 @@ QPoint startingCorner(const QSize& size) {
     if (readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_BO_RECT, stored))
         corner = QPoint(stored.left, stored.top);
     else
-        corner = windows.main->client()->mapToGlobal(QPoint(SETUP_TOOLS_LEFT, windows.toolbar_height));
+        corner = mainClient()->mapToGlobal(QPoint(SETUP_TOOLS_LEFT, windows.toolbar_height));
     const QScreen* screen = QGuiApplication::screenAt(corner);
     if (screen == nullptr)
         screen = windows.main->screen();

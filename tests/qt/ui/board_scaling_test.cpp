@@ -14,6 +14,7 @@
 #include "platform/window_messages.h"
 #include "play_fixture.h"
 #include "resources/board_art.h"
+#include "ui/commands/command_table.h"
 #include "ui/common/board_diagram.h"
 #include "ui/turn/board_pointer.h"
 #include "ui/main/board_view.h"

@@ -170,7 +170,7 @@ TEST_F(DatabaseTest, TheWindowOpensBesideTheMainWindowNotOverItsMenuBar) {
     if (screen.right() - main.right() > own.width())
         EXPECT_FALSE(own.intersects(main)) << own.x() << "," << own.y();
     // Pushed back onto a narrow screen it still leaves the menu bar free.
-    EXPECT_GE(windows.database->geometry().top(), windows.main->client()->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_GE(windows.database->geometry().top(), mainClient()->mapToGlobal(QPoint(0, 0)).y());
     EXPECT_TRUE(windows.database->screen()->availableGeometry().contains(windows.database->geometry()));
 }
 

@@ -17,6 +17,7 @@
 #include "ui/commands/command_table.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/main_window.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 

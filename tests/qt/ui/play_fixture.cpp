@@ -52,7 +52,7 @@ QPoint PlayTest::centre(Square s) {
 }
 
 QWidget* PlayTest::client() {
-    return windows.main->client();
+    return mainClient();
 }
 
 void PlayTest::click(Square s) {

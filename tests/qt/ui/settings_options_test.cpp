@@ -107,7 +107,7 @@ TEST_F(StoredOptions, ALevelStoredAsTextAndAShortRectangleAreIgnored)
 TEST_F(StoredOptions, ValuesOutsideTheirRangeAreIgnored)
 {
     const std::pair<const char*, std::int32_t> values[] = {
-        {VALUE_LEVEL, 7}, {VALUE_LEVEL, -1}, {VALUE_HINTS, 2}, {VALUE_FORMAT, 2}, {VALUE_REAL, -1},
+        {VALUE_LEVEL, 8}, {VALUE_LEVEL, -1}, {VALUE_HINTS, 2}, {VALUE_FORMAT, 2}, {VALUE_REAL, -1},
         {VALUE_TEMPO, 11}, {VALUE_TEMPO, -3},
     };
     StoreRect rect;

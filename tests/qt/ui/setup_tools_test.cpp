@@ -30,6 +30,7 @@
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
 #include "play_fixture.h"
+#include "ui/commands/command_table.h"
 #include "ui/common/help_topics.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/main_window.h"

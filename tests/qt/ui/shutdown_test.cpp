@@ -88,7 +88,7 @@ TEST_F(ProgramTest, ToolWindowsThatWereOpenComeBackAtTheirPlaces) {
     EXPECT_EQ(windows.graph->windowTitle(), loadText(TEXT_TITLE_GRAPH));
     EXPECT_EQ(windows.clock->objectName(), QStringLiteral("F_PENDULE"));
 
-    const QWidget* client = windows.main->client();
+    const QWidget* client = mainClient();
     const int T = windows.toolbar_height;
     auto onScreen = [client](int x, int y) { return client->mapToGlobal(QPoint(x, y)); };
     // A column just right of the board: graph, analysis, clock.

@@ -17,6 +17,7 @@
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
 #include "play_fixture.h"
+#include "ui/commands/command_table.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/board_view.h"
 #include "ui/main/main_window.h"

@@ -26,7 +26,7 @@
 #include "ui/common/timers.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/main_window.h"
-#include "ui/window_table.h"
+#include "ui/common/window_table.h"
 #include "ui/turn/play_resume.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/analysis_rows.h"
@@ -268,7 +268,7 @@ TEST_F(ToolWindowsTest, ToolWindowsGoDownAndComeBackWithTheMainWindow) {
 // The board's rectangle on the screen: the client area below the toolbar,
 // 360 x 330 with its frame.
 QRect boardOnScreen() {
-    QWidget* client = windows.main->client();
+    QWidget* client = mainClient();
     return QRect(client->mapToGlobal(QPoint(0, windows.toolbar_height)), QSize(360, 332));
 }
 

@@ -2,7 +2,9 @@
 // registration, reopening the tool windows at start-up, shutdown and
 // refreshViews loop over its rows; a tool window (one with an option flag
 // or a slot in InterfaceWindows) opens, closes and keeps its rectangle
-// through the generic code of ui/windows/tool_window.h.
+// through the generic code of ui/windows/tool_window.h. The rows themselves
+// are written at the top, in ui/window_table.cpp, where every window's
+// header may be included.
 #pragma once
 
 #include <cstdint>
