@@ -26,7 +26,7 @@
 #include "ui/turn/announcements.h"
 #include "ui/interface_hooks.h"
 #include "ui/database/database_window.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/shutdown.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/tool_window.h"

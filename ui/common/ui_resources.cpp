@@ -14,9 +14,9 @@
 #include "engine/options.h"
 #include "resources/board_art.h"
 #include "resources/image_table.h"
+#include "ui/common/board_art_cache.h"
 #include "ui/common/own_images.h"
 #include "ui/common/window_table.h"
-#include "ui/main/board_art_cache.h"
 
 UiResources uiResources;
 InterfaceWindows windows;

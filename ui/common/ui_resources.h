@@ -92,6 +92,8 @@ struct InterfaceWindows {
 
 extern InterfaceWindows windows;
 
+// The main window's title, also the caption of its message boxes.
+inline constexpr const char* MAIN_WINDOW_TITLE = "Marzel 3.5a";
 // The main window's client area (the toolbar, the board, the panel and the
 // status bar), or null while there is no main window.
 QWidget* mainClient();

@@ -16,7 +16,7 @@
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "resources/image_table.h"
-#include "ui/commands/command_table.h"
+#include "ui/common/layer_hooks.h"
 #include "ui/common/own_images.h"
 #include "ui/common/setup_tools_hooks.h"
 #include "ui/common/ui_resources.h"
@@ -125,7 +125,7 @@ void closing(QDialog* dialog, QEvent* event) {
     windows.setup_tools = nullptr;
     tools = ToolsWindow();
     setupTools = SetupTools();
-    updateCommandStates();
+    layerHooks.commandStatesChanged();
     // Play was held while a tool edited the board: it goes on from there.
     if (editing && !turnMessageQueued())
         resumeTurn(false);
@@ -220,7 +220,7 @@ void SELECTION_OUTILS() {
     dialog->show();
     if (QAbstractButton* focus = control(game.side_to_move == WHITE ? TOOL_PLAY_WHITE : TOOL_PLAY_BLACK))
         focus->setFocus();
-    updateCommandStates();
+    layerHooks.commandStatesChanged();
 }
 
 const QCursor& toolCursor(ToolCursor which) {

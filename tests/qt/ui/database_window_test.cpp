@@ -32,7 +32,7 @@
 #include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
 #include "ui/database/database_window.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/board_control.h"
 #include "board/rules.h"

@@ -145,6 +145,18 @@ TEST_F(StoredOptions, SavingBelowLevelFiveWritesEverythingInTheStoreForm)
     EXPECT_EQ(rect.right, 700);
 }
 
+TEST_F(StoredOptions, TheMasterLevelAndItsTimePerMoveAreKept)
+{
+    options.level = LEVEL_MASTER;
+    options.move_time = 45;
+    saveOptions({});
+    resetOptions();
+    StoreRect rect;
+    loadOptions(rect);
+    EXPECT_EQ(options.level, LEVEL_MASTER);
+    EXPECT_EQ(options.move_time, 45);
+}
+
 TEST_F(StoredOptions, QuittingAtLevelFiveOrSixLeavesTheStoredOptionsUnchanged)
 {
     for (int level : {5, 6}) {

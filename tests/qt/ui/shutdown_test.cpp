@@ -14,7 +14,7 @@
 #include "platform/window_class.h"
 #include "program_fixture.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"

@@ -6,8 +6,6 @@
 
 #include <QMainWindow>
 
-inline constexpr const char* MAIN_WINDOW_TITLE = "Marzel 3.5a";
-
 class F_MARZEL final : public QMainWindow {
 public:
     explicit F_MARZEL(QWidget* parent = nullptr);
