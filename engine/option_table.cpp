@@ -33,6 +33,8 @@ constexpr OptionRow OPTIONS[] = {
     {"Sync",             &Options::sync,              0, 1,            "Sync",     17,      0,                     0},
     {"Format",           &Options::format,            0, 1,            "Format",   18,      0,                     0},
     {"move_delay",       &Options::move_delay,        0, 10,           "Tempo",    NO_FLAG, DLG_LIRE_OPTIONS,      1402},
+    {"table_size",       &Options::table_size,        0, 1024,         "TableSize", NO_FLAG, 0,                     0},
+    {"confidence",       &Options::confidence,        0, 99,           "Confidence", NO_FLAG, 0,                    0},
     {"exact_depth",      &Options::exact_depth,       0, DEPTH_LIMIT,  nullptr,    NO_FLAG, DLG_LIRE_OPT_ETUDE,    1805},
     {"wld_depth",        &Options::wld_depth,         0, DEPTH_LIMIT,  nullptr,    NO_FLAG, DLG_LIRE_OPT_ETUDE,    1802},
     {"midgame_depth",    &Options::midgame_depth,     0, DEPTH_LIMIT,  nullptr,    NO_FLAG, DLG_LIRE_OPT_ETUDE,    1800},
