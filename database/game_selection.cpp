@@ -41,6 +41,14 @@ bool appendGame(GameSelection& selection, const DatabaseGameHeader& header,
     return true;
 }
 
+void truncateSelection(GameSelection& selection, int count)
+{
+    if (count < 0 || count >= gameCount(selection))
+        return;
+    selection.games.resize(static_cast<std::size_t>(count));
+    selection.chunks.resize((static_cast<std::size_t>(count) + SELECTION_GROWTH - 1) / SELECTION_GROWTH);
+}
+
 void sortSelectionPlain(GameSelection& selection)
 {
     const std::size_t length = static_cast<std::size_t>(selection.moves_kept);

@@ -62,6 +62,10 @@ void resetSelection(GameSelection& selection, int moves_kept);
 bool appendGame(GameSelection& selection, const DatabaseGameHeader& header,
                 const std::uint8_t* squares);
 
+// Keeps the first `count` games and forgets the rest (with the chunks only
+// they used), so that appending carries on from there.
+void truncateSelection(GameSelection& selection, int count);
+
 // Orders the games by their first L move bytes, unsigned, first difference
 // deciding; a game that ends sorts before its continuations. The games of
 // equal moves come in no particular order.

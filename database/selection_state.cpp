@@ -2,6 +2,12 @@
 
 #include "database/wthor_games.h"
 
+namespace {
+
+constexpr int DATABASE_MALFORMED = 9;
+
+}  // namespace
+
 int openCollection(const std::string& directory, SelectionState& state)
 {
     state.year_count = scanYears(directory, state.years);
@@ -35,10 +41,14 @@ int loadSelectedYears(const std::string& directory, SelectionState& state, int m
             continue;
         if (progress)
             progress(state.years[i].year, gameCount(state.games));
-        int header_year = state.years[i].year;
-        code = loadYear(directory, state.years[i].year, state.games, state.filter, &header_year);
-        if (header_year != state.years[i].year) {
-            state.skipped.push_back({yearFileName(state.years[i].year), header_year});
+        const int year = state.years[i].year;
+        const int before = gameCount(state.games);
+        int header_year = year;
+        code = loadYear(directory, year, state.games, state.filter, &header_year);
+        if (code == DATABASE_MALFORMED) {
+            truncateSelection(state.games, before);
+            state.skipped.push_back({yearFileName(year), header_year,
+                                     header_year == year ? SkipReason::UNREADABLE : SkipReason::OTHER_YEAR});
             code = 0;
         }
         if (progress)

@@ -11,10 +11,14 @@
 #include "database/wthor_names.h"
 #include "database/wthor_years.h"
 
-// A year file left out because its header names another year.
+// A year file left out: its header names another year, or it cannot be
+// read whole (a short header or record, a file gone or not a regular file).
+enum class SkipReason { OTHER_YEAR, UNREADABLE };
+
 struct SkippedYear {
     std::string file;  // "wth_1990.wtb"
-    int header_year;
+    int header_year;   // the year its header names (OTHER_YEAR)
+    SkipReason reason = SkipReason::OTHER_YEAR;
 };
 
 struct SelectionState {
@@ -35,10 +39,11 @@ int openCollection(const std::string& directory, SelectionState& state);
 
 // Frees the games and loads the selected years (all of them, marked
 // selected, when none is) in increasing order with the filter, keeping
-// `moves_kept` moves, then sorts the games. A year file whose header names
-// another year is skipped and listed in `skipped`, for the caller to warn
-// about; the years after it still load. Stops at the first year that fails
-// otherwise and returns its code; the games loaded before it stay. `progress`,
+// `moves_kept` moves, then sorts the games. A year file that cannot be read
+// whole or whose header names another year is skipped (none of its games
+// kept) and listed in `skipped`, for the caller to warn about; the other
+// years still load. Only running out of memory stops the loading: it returns
+// 4, the games loaded before it staying. `progress`,
 // when given, hears each year before and after it is read, with the running
 // count of games.
 int loadSelectedYears(const std::string& directory, SelectionState& state, int moves_kept,

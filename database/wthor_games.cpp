@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "board/regular_file.h"
 #include "database/wthor_header.h"
 #include "database/wthor_years.h"
+#include "files/regular_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <system_error>
 
-#include "board/regular_file.h"
+#include "files/regular_file.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <new>
 
-#include "board/regular_file.h"
 #include "database/wthor_header.h"
+#include "files/regular_file.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "board/regular_file.h"
 #include "database/wthor_header.h"
+#include "files/regular_file.h"
 
 std::string yearFileName(int year)
 {

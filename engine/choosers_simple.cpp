@@ -7,7 +7,7 @@
 #include "board/search_board.h"
 #include "engine/engine_hooks.h"
 #include "engine/report.h"
-#include "game/session_state.h"
+#include "engine/session_state.h"
 
 int playGreedy()
 {

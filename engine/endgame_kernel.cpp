@@ -5,14 +5,15 @@
 #include <cstdint>
 
 #include "board/search_board.h"
-#include "engine/endgame_masks.h"
+#include "board/disc_masks.h"
+#include "engine/endgame_parallel.h"
 #include "engine/endgame_search.h"
 #include "engine/endgame_table.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
 #include "engine/report.h"
 
-using namespace endgame_masks;
+using namespace disc_masks;
 
 namespace {
 
@@ -49,12 +50,17 @@ constexpr std::array<Bits, 16> QUADRANT_SQUARES = buildQuadrantSquares();
 // before any is searched.
 constexpr int ETC_EMPTIES = 10;
 
-struct Move {
-    Bits flips;
-    Bits replies;
-    int bit;
-    int key;
-};
+using Move = KernelMove;
+
+// Nodes of this thread's kernel searches, added to searchNodeCount by the
+// test that ran them.
+thread_local std::uint64_t kernelNodes = 0;
+
+// From this many empties up a node shares its moves after the first with
+// the idle workers, and a search under a split point asks whether it is
+// still wanted.
+constexpr int SPLIT_EMPTIES = 12;
+constexpr int ABANDON_CHECK_EMPTIES = 9;
 
 #define KERNEL_ISA baseline
 #define KERNEL_CODE
@@ -99,10 +105,20 @@ bool kernelTest(int x, int n, Search search)
         parity ^= quadrantBit(std::countr_zero(empty));
     // The root side needs a difference of at least T, its opponent one above -T.
     const int alpha = isRootSide(x) ? endgameThreshold - 1 : -endgameThreshold;
-    return search(own, other, alpha, n, parity) > alpha;
+    const bool reached = search(own, other, alpha, n, parity) > alpha;
+    searchNodeCount += kernelNodes + takeWorkerNodes();
+    kernelNodes = 0;
+    return reached;
 }
 
 }  // namespace
+
+std::uint64_t takeThreadNodes()
+{
+    const std::uint64_t nodes = kernelNodes;
+    kernelNodes = 0;
+    return nodes;
+}
 
 bool endgameKernelTest(int x, int n) { return kernelTest(x, n, chosenSearch()); }
 

@@ -1,5 +1,5 @@
-// The endgame solver's test at 14 empties and below: a null-window search on
-// masks that returns bounds on the final difference. From 6 empties up it
+// The endgame solver's test at 14 empties and below (with workers, wherever
+// the stored tree ends): a null-window search on masks that returns bounds on the final difference. From 6 empties up it
 // tries the moves by the opponent's replies (fewest first; from 7 up, where
 // it keeps bounds in the endgame table, the table's move before them) and
 // cuts where the stable discs already decide; nearer the end it tries the
@@ -13,7 +13,7 @@
 // population count and bit manipulation instructions (popcnt, BMI1 and
 // BMI2); the first call chooses the build the processor runs.
 //
-// x to move with 2 <= n <= 14 empties on searchBoard, which stays untouched:
+// x to move with n >= 2 empties on searchBoard, which stays untouched:
 // true when x reaches its goal against endgameThreshold.
 bool endgameKernelTest(int x, int n);
 // The same with the baseline build whatever the processor (for the tests:

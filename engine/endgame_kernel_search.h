@@ -1,7 +1,7 @@
 // The kernel's search, included twice by endgame_kernel.cpp: once for
 // baseline x86-64 and once for processors with the population count and the
 // bit manipulation instructions, each in its own namespace (KERNEL_ISA) with
-// its functions marked KERNEL_CODE. The helpers of endgame_masks.h are
+// its functions marked KERNEL_CODE. The helpers of disc_masks.h are
 // inlined into both; no header guard, by design.
 
 namespace KERNEL_ISA {
@@ -22,7 +22,7 @@ KERNEL_CODE inline int stabilityCeiling(Bits own, Bits other, int alpha)
 // is not made. Own holds 63 - o discs.
 KERNEL_CODE inline int lastSquare(Bits own, Bits other, int alpha, int b)
 {
-    ++searchNodeCount;
+    ++kernelNodes;
     const int o = discCount(other);
     if (const int flips = lastFlipCount(own, b))
         return 64 - 2 * o + 2 * flips;
@@ -36,7 +36,7 @@ KERNEL_CODE inline int lastSquare(Bits own, Bits other, int alpha, int b)
 // Two squares left, bits a then b.
 KERNEL_CODE int lastTwo(Bits own, Bits other, int alpha, int a, int b, bool passed)
 {
-    ++searchNodeCount;
+    ++kernelNodes;
     int best = -65;
     if (NEIGHBOURS[static_cast<std::size_t>(a)] & other) {
         if (const Bits flips = flipsAlongLines(own, other, a); flips) {
@@ -67,7 +67,7 @@ KERNEL_CODE int shallow(Bits own, Bits other, int alpha, int n, int parity, bool
         const int first = std::countr_zero(empty);
         return lastTwo(own, other, alpha, first, std::countr_zero(empty & (empty - 1)), passed);
     }
-    ++searchNodeCount;
+    ++kernelNodes;
     if (n >= STABILITY_EMPTIES) {
         if (const int ceiling = stabilityCeiling(own, other, alpha); ceiling <= alpha)
             return ceiling;
@@ -142,10 +142,37 @@ KERNEL_CODE int tableCut(Bits own, const Move* list, int count, int alpha, Bits 
     return alpha;
 }
 
+KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int parity, bool passed);
+
+KERNEL_CODE int searchMove(Bits own, Bits other, const Move& move, int alpha, int n, int parity)
+{
+    const Bits nextOwn = other & ~move.flips;
+    const Bits nextOther = own | move.flips | bitAt(move.bit);
+    const int nextParity = parity ^ quadrantBit(move.bit);
+    return n - 1 >= ORDERED_EMPTIES ? -ordered(nextOwn, nextOther, move.replies, -alpha - 1, n - 1, nextParity, false)
+                                    : -shallow(nextOwn, nextOther, -alpha - 1, n - 1, nextParity, false);
+}
+
+KERNEL_CODE int searchSplitMove(const SplitPoint& split, const KernelMove& move)
+{
+    return searchMove(split.own, split.other, move, split.alpha, split.n, split.parity);
+}
+
+// The moves after the first, shared with the idle workers.
+KERNEL_CODE void shareMoves(Bits own, Bits other, const Move* list, int count, int alpha, int n, int parity,
+                            int& best, int& bestBit)
+{
+    SplitPoint split{own, other, alpha, n, parity, list, count, &searchSplitMove, nullptr, {1}, {0}, {false}, {0}};
+    searchSplit(split, best, bestBit);
+}
+
 // moves: own's legal moves.
 KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int parity, bool passed)
 {
-    ++searchNodeCount;
+    ++kernelNodes;
+    const bool checked = n >= ABANDON_CHECK_EMPTIES && activeSplit;
+    if (checked && splitAbandoned())
+        return alpha;
     if (const int ceiling = stabilityCeiling(own, other, alpha); ceiling <= alpha)
         return ceiling;
     const bool kept = n >= TABLE_EMPTIES;
@@ -161,7 +188,7 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
             return finalScore(own, n);
         return -ordered(other, own, legalMoves(other, own), -alpha - 1, n, parity, true);
     }
-    if (n > POLLED_EMPTIES)
+    if (n > POLLED_EMPTIES && onSearchThread)
         engineHooks.pollDuringSearch();
     Move list[MOST_MOVES];
     const int count = orderedMoves(own, other, moves, bounds.move, n - 1 >= TABLE_EMPTIES, list);
@@ -173,17 +200,20 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
     int bestBit = -1;
     for (int k = 0; k < count; ++k) {
         const Move& move = list[k];
-        const Bits nextOwn = other & ~move.flips;
-        const Bits nextOther = own | move.flips | bitAt(move.bit);
-        const int nextParity = parity ^ quadrantBit(move.bit);
-        const int score = n - 1 >= ORDERED_EMPTIES
-                              ? -ordered(nextOwn, nextOther, move.replies, -alpha - 1, n - 1, nextParity, false)
-                              : -shallow(nextOwn, nextOther, -alpha - 1, n - 1, nextParity, false);
+        const int score = searchMove(own, other, move, alpha, n, parity);
+        if (checked && splitAbandoned())
+            return alpha;
         if (score > best) {
             best = score;
             bestBit = move.bit;
             if (score > alpha)
                 break;
+        }
+        if (k == 0 && count > 1 && n >= SPLIT_EMPTIES && endgameHelpers > 0) {
+            shareMoves(own, other, list, count, alpha, n, parity, best, bestBit);
+            if (splitAbandoned())
+                return alpha;
+            break;
         }
     }
     if (kept)

@@ -6,6 +6,7 @@
 #include "board/search_board.h"
 #include "board/square_priority_calc.h"
 #include "board/stable_edges.h"
+#include "engine/endgame_parallel.h"
 #include "engine/endgame_search.h"
 #include "engine/endgame_small.h"
 #include "engine/endgame_table.h"
@@ -13,9 +14,9 @@
 #include "engine/midgame_search.h"
 #include "engine/options.h"
 #include "engine/report.h"
+#include "engine/session_state.h"
 #include "engine/time_allocation.h"
 #include "engine/tree_arena.h"
-#include "game/session_state.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ int solveExact(int moveNumber)
     const bool small = empties <= SMALL_SOLVER_LIMIT;
     endgameThreshold = 0;
     startEndgameTable();
+    const EndgameWorkers workers(options.threads, empties);
     const int theirs = countDiscs(searchBoard, other);
     int goodMoves = 0;
     if (small) {
@@ -206,6 +208,7 @@ int solveWld(int moveNumber)
     const bool firstDrawEnds = firstWinEnds && options.draw_is_enough;
     orderingPasses(moveNumber);
     startEndgameTable();
+    const EndgameWorkers workers(options.threads, empties);
     engineReport.grow_tree = 0;
     const int theirs = countDiscs(searchBoard, other);
     const int count = engineReport.candidate_count;

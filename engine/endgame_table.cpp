@@ -1,6 +1,8 @@
 #include "engine/endgame_table.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <memory>
 #include <span>
@@ -9,7 +11,7 @@
 #include <sys/mman.h>
 #endif
 
-using endgame_masks::Bits;
+using disc_masks::Bits;
 
 namespace {
 
@@ -17,9 +19,8 @@ namespace {
 // more empties, the second takes whatever comes.
 constexpr int BUCKET_BITS = 19;
 
-struct Entry {
-    Bits own;
-    Bits other;
+// An entry's bounds, packed into one word.
+struct Data {
     std::uint32_t root;  // the root the bounds belong to; 0 for none
     std::int8_t lower;
     std::int8_t upper;
@@ -27,10 +28,53 @@ struct Entry {
     std::uint8_t empties;
 };
 
+// The position is kept xored with the data word: the workers of a parallel
+// search read and write entries without locks, and an entry torn between two
+// writes then fails to match any position instead of giving wrong bounds.
+struct Entry {
+    std::uint64_t own;
+    std::uint64_t other;
+    std::uint64_t data;
+};
+
 struct Bucket {
     Entry deeper;
     Entry recent;
 };
+
+std::uint64_t load(const std::uint64_t& word)
+{
+    return std::atomic_ref<const std::uint64_t>(word).load(std::memory_order_relaxed);
+}
+
+void save(std::uint64_t& word, std::uint64_t value)
+{
+    std::atomic_ref<std::uint64_t>(word).store(value, std::memory_order_relaxed);
+}
+
+std::uint64_t packed(const Data& data) { return std::bit_cast<std::uint64_t>(data); }
+Data unpacked(std::uint64_t word) { return std::bit_cast<Data>(word); }
+
+// The entry as it is now: its position and bounds, read once.
+struct Seen {
+    Bits own;
+    Bits other;
+    Data data;
+};
+
+Seen seen(const Entry& entry)
+{
+    const std::uint64_t data = load(entry.data);
+    return {load(entry.own) ^ data, load(entry.other) ^ data, unpacked(data)};
+}
+
+void write(Entry& entry, Bits own, Bits other, const Data& data)
+{
+    const std::uint64_t word = packed(data);
+    save(entry.own, own ^ word);
+    save(entry.other, other ^ word);
+    save(entry.data, word);
+}
 
 // The table sits on large pages where the system offers them: on 4 KiB
 // pages nearly every look-up also missed the address cache.
@@ -66,25 +110,23 @@ Bucket& bucketOf(Bits own, Bits other)
     return table[static_cast<std::size_t>(mixed >> (64 - BUCKET_BITS))];
 }
 
-bool holds(const Entry& entry, Bits own, Bits other)
+bool holds(const Seen& entry, Bits own, Bits other)
 {
-    return entry.root == currentRoot && entry.own == own && entry.other == other;
+    return entry.data.root == currentRoot && entry.own == own && entry.other == other;
 }
 
-void tighten(Entry& entry, int alpha, int score, int move)
+Data tightened(Data data, int alpha, int score, int move)
 {
     if (score > alpha) {
-        entry.lower = static_cast<std::int8_t>(std::max<int>(entry.lower, score));
-        entry.move = static_cast<std::int8_t>(move);
+        data.lower = static_cast<std::int8_t>(std::max<int>(data.lower, score));
+        data.move = static_cast<std::int8_t>(move);
     } else {
-        entry.upper = static_cast<std::int8_t>(std::min<int>(entry.upper, score));
+        data.upper = static_cast<std::int8_t>(std::min<int>(data.upper, score));
     }
+    return data;
 }
 
-Entry fresh(Bits own, Bits other, int n)
-{
-    return Entry{own, other, currentRoot, -64, 64, -1, static_cast<std::uint8_t>(n)};
-}
+Data fresh(int n) { return Data{currentRoot, -64, 64, -1, static_cast<std::uint8_t>(n)}; }
 
 }  // namespace
 
@@ -109,13 +151,14 @@ bool findEndgameBounds(Bits own, Bits other, EndgameBounds& found)
     if (table.empty())
         return false;
     const Bucket& bucket = bucketOf(own, other);
-    const Entry* entry = holds(bucket.deeper, own, other)   ? &bucket.deeper
-                         : holds(bucket.recent, own, other) ? &bucket.recent
-                                                            : nullptr;
-    if (!entry)
-        return false;
-    found = {entry->lower, entry->upper, entry->move};
-    return true;
+    for (const Entry* entry : {&bucket.deeper, &bucket.recent}) {
+        const Seen now = seen(*entry);
+        if (holds(now, own, other)) {
+            found = {now.data.lower, now.data.upper, now.data.move};
+            return true;
+        }
+    }
+    return false;
 }
 
 void storeEndgameBound(Bits own, Bits other, int n, int alpha, int score, int move)
@@ -123,17 +166,18 @@ void storeEndgameBound(Bits own, Bits other, int n, int alpha, int score, int mo
     if (table.empty())
         return;
     Bucket& bucket = bucketOf(own, other);
-    if (holds(bucket.deeper, own, other)) {
-        tighten(bucket.deeper, alpha, score, move);
+    const Seen deeper = seen(bucket.deeper);
+    if (holds(deeper, own, other)) {
+        write(bucket.deeper, own, other, tightened(deeper.data, alpha, score, move));
         return;
     }
-    if (holds(bucket.recent, own, other)) {
-        tighten(bucket.recent, alpha, score, move);
+    const Seen recent = seen(bucket.recent);
+    if (holds(recent, own, other)) {
+        write(bucket.recent, own, other, tightened(recent.data, alpha, score, move));
         return;
     }
-    Entry& slot = bucket.deeper.root != currentRoot || bucket.deeper.empties <= n ? bucket.deeper : bucket.recent;
-    if (&slot == &bucket.deeper && bucket.deeper.root == currentRoot)
-        bucket.recent = bucket.deeper;
-    slot = fresh(own, other, n);
-    tighten(slot, alpha, score, move);
+    const bool replaceDeeper = deeper.data.root != currentRoot || deeper.data.empties <= n;
+    if (replaceDeeper && deeper.data.root == currentRoot)
+        write(bucket.recent, deeper.own, deeper.other, deeper.data);
+    write(replaceDeeper ? bucket.deeper : bucket.recent, own, other, tightened(fresh(n), alpha, score, move));
 }

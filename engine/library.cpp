@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <span>
 
-#include "board/regular_file.h"
 #include "board/rules.h"
 #include "board/search_board.h"
 #include "engine/engine_hooks.h"
@@ -15,9 +14,10 @@
 #include "engine/opening_book.h"
 #include "engine/options.h"
 #include "engine/report.h"
+#include "engine/session_state.h"
 #include "engine/symmetry_tables.h"
 #include "engine/tree_arena.h"
-#include "game/session_state.h"
+#include "files/regular_file.h"
 
 LibrarySection librarySection;
 std::string library_fallback_folder;

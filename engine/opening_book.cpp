@@ -5,8 +5,8 @@
 
 #include "board/rules.h"
 #include "engine/report.h"
+#include "engine/session_state.h"
 #include "engine/symmetry_tables.h"
-#include "game/session_state.h"
 
 namespace {
 

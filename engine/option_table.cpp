@@ -33,9 +33,19 @@ constexpr OptionRow OPTIONS[] = {
     {"Sync",             &Options::sync,              0, 1,            "Sync",     17,      0,                     0},
     {"Format",           &Options::format,            0, 1,            "Format",   18,      0,                     0},
     {"move_delay",       &Options::move_delay,        0, 10,           "Tempo",    NO_FLAG, DLG_LIRE_OPTIONS,      1402},
+    {"table_size",       &Options::table_size,        0, 1024,         "TableSize", NO_FLAG, 0,                     0},
+    {"confidence",       &Options::confidence,        0, 99,           "Confidence", NO_FLAG, 0,                    0},
     {"exact_depth",      &Options::exact_depth,       0, DEPTH_LIMIT,  nullptr,    NO_FLAG, DLG_LIRE_OPT_ETUDE,    1805},
     {"wld_depth",        &Options::wld_depth,         0, DEPTH_LIMIT,  nullptr,    NO_FLAG, DLG_LIRE_OPT_ETUDE,    1802},
     {"midgame_depth",    &Options::midgame_depth,     0, DEPTH_LIMIT,  nullptr,    NO_FLAG, DLG_LIRE_OPT_ETUDE,    1800},
+    {"threads",          &Options::threads,           1, 16,           "Threads",  NO_FLAG, 0,                     0},
+    {"show_legal_moves", &Options::show_legal_moves,  0, 1,            "LegalMoves",  NO_FLAG, 0,              0},
+    {"show_last_move",   &Options::show_last_move,    0, 1,            "LastMove",    NO_FLAG, 0,              0},
+    {"show_hint",        &Options::show_hint,         0, 1,            "HintOnBoard", NO_FLAG, 0,              0},
+    {"show_values",      &Options::show_values,       0, 1,            "Values",      NO_FLAG, 0,              0},
+    {"board_look",       &Options::board_look,        0, 1,            "Look",        NO_FLAG, 0,              0},
+    {"sound",            &Options::sound,             0, 1,            "Sound",       NO_FLAG, 0,              0},
+    {"move_time",        &Options::move_time,         1, 600,          "MoveTime", NO_FLAG, DLG_LIRE_OPT_MAITRE,   2600},
 };
 // clang-format on
 

@@ -4,7 +4,7 @@
 
 #include "engine/engine_hooks.h"
 #include "engine/options.h"
-#include "game/session_state.h"
+#include "engine/session_state.h"
 
 std::int32_t allotment[3] = {-1, -1, -1};
 std::uint32_t budgetStart = 0;

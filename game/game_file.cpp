@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "board/atomic_file.h"
-#include "board/regular_file.h"
+#include "files/atomic_file.h"
 #include "board/rules.h"
 #include "engine/option_table.h"
 #include "engine/options.h"
 #include "engine/report.h"
+#include "files/regular_file.h"
 #include "game/session.h"
 
 // Image layout. Multi-byte fields are in the writer's byte order; byte 148

@@ -51,6 +51,8 @@ struct SearchScope {
         options.variety = 0;
         options.use_library = 0;
         options.track = 0;
+        // One thread: a parallel solver may settle ties between best moves otherwise from run to run.
+        options.threads = 1;
     }
     ~SearchScope()
     {

@@ -62,13 +62,15 @@ int makeRoomForResult(ScoreTable& table, int discs, int level)
 
 void setScoreEntry(ScoreEntry& entry, std::string_view name, int level, int discs, std::string_view date)
 {
-    entry = ScoreEntry{};
+    // The name and the date may be the entry's own fields: copied before it is cleared.
     const std::string kept = utf8Prefix(name, SCORE_NAME_SIZE - 1);
+    const std::string day(date);
+    entry = ScoreEntry{};
     std::memcpy(entry.name, kept.data(), kept.size());
     entry.level = static_cast<std::uint8_t>(level);
     entry.discs = static_cast<std::int8_t>(discs);
-    if (date.size() < SCORE_DATE_SIZE)
-        std::memcpy(entry.date, date.data(), date.size());
+    if (day.size() < SCORE_DATE_SIZE)
+        std::memcpy(entry.date, day.data(), day.size());
 }
 
 int scoreCount(const ScoreTable& table)

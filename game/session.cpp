@@ -369,6 +369,12 @@ int loadMoveList(const MoveListRecord& list)
     return 0;
 }
 
+bool opensWithLegalMove(const MoveListRecord& list)
+{
+    const Square s = list.moves[0];
+    return isPlayableSquare(s) && isLegalMove(INITIAL_POSITION, s, game.first_to_move);
+}
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

@@ -1,4 +1,4 @@
-// The operations on the one game in memory (game/session_state.h): new game,
+// The operations on the one game in memory (engine/session_state.h): new game,
 // moves, take back, replay, symmetries and the final score.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 #include "board/position.h"
 #include "engine/report.h"
-#include "game/session_state.h"
+#include "engine/session_state.h"
 
 // Resets the game to the start position and clears the record and the
 // engine's report; builds the engine's tables on the first successful call.
@@ -29,6 +29,8 @@ int loadMoveList(const MoveListRecord& list);
 // c3"); the first pair that is not a square ends the list. The title is
 // empty.
 MoveListRecord parsePastedMoves(std::string_view text);
+// True when loadMoveList would play at least the list's first move.
+bool opensWithLegalMove(const MoveListRecord& list);
 // The moves played so far, "F5D6C3..." (at most 120 characters).
 std::string moveListText();
 

@@ -7,10 +7,24 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "files/regular_file.h"
 #include "install/installer_texts.h"
 #include "install/installer_state.h"
 
 namespace {
+
+// Files the registration reads (the user's mimeapps.list, the installed
+// icons) are small; anything that is not a regular file reads as absent.
+constexpr std::size_t READ_LIMIT = 1 << 20;
+
+bool readSmallFile(const QString& path, QByteArray& bytes)
+{
+    std::string text;
+    if (!readRegularFile(QFile::encodeName(path).toStdString(), text, READ_LIMIT))
+        return false;
+    bytes = QByteArray::fromStdString(text);
+    return true;
+}
 
 bool defaultDesktopTool(const QString& program, const QStringList& arguments)
 {
@@ -91,12 +105,11 @@ QString groupMenuText(const QString& group)
 
 void removeDefaultAssociation(const QString& mimeapps)
 {
-    QFile file(mimeapps);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readSmallFile(mimeapps, bytes))
         return;
     const QString entry = QLatin1String(DESKTOP_ID) + QStringLiteral(".desktop");
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    file.close();
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     bool changed = false;
     for (QString& line : lines) {
         if (!line.startsWith(QLatin1String(MIME_TYPE) + QLatin1Char('=')))
@@ -119,9 +132,9 @@ void removeDefaultAssociation(const QString& mimeapps)
 void installIcons(const QString& install_dir, const DesktopPaths& paths)
 {
     for (int i = 0; i < int(std::size(ICON_SIZES)); ++i) {
-        QFile source(QStringLiteral("%1/marzel-%2.png").arg(install_dir).arg(ICON_SIZES[i]));
-        if (source.open(QIODevice::ReadOnly))
-            writeFile(paths.icons[i], source.readAll());
+        QByteArray icon;
+        if (readSmallFile(QStringLiteral("%1/marzel-%2.png").arg(install_dir).arg(ICON_SIZES[i]), icon))
+            writeFile(paths.icons[i], icon);
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <cstdio>
 
 #include "install/install_window.h"
+#include "install/installer_lock.h"
 #include "install/installer_state.h"
 #include "install/installer_texts.h"
 #include "install/uninstall.h"
@@ -22,11 +22,27 @@ QString installerLockPath()
     return folder + QStringLiteral("/marzel-install.lock");
 }
 
-bool acquireInstallerLock(QLockFile& lock)
+namespace {
+
+// False, after telling the user why, when the lock cannot be taken.
+bool lockForThisRun(InstallerLock& lock)
 {
-    lock.setStaleLockTime(0);
-    return lock.tryLock(0);
+    const QString path = installerLockPath();
+    switch (takeInstallerLock(path.toStdString(), lock)) {
+    case LockResult::TAKEN: return true;
+    case LockResult::BUSY:
+        std::fprintf(stderr, "%s\n", installText(39).toLocal8Bit().constData());
+        installMessage(installText(39), 17, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    case LockResult::REFUSED: break;
+    }
+    const QString refused = installText(47, path);
+    std::fprintf(stderr, "%s\n", refused.toLocal8Bit().constData());
+    installMessage(refused, 17, MB_OK | MB_ICONERROR);
+    return false;
 }
+
+}  // namespace
 
 int runInstaller(int argc, char** argv)
 {
@@ -40,12 +56,9 @@ int runInstaller(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     const QString running_dir = QCoreApplication::applicationDirPath();
     // Installing and uninstalling never run at the same time either.
-    QLockFile lock(installerLockPath());
-    if (!acquireInstallerLock(lock)) {
-        std::fprintf(stderr, "%s\n", installText(39).toLocal8Bit().constData());
-        installMessage(installText(39), 17, MB_OK | MB_ICONEXCLAMATION);
+    InstallerLock lock;
+    if (!lockForThisRun(lock))
         return 1;
-    }
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() == 1 && arguments[0].compare(QStringLiteral("--uninstall"), Qt::CaseInsensitive) == 0)
         return uninstallMarzel(running_dir);

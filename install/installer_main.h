@@ -4,13 +4,8 @@
 
 #include <QString>
 
-class QLockFile;
-
 // The lock every running installer holds: marzel-install.lock in the user's
 // runtime folder (the temporary folder when there is none).
 QString installerLockPath();
-
-// Takes the lock; false (and the lock not held) when another installer runs.
-bool acquireInstallerLock(QLockFile& lock);
 
 int runInstaller(int argc, char** argv);

@@ -17,6 +17,7 @@ struct InstallerState {
     int language = 9;            // primary language id: 12 French, 9 English
     QString source_dir;          // the medium, ending with '/'
     QString install_dir;         // the target folder, without a final '/'
+    QString made_dir;            // the target folder when this run created it
     QString old_dir;             // where an earlier copy was found, or empty
     QString library_dir;         // the WTHOR folder, ending with '/'
     QString group;               // the menu group's name, empty for none

@@ -8,14 +8,17 @@
 #include <fstream>
 #include <vector>
 
-#include <fcntl.h>
 #include <unistd.h>
+
+#include "files/regular_file.h"
 
 namespace {
 
 constexpr char MAGIC[4] = {'M', 'Z', 'C', '\x1a'};
 constexpr std::uint8_t FORMAT = 1;
 constexpr std::size_t CHUNK = 1 << 16;
+// No file of the game comes near this; a larger source is refused.
+constexpr std::size_t MEDIUM_SOURCE_LIMIT = std::size_t(1) << 30;
 
 struct Descriptor {
     int fd;
@@ -58,11 +61,11 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size, int& write_er
 
 bool readWhole(const std::string& path, std::vector<unsigned char>& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string text;
+    if (!readRegularFile(path, text, MEDIUM_SOURCE_LIMIT))
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+    bytes.assign(text.begin(), text.end());
+    return true;
 }
 
 // Reads the header from an open descriptor, leaving it at the stream.
@@ -179,13 +182,13 @@ bool compressMediumFile(const std::string& source, const std::string& target, co
 
 bool readMediumHeader(const std::string& path, MediumHeader& header)
 {
-    Descriptor in{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    Descriptor in{openRegularFile(path.c_str())};
     return in.fd >= 0 && readHeader(in.fd, header);
 }
 
 ExpandResult expandMediumFile(const std::string& path, bool compressed, int out, int& write_errno)
 {
-    Descriptor in{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    Descriptor in{openRegularFile(path.c_str())};
     if (in.fd < 0)
         return ExpandResult::CANNOT_READ_SOURCE;
     if (!compressed)

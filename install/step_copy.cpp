@@ -1,6 +1,5 @@
 // STEP_COPY: the program's files copied into the installation folder, one by
 // one through the copy panel; the first failure stops the copy.
-#include <QDir>
 #include <QFile>
 
 #include "install/copy_list.h"
@@ -29,7 +28,7 @@ void discardOldCopy(const QString& name)
     if (!old.files.empty())
         writeManifest(old_dir, old);
     else if (QFile::remove(installer.old_dir + QLatin1Char('/') + QLatin1String(MANIFEST_FILE)))
-        QDir().rmdir(installer.old_dir);
+        removeRecordedFolders(old);
 }
 
 }  // namespace
@@ -49,6 +48,8 @@ void stepCopy()
     const std::string folder = installer.install_dir.toStdString();
     InstallManifest manifest;
     readManifest(folder, manifest);
+    if (installer.install_dir == installer.made_dir)
+        recordFolder(manifest, folder);
     bool ok = true;
     for (const InstallFileEntry& entry : files) {
         panelShowFile(installer.panel, entry.target, installText(entry.description), installer.source_dir,

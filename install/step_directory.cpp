@@ -38,12 +38,14 @@ void stepDirectory()
         endInstallation();
         return;
     }
+    const bool made = !QFileInfo::exists(target);
     if (!createPath(target)) {
         showError(7, true);
         endInstallation();
         return;
     }
     installer.install_dir = target;
+    installer.made_dir = made ? target : QString();
     installer.old_dir = earlier.path;
     installer.mode = MODE_NEW_KEEP;
     const bool old_elsewhere = !earlier.path.isEmpty() && QFileInfo(earlier.path) != QFileInfo(target)

@@ -14,11 +14,24 @@
 
 namespace {
 
-void removeInstalledFiles(const QString& folder)
+bool holdsManifest(const QString& folder)
 {
     InstallManifest manifest;
-    if (!readManifest(folder.toStdString(), manifest))
-        return;
+    return readManifest(folder.toStdString(), manifest);
+}
+
+// The stored path, unless it holds no manifest while the folder the
+// installer runs from does: a damaged path never stands for the installation.
+QString installedFolder(const InstallRecord& record, bool recorded, const QString& running_dir)
+{
+    if (!recorded || !QDir::isAbsolutePath(record.path))
+        return running_dir;
+    const QString stored = QDir::cleanPath(record.path);
+    return holdsManifest(stored) || !holdsManifest(running_dir) ? stored : running_dir;
+}
+
+void removeInstalledFiles(const QString& folder, const InstallManifest& manifest)
+{
     for (const ManifestEntry& file : manifest.files)
         QFile::remove(folder + QLatin1Char('/') + QString::fromStdString(file.name));
     QFile::remove(folder + QLatin1Char('/') + QLatin1String(MANIFEST_FILE));
@@ -40,14 +53,17 @@ int uninstallMarzel(const QString& running_dir)
     const bool recorded = readInstallKey(record);
     if (recorded && record.language != 0)
         setInstallLanguage(record.language);
-    const QString folder = recorded && QDir::isAbsolutePath(record.path) ? QDir::cleanPath(record.path) : running_dir;
+    const QString folder = installedFolder(record, recorded, running_dir);
     if (installMessage(installText(35), 34, MB_YESNO | MB_ICONQUESTION) != ID_YES)
         return 0;
+    InstallManifest manifest;
+    const bool listed = readManifest(folder.toStdString(), manifest);
     unregisterDesktop(folder);
-    removeInstalledFiles(folder);
+    if (listed)
+        removeInstalledFiles(folder, manifest);
     deleteKey(SettingsRoot::MACHINE, KEY_PROGRAM);
     removeEmptyHives();
-    QDir().rmdir(folder);
+    removeRecordedFolders(manifest);
     if (installMessage(installText(38), 34, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == ID_YES)
         deleteKey(SettingsRoot::USER, KEY_PROGRAM);
     installMessage(installText(36), 34, MB_OK | MB_ICONINFORMATION);

@@ -1,5 +1,5 @@
 // marzel-install --uninstall: asks, then removes the files the install
-// manifest lists (and the folder when that empties it), the desktop
+// manifest lists (then the folders it records as created, when empty), the desktop
 // registration and the installation's keys; the user's own settings and
 // score table only when the user asks for it (the default keeps them).
 #pragma once

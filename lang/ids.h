@@ -120,6 +120,14 @@ inline constexpr int TEXT_SHEET_ILLEGAL = 97;
 inline constexpr int TEXT_FILE_NO_FOLDER = 98;
 inline constexpr int TEXT_FILE_NOT_ALLOWED = 99;
 inline constexpr int TEXT_FILE_DISK_FULL = 100;
+// Pasted text that holds no playable first move: the game stays.
+inline constexpr int TEXT_PASTE_NO_MOVE = 105;
+// Added to the missing-database report: where the folder is chosen.
+inline constexpr int TEXT_DATABASE_FOLDER_HINT = 106;
+// After a language is chosen in the Options menu.
+inline constexpr int TEXT_LANGUAGE_NEXT_START = 107;
+// The module's own language ("en", "fr"): message-box buttons and Qt's translations follow it.
+inline constexpr int TEXT_MODULE_LANGUAGE = 108;
 // File name of the localised help.
 inline constexpr int TEXT_HELP_FILE = 112;
 
@@ -141,6 +149,8 @@ inline constexpr int TEXT_SCORE_LINE = 125;  // (white, black)
 inline constexpr int TEXT_LISTING_HEADINGS = 126;
 inline constexpr int TEXT_LISTING_CANDIDATE_HEADINGS = 127;
 inline constexpr int TEXT_LISTING_MOVE_LIST = 128;
+// The master level's weights could not be read.
+inline constexpr int TEXT_MASTER_UNAVAILABLE = 129;
 
 // Library content dialog: column headings 144..147; 148..151 take one integer.
 inline constexpr int TEXT_LIBRARY_COLUMN_FIRST = 144;
@@ -151,6 +161,8 @@ inline constexpr int TEXT_LIBRARY_GAMES = 150;
 inline constexpr int TEXT_LIBRARY_OPENINGS = 151;
 // The database folder could not be kept in the settings store.
 inline constexpr int TEXT_LIBRARY_PATH_NOT_STORED = 152;
+// Heads the names of the year files the database left out.
+inline constexpr int TEXT_DATABASE_YEARS_SKIPPED = 153;
 
 // Database window statistics headings 160..164, game list headings 176..181.
 inline constexpr int TEXT_STATISTICS_COLUMN_FIRST = 160;
@@ -216,9 +228,20 @@ inline constexpr int CMD_LEVEL_3 = 103;
 inline constexpr int CMD_LEVEL_4 = 104;
 inline constexpr int CMD_LEVEL_5 = 105;
 inline constexpr int CMD_LEVEL_6 = 106;
+inline constexpr int CMD_LEVEL_7 = 107;
 
 // Position 2.
 inline constexpr int CMD_OPTIONS = 200;
+// The language module for the next start (Options > Language).
+inline constexpr int CMD_LANGUAGE_ENGLISH = 201;
+inline constexpr int CMD_LANGUAGE_FRENCH = 202;
+inline constexpr int CMD_SHOW_LEGAL_MOVES = 210;
+inline constexpr int CMD_SHOW_LAST_MOVE = 211;
+inline constexpr int CMD_SHOW_HINT = 212;
+inline constexpr int CMD_SHOW_VALUES = 213;
+inline constexpr int CMD_LOOK_CLASSIC = 214;
+inline constexpr int CMD_LOOK_WOOD = 215;
+inline constexpr int CMD_SOUND = 216;
 
 // Position 3.
 inline constexpr int CMD_COPY = 300;
@@ -287,6 +310,7 @@ inline constexpr int DLG_CONTENU_BIBLIO = 20;
 inline constexpr int DLG_LIRE_OPTIONS_PARTIES = 21;
 inline constexpr int DLG_LISTER_PARTIES = 22;
 inline constexpr int DLG_GAME_ENTRY = 23;
+inline constexpr int DLG_LIRE_OPT_MAITRE = 24;
 
 // Controls of the about box: the three pieces of the about text.
 inline constexpr int ID_ABOUT_LINE_1 = 1000;
@@ -343,8 +367,8 @@ inline constexpr int STRING_IDS[] = {
     66, 67, 68, 69, 70, 72, 73, 74, 75,
     76, 77, 78, 79, 80, 81, 82, 83, 84, 85,
     86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100,
-    112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
-    144, 145, 146, 147, 148, 149, 150, 151, 152,
+    112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
+    144, 145, 146, 147, 148, 149, 150, 151, 152, 153,
     160, 161, 162, 163, 164,
     176, 177, 178, 179, 180, 181,
     192, 193, 194, 195, 196,
@@ -372,8 +396,8 @@ inline constexpr FormatText FORMAT_TEXTS[] = {
 // Every command each menu must carry.
 inline constexpr int PRINCIPAL_COMMANDS[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
-    100, 101, 102, 103, 104, 105, 106,
-    200,
+    100, 101, 102, 103, 104, 105, 106, 107,
+    200, 201, 202, 210, 211, 212, 213, 214, 215, 216,
     300, 301, 302, 303, 304, 305, 306, 307,
     400, 401, 402, 403,
     500, 501, 502, 503, 504,
@@ -385,4 +409,4 @@ inline constexpr int PARTIES_COMMANDS[] = {
     700, 709, 701, 702, 303, 304, 305, 703, 704, 705, 706, 707, 708,
 };
 
-inline constexpr int DIALOG_IDS[] = {9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23};
+inline constexpr int DIALOG_IDS[] = {9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24};

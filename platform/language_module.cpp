@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -209,6 +210,24 @@ void collectCommands(const std::vector<MenuNode>& nodes, std::vector<int>& ids)
 QString defaultLanguageModulePath()
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(LANGUAGE_MODULE_FILE);
+}
+
+QString chooseLanguageModule(const QString& folder, const QString& stored, const QString& localeName)
+{
+    const QDir dir(folder);
+    const auto module = [&](const QString& letter) {
+        return dir.filePath(QStringLiteral("Marzel_%1.rcc").arg(letter));
+    };
+    if ((stored == QLatin1String("E") || stored == QLatin1String("F")) && QFileInfo(module(stored)).isFile())
+        return module(stored);
+    if (QFileInfo(module(QStringLiteral("E"))).isFile() && QFileInfo(module(QStringLiteral("F"))).isFile())
+        return module(localeName.startsWith(QLatin1String("fr")) ? QStringLiteral("F") : QStringLiteral("E"));
+    return dir.filePath(QLatin1String(LANGUAGE_MODULE_FILE));
+}
+
+QString moduleLetterOf(const QString& languageCode)
+{
+    return languageCode == QLatin1String("fr") ? QStringLiteral("F") : QStringLiteral("E");
 }
 
 bool loadLanguageModule(const QString& path)

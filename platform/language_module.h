@@ -26,6 +26,15 @@ inline constexpr const char* LANGUAGE_ROOT = "/language";
 // The module's usual place: Marzel.rcc in the program's own folder.
 QString defaultLanguageModulePath();
 
+// The module to load from `folder`: the one the user chose (`stored`, "E" or
+// "F") when it is there; else, when both Marzel_E.rcc and Marzel_F.rcc are
+// there, French for a French locale (`localeName` "fr..."), English
+// otherwise; else Marzel.rcc, which is then the only module.
+QString chooseLanguageModule(const QString& folder, const QString& stored, const QString& localeName);
+// The letter of a language module's own file name for a language code:
+// "fr" gives "F", anything else "E".
+QString moduleLetterOf(const QString& languageCode);
+
 // Registers the bundle and reads its string table; false when the file is
 // missing or is not a resource bundle holding a string table. A module
 // already loaded is unloaded first.

@@ -23,7 +23,11 @@ const LanguageId LANGUAGES[] = {
 }  // namespace
 
 std::uint32_t userLocale() {
-    const QLocale::Language language = QLocale::system().language();
+    return localeIdOf(QLocale::system());
+}
+
+std::uint32_t localeIdOf(const QLocale& locale) {
+    const QLocale::Language language = locale.language();
     for (const LanguageId& l : LANGUAGES)
         if (l.language == language)
             return 0x0400u | std::uint32_t(l.primary);  // sub-language 1: the main country

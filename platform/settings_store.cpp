@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "board/atomic_file.h"
-#include "board/regular_file.h"
+#include "files/atomic_file.h"
+#include "files/regular_file.h"
 
 bool (*settings_before_replace)(const std::string& temporary_path) = nullptr;
 

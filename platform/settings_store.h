@@ -45,6 +45,8 @@ inline constexpr const char* VALUE_SYNC = "Sync";
 inline constexpr const char* VALUE_FORMAT = "Format";
 inline constexpr const char* VALUE_TEMPO = "Tempo";
 inline constexpr const char* VALUE_DATABASE = "Database";  // 1: the database window opens at start
+inline constexpr const char* VALUE_FOLDER = "Folder";      // text: the folder of the last game saved or opened
+inline constexpr const char* VALUE_MODULE_LANGUAGE = "Language";  // text: "E" or "F", the module chosen in the Options menu
 
 // Library.
 inline constexpr const char* VALUE_PATH = "Path";      // text, ends with '/'

@@ -5,6 +5,10 @@
 // clipboard's picture.
 #pragma once
 
+class QColor;
 class QPainter;
 
 void drawPrintBoard(QPainter& p);
+// The same board in the colours of a look: the paper around the grid, the
+// ink of its lines and labels, the squares.
+void drawPrintBoard(QPainter& p, const QColor& paper, const QColor& ink, const QColor& squares);

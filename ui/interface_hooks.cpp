@@ -11,23 +11,35 @@
 #include "platform/error_report.h"
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
-#include "ui/announcements.h"
-#include "ui/board_pointer.h"
-#include "ui/board_view.h"
-#include "ui/search_input.h"
-#include "ui/turn_cycle.h"
-#include "ui/ui_resources.h"
+#include "ui/commands/command_table.h"
+#include "ui/common/layer_hooks.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/board_view.h"
+#include "ui/main/game_sounds.h"
+#include "ui/main/status_bar.h"
+#include "ui/turn/announcements.h"
+#include "ui/turn/board_pointer.h"
+#include "ui/turn/search_input.h"
 #include "game/listing.h"
 #include "ui/commands/listing_command.h"
+#include "lang/ids.h"
+#include "platform/language_module.h"
+#include "ui/main/panel.h"
+#include "ui/turn/turn_cycle.h"
+#include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
-#include "ui/windows/status_bar.h"
 #include "ui/windows/tool_window.h"
 
 namespace {
 
+// The bar's fields and the panel's end-of-game text are asked for here, not
+// only from the board's paint: an update asked for inside another widget's
+// paint can be lost, which left the last game's figures in the bar.
 void refreshViews(bool full) {
     if (full)
         invalidateBoard();
+    statusShowCounts();
+    showPanelEndOfGame(game.game_over ? loadText(TEXT_GAME_OVER, PANEL_TEXT_SIZE) : QString());
     refreshToolWindows(full);
     statusShowTitle();
 }
@@ -38,7 +50,11 @@ void installSessionHooks() {
     sessionHooks.startFlipAnimation = startFlipAnimation;
     sessionHooks.stopAnimation = stopAnimation;
     sessionHooks.showTurnMarker = statusShowSide;
-    sessionHooks.redrawCounters = statusShowCounts;
+    sessionHooks.redrawCounters = [] {  // after every move played
+        statusShowCounts();
+        playGameSound(SOUND_DISC);
+        refreshBoardMarks();
+    };
     sessionHooks.showMoveComment = showMoveComment;
     sessionHooks.announcePass = announcePass;
     sessionHooks.beep = [] { QApplication::beep(); };
@@ -74,8 +90,12 @@ void installInterfaceHooks() {
     listingTextLookup = listingModuleText;
     installSessionHooks();
     installEngineHooks();
-    turnStartHooks.placePointer = placePointer;
+    turnStartHooks.placePointer = [](Square s) {  // the turn's hint is known by now
+        placePointer(s);
+        refreshBoardMarks();
+    };
     turnStartHooks.startClock = startClockForTurn;
+    layerHooks = {analysisRefresh, updateCommandStates};
     installSearchInputFilter();
 }
 
@@ -85,5 +105,6 @@ void restoreDefaultHooks() {
     sessionHooks = DEFAULT_SESSION_HOOKS;
     engineHooks = defaultEngineHooks();
     turnStartHooks = defaultTurnStartHooks();
+    layerHooks = defaultLayerHooks();
     resetTurnState();
 }

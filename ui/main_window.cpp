@@ -18,20 +18,21 @@
 #include "platform/message_box.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
-#include "ui/board_pointer.h"
-#include "ui/board_view.h"
 #include "ui/commands/command_table.h"
+#include "ui/common/own_images.h"
+#include "ui/common/settings.h"
+#include "ui/common/setup_tools_hooks.h"
+#include "ui/common/stored_rect.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/board_layout.h"
+#include "ui/main/board_view.h"
+#include "ui/main/panel.h"
+#include "ui/main/status_bar.h"
 #include "ui/main_toolbar.h"
-#include "ui/own_images.h"
-#include "ui/search_input.h"
-#include "ui/setup_tools_hooks.h"
-#include "ui/settings.h"
+#include "ui/turn/board_pointer.h"
 #include "ui/shutdown.h"
-#include "ui/stored_rect.h"
-#include "ui/turn_cycle.h"
-#include "ui/ui_resources.h"
-#include "ui/windows/panel.h"
-#include "ui/windows/status_bar.h"
+#include "ui/turn/search_input.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 
@@ -42,14 +43,32 @@ constexpr int PANEL_ID = 2;
 constexpr int KEPT_POPUPS[] = {MENU_POS_GAME, MENU_POS_LEVELS, MENU_POS_EDIT, MENU_POS_LIBRARY,
                                MENU_POS_WINDOWS, MENU_POS_HELP};
 
-void dispatchCommand(int command) {
-    sendCommand(command);
-}
-
 // The window's place is that of its frame's corner, as move() takes it; its
 // size is the one Qt gives it, the frame drawn by the window manager aside.
 StoreRect outerRect(const QWidget* window) {
     return storeRectOf(window->frameGeometry().topLeft(), window->size());
+}
+
+// The frame is known only once the window manager has framed the shown
+// window; the first time it is, the window is fitted again so that the
+// frame, caption and border included, is within the screen. Only once: a
+// window the user then drags partly off the screen stays where it is put.
+void fitFrameOnce(QWidget* window) {
+    const char* const FITTED = "marzelFrameFitted";
+    if (window->property(FITTED).toBool() || window->isMinimized() || window->isMaximized())
+        return;
+    const QMargins frame = frameMargins(window);
+    if (frame.isNull())
+        return;
+    window->setProperty(FITTED, true);
+    // The place it was given: the frame may not have reached it yet.
+    const QRect given(windows.main_rect.left, windows.main_rect.top, window->width(), window->height());
+    const QRect r = clampStoredRect(storeRectOf(given.topLeft(), given.size()), availableScreenAreas(),
+                                    window->minimumSize(), given, frameBeyondCorner(frame));
+    if (r.size() != window->size())
+        window->resize(r.size());
+    if (r.topLeft() != window->frameGeometry().topLeft())
+        window->move(r.topLeft());
 }
 
 void storeMainRect(const QWidget* window) {
@@ -79,23 +98,18 @@ void closeRequest(F_MARZEL* window, QCloseEvent* event) {
 }
 
 void clientResized(QWidget* client) {
+    layOutBoardIn(client);
     placeStatusBar();
     if (windows.toolbar)
         windows.toolbar->resize(client->width(), windows.toolbar_height);
     invalidateBoard();
 }
 
-// A command during a background search runs once the search has been
-// abandoned, unless its row lets it run inside the search.
+// The set-up tools may take a command in their editing state.
 void command(F_MARZEL* window, WindowMessage* m) {
-    const int id = int(m->first & 0xFFFF);
     if (turn.busy || setupToolsClaim(window, m))
         return;
-    const CommandRow* row = findCommand(id);
-    if (turn.thinking && !(row && row->while_pondering))
-        holdCommand(id);
-    else
-        executeCommand(window, id);
+    dispatchCommand(commandTable(), window, int(m->first & 0xFFFF));
 }
 
 bool windowMessage(F_MARZEL* window, WindowMessage* m) {
@@ -207,6 +221,7 @@ bool F_MARZEL::TRAITER_MESSAGES(QObject* target, QEvent* event) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
+        fitFrameOnce(this);
         storeMainRect(this);
         return false;
     case QEvent::ThemeChange:
@@ -219,10 +234,17 @@ bool F_MARZEL::TRAITER_MESSAGES(QObject* target, QEvent* event) {
     }
 }
 
+void layOutBoardIn(const QWidget* client) {
+    boardLayout = layOutBoard(client->size(), windows.toolbar_height);
+    uiResources.board_rect = clickableRect(boardLayout);
+    if (windows.panel)
+        windows.panel->setGeometry(panelRect(boardLayout));
+}
+
 void placeStatusBar() {
     if (windows.status_bar == nullptr || windows.main == nullptr)
         return;
-    const QWidget* client = windows.main->client();
+    const QWidget* client = mainClient();
     windows.status_bar->setGeometry(2, client->height() - 26, client->width() - 4, 24);
 }
 
@@ -230,7 +252,7 @@ namespace {
 
 QMenuBar* loadMainMenu() {
     auto* bar = new QMenuBar;
-    for (QMenu* popup : loadMenu(MENU_PRINCIPAL, bar, dispatchCommand))
+    for (QMenu* popup : loadMenu(MENU_PRINCIPAL, bar, sendCommand))
         bar->addMenu(popup);
     // The menu bar does not wrap onto a second line: when the titles of this
     // language do not fit the narrow window, their items are drawn tighter.
@@ -275,7 +297,7 @@ void createChildWindows(QWidget* client, int T) {
     }
     if (windows.panel) {
         windows.panel->setProperty("childId", PANEL_ID);
-        windows.panel->setGeometry(47, T + 331, 266, 18);
+        windows.panel->setGeometry(panelRect(layOutBoard(client->size(), T)));
         windows.panel->show();
     }
 }
@@ -332,26 +354,10 @@ bool createMainWindow() {
     window->setMinimumSize(outer);
     moveToStoredRect(window, outer);
 
-    uiResources.board_rect = QRect(QPoint(37, T + 37), QPoint(322, T + 322));
+    layOutBoardIn(client);
     resetBoardView();
     updateCommandStates();
     window->show();
     client->setFocus();
     return true;
-}
-
-void postTurnMessage(int message) {
-    postMessage(windows.main, message);
-}
-
-void sendTakeBack() {
-    sendMessage(windows.main, MSG_TAKE_BACK);
-}
-
-void sendCommand(int command) {
-    sendMessage(windows.main, MSG_COMMAND, command);
-}
-
-void postCommand(int command) {
-    postMessage(windows.main, MSG_COMMAND, command);
 }

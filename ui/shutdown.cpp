@@ -6,14 +6,15 @@
 
 #include "platform/help_viewer.h"
 #include "platform/language_module.h"
+#include "platform/qt_translations.h"
 #include "platform/window_class.h"
+#include "ui/common/help_topics.h"
+#include "ui/common/ui_resources.h"
 #include "ui/database/database_window.h"
-#include "ui/help_topics.h"
 #include "ui/interface_hooks.h"
+#include "ui/main/status_bar.h"
 #include "ui/main_window.h"
-#include "ui/windows/status_bar.h"
 #include "ui/windows/tool_window.h"
-#include "ui/ui_resources.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void destroyMainWindow() {
     releaseUiResources();
     destroyMenus();
     unloadLanguageModule();
+    removeQtTranslations();
     uiResources.language_module.clear();
     unregisterWindowClasses();
 

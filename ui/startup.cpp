@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 #include <cstring>
 #include <memory>
@@ -15,16 +16,20 @@
 #include "platform/error_report.h"
 #include "platform/language_module.h"
 #include "platform/platform_check.h"
+#include "platform/qt_translations.h"
+#include "platform/settings_store.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
-#include "ui/help_topics.h"
+#include "ui/common/help_topics.h"
+#include "ui/common/settings.h"
+#include "ui/common/ui_resources.h"
+#include "ui/turn/announcements.h"
 #include "ui/interface_hooks.h"
 #include "ui/database/database_window.h"
 #include "ui/main_window.h"
-#include "ui/settings.h"
 #include "ui/shutdown.h"
+#include "ui/turn/turn_cycle.h"
 #include "ui/windows/tool_window.h"
-#include "ui/ui_resources.h"
 
 namespace {
 
@@ -42,6 +47,7 @@ void abandonStart() {
         releaseUiResources();
         unregisterWindowClasses();
         unloadLanguageModule();
+        removeQtTranslations();
         windows = InterfaceWindows();
     }
     releaseGame();
@@ -64,7 +70,7 @@ bool loadCommandLineGame(const QString& tail) {
     game.rev_path = path.toStdString();
     if (options.level == LEVEL_TOURNAMENT || options.level == LEVEL_STUDY)
         windows.main->showMaximized();
-    windows.main->client()->update();
+    mainClient()->update();
     return true;
 }
 
@@ -79,6 +85,13 @@ void initialiseToolkit() {
 }
 
 }  // namespace
+
+QString chosenLanguageModule() {
+    std::string stored;
+    readText(SettingsRoot::USER, KEY_OPTIONS, VALUE_MODULE_LANGUAGE, stored);
+    return chooseLanguageModule(QCoreApplication::applicationDirPath(), QString::fromStdString(stored),
+                                QLocale::system().name());
+}
 
 QString commandTailOf(const QStringList& arguments) {
     return arguments.mid(1).join(QLatin1Char(' '));
@@ -98,6 +111,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
         return false;
     }
     initialiseToolkit();
+    installQtTranslations(loadText(TEXT_MODULE_LANGUAGE));
     if (!buildUiResources())
         return fatal(ERROR_INTERFACE);
     loadOptions(windows.main_rect);
@@ -109,6 +123,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
     if (const int code = newGame(); code != 0)
         return fatal(code);
     applyLevel();
+    keepPlayableLevel();
     stampNewGame();
     const bool loaded = !commandTail.isEmpty() && loadCommandLineGame(commandTail);
     reopenToolWindows();
@@ -140,5 +155,5 @@ int runMarzel(int argc, char** argv) {
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Marzel"));
-    return runInterface(commandTailOf(QCoreApplication::arguments()), platform, defaultLanguageModulePath());
+    return runInterface(commandTailOf(QCoreApplication::arguments()), platform, chosenLanguageModule());
 }

@@ -29,3 +29,7 @@ int runMarzel(int argc, char** argv);
 
 // The command-line tail of `arguments` (the program name first).
 QString commandTailOf(const QStringList& arguments);
+// The language module the program starts with: the user's choice from the
+// Options menu, else the locale's when both modules are installed, else
+// Marzel.rcc (chooseLanguageModule).
+QString chosenLanguageModule();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "images.h"
+#include "resources/cursor_art.h"
 #include "resources/print_board.h"
 #include "resources/image_table.h"
 
@@ -35,7 +36,7 @@ std::vector<Picture> pictures() {
         {"STATUS", 226, 24, drawStatusPicture},
         {"OTHCONTROLE", 242, 211, drawSmallBoard},
         {TREE_STRIP, TREE_IMAGE_SIZE * TREE_IMAGE_COUNT, TREE_IMAGE_SIZE, drawTreeStrip},
-        {"OTHIMPRIM", 240, 240, drawPrintBoard, true},
+        {"OTHIMPRIM", 240, 240, [](QPainter& p) { drawPrintBoard(p); }, true},
         {"I_APPLI", 32, 32, [](QPainter& p) { drawAppIcon(p, 32); }},
         {"I_APPLI_64", 64, 64, [](QPainter& p) { drawAppIcon(p, 64); }},
         {"I_PETIT", 16, 16, [](QPainter& p) { drawAppIcon(p, 16); }},

@@ -7,6 +7,9 @@
 #include <QPainterPath>
 #include <QRectF>
 
+#include "resources/disc_art.h"
+#include "resources/shape_paths.h"
+
 // The interface's stock colours; the program tests pixels against them.
 inline const QColor LIGHT_GREY(192, 192, 192);
 inline const QColor GREY(128, 128, 128);
@@ -14,16 +17,6 @@ inline const QColor DARK_GREY(64, 64, 64);
 inline const QColor DARK_GREEN(0, 128, 0);
 inline const QColor WHITE(255, 255, 255);
 inline const QColor BLACK(0, 0, 0);
-
-enum class Face { White, Black };
-
-// A resting disc filling `box`, lit from the upper left.
-void drawDisc(QPainter& p, const QRectF& box, Face face);
-
-// A disc turned by `angle` radians about its vertical axis (0: white face
-// towards the viewer, pi: black face), lifted by `lift` pixels above its
-// shadow. Used by the flip film.
-void drawTurningDisc(QPainter& p, const QRectF& box, double angle, double lift);
 
 // Raised or sunken 3-D edges of the classic desktop look, two pixels wide.
 void raisedEdge(QPainter& p, const QRect& r);
@@ -35,9 +28,3 @@ void thinSunken(QPainter& p, const QRect& r);
 void buttonFace(QPainter& p, const QRect& r, bool pressed);
 
 QFont labelFont(double pixelSize, bool bold = true);
-
-// A closed outline through the corners in order.
-QPainterPath polygonPath(std::initializer_list<QPointF> corners);
-// A star of `points` points around `centre`, the first pointing up; its
-// corners alternate between radius `outer` and radius `inner`.
-QPainterPath starPath(QPointF centre, int points, double outer, double inner);

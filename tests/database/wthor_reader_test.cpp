@@ -254,6 +254,28 @@ TEST(WthorReader, TheKeyedSortAgreesWithThePlainOne)
     }
 }
 
+// Dropping the games of a skipped year, also back across a chunk, lets
+// appending go on without two games sharing a block.
+TEST(WthorReader, TruncatingTheSelectionKeepsTheBlocksApart)
+{
+    GameSelection selection;
+    resetSelection(selection, 10);
+    const auto append = [&](int from, int to) {
+        for (int g = from; g < to; ++g) {
+            const std::uint8_t squares[WTHOR_MOVES] = {std::uint8_t(10 + g % 71), std::uint8_t(g / 71 % 256)};
+            ASSERT_TRUE(appendGame(selection, DatabaseGameHeader{std::uint16_t(g), 0, 0, 0, 0, 0}, squares));
+        }
+    };
+    append(0, 2 * SELECTION_GROWTH + 500);
+    truncateSelection(selection, SELECTION_GROWTH - 500);
+    append(SELECTION_GROWTH - 500, 3 * SELECTION_GROWTH);
+    ASSERT_EQ(gameCount(selection), 3 * SELECTION_GROWTH);
+    for (int g = 0; g < gameCount(selection); ++g) {
+        ASSERT_EQ(gameHeader(selection.games[g]).year, g);
+        ASSERT_EQ(gameMoves(selection.games[g])[0], 10 + g % 71);
+    }
+}
+
 TEST(WthorNames, ReadsBothTablesAndCutsNamesWithoutANul)
 {
     TempDir dir;
@@ -353,10 +375,13 @@ TEST(WthorCollection, OpensAndLoadsTheSelectedYears)
     EXPECT_EQ(state.players.count, 5);
 
     std::vector<int> heard;
-    EXPECT_EQ(loadSelectedYears(dir.path, state, 20, [&](int year, int) { heard.push_back(year); }), 9);
-    EXPECT_EQ(heard, std::vector<int>({1985, 1985, 1986, 1986}));
+    EXPECT_EQ(loadSelectedYears(dir.path, state, 20, [&](int year, int) { heard.push_back(year); }), 0);
+    EXPECT_EQ(heard, std::vector<int>({1985, 1985, 1986, 1986, 1987, 1987}));
     EXPECT_EQ(state.years_taken, 3);
-    EXPECT_EQ(gameCount(state.games), 3);  // 1985's two and 1986's first; 1987 not read
+    EXPECT_EQ(gameCount(state.games), 3);  // 1985's two and 1987's; the cut 1986 skipped
+    ASSERT_EQ(state.skipped.size(), 1u);
+    EXPECT_EQ(state.skipped[0].file, "wth_1986.wtb");
+    EXPECT_EQ(state.skipped[0].reason, SkipReason::UNREADABLE);
 
     state.years[0].selected = 0;
     state.years[1].selected = 0;
@@ -383,12 +408,38 @@ TEST(WthorCollection, AYearFileLabelledWithAnotherYearIsSkippedAndTheRestLoad)
     ASSERT_EQ(state.skipped.size(), 1u);
     EXPECT_EQ(state.skipped[0].file, "wth_1990.wtb");
     EXPECT_EQ(state.skipped[0].header_year, 1991);
+    EXPECT_EQ(state.skipped[0].reason, SkipReason::OTHER_YEAR);
 
     // Read on its own the file is still refused.
     GameSelection alone;
     resetSelection(alone, 20);
     EXPECT_EQ(loadYear(dir.path, 1990, alone, GameFilter{}), 9);
     EXPECT_EQ(gameCount(alone), 0);
+}
+
+// A year file cut anywhere (in its header, in a record, after whole
+// records) is skipped whole, named, and the years around it load.
+TEST(WthorCollection, ACutYearBetweenTwoGoodOnesIsSkippedAndTheOthersLoad)
+{
+    TempDir dir;
+    writeFixture(dir.path, {{1985, {recordOf("f5d6", 20), recordOf("f5f6", 20)}},
+                            {1986, {}},
+                            {1987, {recordOf("f5f4", 20)}}});
+    const std::vector<std::uint8_t> whole = yearFileBytes(yearHeader(1986, 3), {recordOf("f5d6", 20), recordOf("f5f6", 20),
+                                                                   recordOf("f5f4", 20)});
+    for (const std::size_t cut : {std::size_t(10), std::size_t(16 + 68 + 30), std::size_t(16 + 2 * 68)}) {
+        SCOPED_TRACE(cut);
+        ASSERT_EQ(writeFileBytes(dir.path + yearFileName(1986), {whole.begin(), whole.begin() + std::ptrdiff_t(cut)}), 0);
+        SelectionState state;
+        ASSERT_EQ(openCollection(dir.path, state), 0);
+        EXPECT_EQ(loadSelectedYears(dir.path, state, 20), 0);
+        EXPECT_EQ(gameCount(state.games), 3);
+        for (int i = 0; i < gameCount(state.games); ++i)
+            EXPECT_NE(gameHeader(state.games.games[i]).year, 1986);
+        ASSERT_EQ(state.skipped.size(), 1u);
+        EXPECT_EQ(state.skipped[0].file, "wth_1986.wtb");
+        EXPECT_EQ(state.skipped[0].reason, SkipReason::UNREADABLE);
+    }
 }
 
 TEST(WthorCollection, FindsFilesSpelledInAnotherCase)

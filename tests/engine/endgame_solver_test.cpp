@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/rules.h"
@@ -675,6 +676,72 @@ TEST_F(EndgameSolverTest, TheKernelSolvesEveryRootAsItsListWalkTwin)
         }
     }
     EXPECT_GT(checked, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// 16 to 18 empties: roots deep enough for the solver's workers.
+const EndgameSample& sharedSample()
+{
+    static const EndgameSample sample = endgameSample(4242u, 5, 16, 17);
+    return sample;
+}
+
+// Workers change how long a proof takes, never what it shows: every root
+// shows the same with 1 and 3 threads, down to the replies, and the
+// interface is polled from the calling thread only.
+TEST_F(EndgameSolverTest, EveryNumberOfThreadsShowsTheSameRoots)
+{
+    static std::thread::id caller;
+    static bool polledElsewhere = false;
+    caller = std::this_thread::get_id();
+    polledElsewhere = false;
+    engineHooks.pollDuringSearch = [] { polledElsewhere |= std::this_thread::get_id() != caller; };
+    for (int bestOnly : {1, 0}) {
+        options.best_move_only = bestOnly;
+        for (const TestPosition& p : sharedSample().positions) {
+            if (60 - p.moveNumber < 16 || (!bestOnly && 60 - p.moveNumber > 16))
+                continue;
+            std::vector<RootAnswer> exactAnswers, wldAnswers;
+            for (int threads : {1, 3}) {
+                options.threads = threads;
+                exactAnswers.push_back(answerOf(exact(p)));
+                wldAnswers.push_back(answerOf(wld(p)));
+            }
+            for (std::size_t k = 1; k < exactAnswers.size(); ++k) {
+                EXPECT_EQ(exactAnswers[k], exactAnswers[0]) << "move " << p.moveNumber << "\n"
+                                                            << describe(exactAnswers[k]) << "\n"
+                                                            << describe(exactAnswers[0]);
+                EXPECT_EQ(wldAnswers[k], wldAnswers[0]) << "move " << p.moveNumber;
+            }
+        }
+    }
+    EXPECT_FALSE(polledElsewhere);
+}
+
+// A poll that abandons a proof shared with workers stops them before the
+// exception leaves the solver; the next proof shows what an undisturbed one
+// shows.
+TEST_F(EndgameSolverTest, AnAbandonedSharedProofStopsTheWorkers)
+{
+    static int pollsLeft = 0;
+    engineHooks.pollDuringSearch = [] {
+        if (--pollsLeft == 0)
+            throw std::runtime_error("abandoned");
+    };
+    options.threads = 3;
+    for (const TestPosition& p : sharedSample().positions) {
+        if (60 - p.moveNumber < 16)
+            continue;
+        pollsLeft = -1;
+        const RootAnswer clean = answerOf(exact(p));
+        pollsLeft = 20;
+        EXPECT_THROW(exact(p), std::runtime_error);
+        pollsLeft = -1;
+        EXPECT_EQ(answerOf(exact(p)), clean) << "move " << p.moveNumber;
+    }
 }
 
 }  // namespace

@@ -107,3 +107,14 @@ TEST(ScoreTable, NameIsCutAtACharacterAndALongDateIsDropped)
     EXPECT_EQ(std::string(e.name), std::string(28, 'n'));
     EXPECT_EQ(std::string(e.date), "");
 }
+
+TEST(ScoreTable, RenamingAnEntryFromItsOwnFieldsKeepsItsDate)
+{
+    ScoreEntry e{};
+    setScoreEntry(e, "X", 2, 40, "2026-12-18");
+    setScoreEntry(e, "Anne", e.level, e.discs, e.date);
+    EXPECT_EQ(std::string(e.name), "Anne");
+    EXPECT_EQ(std::string(e.date), "2026-12-18");
+    setScoreEntry(e, e.name, e.level, e.discs, e.date);
+    EXPECT_EQ(std::string(e.name), "Anne");
+}

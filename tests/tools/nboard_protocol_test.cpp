@@ -1,10 +1,15 @@
 // marzel-cli nboard driven through pipes as a GUI or the match tool drives it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "board/rules.h"
 #include "engine_pipe.h"
+#include "tools/cli/engine_position.h"
+#include "tools/command_runner.h"
 
 namespace {
 
@@ -136,14 +141,68 @@ TEST(NboardProtocol, HintsGiveSolvedValuesWithTheirKinds)
     }
 }
 
+// Cells and side as the solve command reads them, after `move` by `side`.
+std::string solveLine(const std::string& cells, char side, Square move, int& mover_sign)
+{
+    cli::EnginePosition position;
+    std::string error;
+    EXPECT_TRUE(cli::positionFromBoard(cells, std::string(1, side), position, error)) << error;
+    playMove(position.board, move, position.colour);
+    const int next = mustPass(position.board, opponent(position.colour)) ? position.colour : opponent(position.colour);
+    mover_sign = next == position.colour ? 1 : -1;
+    std::string line;
+    for (int row = 1; row <= 8; ++row)
+        for (int column = 1; column <= 8; ++column) {
+            const int cell = position.board[makeSquare(column, row)];
+            line += cell == BLACK ? 'X' : cell == WHITE ? 'O' : '-';
+        }
+    return line + (next == BLACK ? " X" : " O");
+}
+
+// A game from 2005 at 20 empties where three moves draw: a hint of three
+// moves in the win/draw/loss range gives each its value as the exact solver
+// finds it (once the draw was proved, the others kept their ordering values
+// labelled with the solver's depth, F1 showing +14).
+TEST(NboardProtocol, AHintOfSeveralMovesInTheWinDrawLossRangeIsSolvedForEachMove)
+{
+    const std::string cells = "----X------XXO-O-XXXXXXOXXXOXOXOXXOOOOOOXOXOOOOO--OOOO-----OOOO-";
+    Engine engine;
+    ASSERT_TRUE(engine.started());
+    const auto lines = engine.hint("nboard 2\nset depth 10\n" + setGame(cells, '*'), 3);
+    std::string file;
+    std::vector<int> shown, signs;
+    for (const std::string& line : lines) {
+        if (!line.starts_with("search "))
+            continue;
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(line.ends_with(" 0 100%"));
+        shown.push_back(std::stoi(line.substr(line.find(' ', 7) + 1)));
+        signs.push_back(0);
+        file += solveLine(cells, 'X', squareFromName(line.substr(7, 2)), signs.back()) + "\n";
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    const std::string positions = testing::TempDir() + "hint_moves.txt";
+    std::ofstream(positions) << file;
+    const Outcome solved = runCommand("solve", {positions, "--json"});
+    ASSERT_EQ(solved.status, 0) << solved.err;
+    std::istringstream out(solved.out);
+    std::string json;
+    for (std::size_t i = 0; i < shown.size() && std::getline(out, json); ++i) {
+        const std::size_t value = json.find("\"value\":");
+        ASSERT_NE(value, std::string::npos) << json;
+        EXPECT_EQ(shown[i], signs[i] * std::stoi(json.substr(value + 8))) << i;
+    }
+}
+
 TEST(NboardProtocol, TheDepthPicksTheLevel)
 {
     // The hint's depth column is the level's midgame depth (level 0's greedy
-    // choice and level 1's beginner choice report 1 and 2).
+    // choice and level 1's beginner choice report 1 and 2), with the
+    // selective search's confidence from level 4 on.
     const struct {
         int depth;
         const char* shown;
-    } cases[] = {{1, " 0 1"}, {3, " 0 2"}, {5, " 0 4"}, {9, " 0 6"}, {10, " 0 10"}};
+    } cases[] = {{1, " 0 1"}, {3, " 0 2"}, {5, " 0 4"}, {9, " 0 6"}, {10, " 0 14@95%"}};
     Engine engine;
     ASSERT_TRUE(engine.started());
     for (const auto& c : cases) {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/options.h"
+
 namespace cli {
 
 namespace {
@@ -128,6 +130,8 @@ int runCommand(const Command& command, std::span<char*> words)
         given.push_back(word);
         i += takesOne;
     }
+    if (const char* threads = args.value("--threads"); threads && !parseInt(threads, 1, 16, options.threads))
+        return usageError(command.name, "--threads needs a number from 1 to 16");
     return command.run(args);
 }
 

@@ -9,17 +9,19 @@ namespace {
 
 constexpr std::array COMMANDS = {
     Command{"help", "help [COMMAND]", "show the commands or one command's usage", "", "", runHelp},
-    Command{"analyse", "analyse --level L (--moves LIST | --board B --side X|O) [--json]",
+    Command{"analyse", "analyse --level L (--moves LIST | --board B --side X|O) [--threads N] [--json]",
             "the engine's report for a position: a move list from the start (f5d6c3, empty for the start) or 64 "
             "squares A1..H8 row by row (X black, O white, - empty) with the side to move",
-            "--level --moves --board --side", "", runAnalyse},
-    Command{"selfplay", "selfplay --black L --white L [--json]",
+            "--level --moves --board --side --threads", "", runAnalyse},
+    Command{"selfplay", "selfplay --black L --white L [--threads N] [--json]",
             "a whole game between two levels: the moves, the final score and the time of each move",
-            "--black --white", "", runSelfplay},
-    Command{"bench", "bench [--json]",
+            "--black --white --threads", "", runSelfplay},
+    Command{"bench", "bench [--depth D] [--confidence C] [--plain] [--json]",
             "the level-4 search over the 20 fixed midgame positions: total node count (a signature of the "
-            "search's behaviour) and nodes per second",
-            "", "", runBench},
+            "search's behaviour) and nodes per second; --depth sets the midgame depth, --plain searches at depth 10 "
+            "without the transposition table and full width (the plain search's signature), --confidence sets the selective "
+            "search's (0 full width)",
+            "--depth --confidence", "--plain", runBench},
     Command{"game",
             "game show FILE.rev [--json] | game listing FILE.rev [--candidates] [--strings TABLE] | game ggf FILE.rev "
             "| game from-ggf GAME.ggf -o FILE.rev",
@@ -34,11 +36,12 @@ constexpr std::array COMMANDS = {
             "play a whole game in the terminal, each side taking its first legal move; board rows as X black, "
             "O white, - empty",
             "", "", runPlay},
-    Command{"solve", "solve FILE [--json]",
+    Command{"solve", "solve FILE [--threads N] [--json]",
             "solve every position of an endgame file exactly (one a line: 64 cells A1..H8 of X, O and -, the side "
             "to move, optionally the expected best difference), with move, value, time and nodes; a mismatch with "
-            "the expected value or a malformed line makes the exit status 1",
-            "", "", runSolve},
+            "the expected value or a malformed line makes the exit status 1; --threads: the solver's threads (1 to "
+            "16, by default the machine's cores)",
+            "--threads", "", runSolve},
     Command{"review", "review FILE.rev|GAME.ggf [--depth D] [--exact E] [--save OUT.rev] [--json]",
             "every move of a game: its value, the best move and its value, the loss in discs and the best line; "
             "the midgame search at depth D (10) before E empties (22), the exact solver from there; --save saves the "
@@ -59,10 +62,11 @@ constexpr std::array COMMANDS = {
             "build:-o generate:--level generate:--depth generate:--plies generate:--width generate:--margin "
             "generate:--jobs generate:--date generate:--games generate:--min-games generate:--game-plies",
             "build:--unchecked", runLibrary},
-    Command{"nboard", "nboard",
+    Command{"nboard", "nboard [--threads N] [--move-time TENTHS]",
             "the engine as an NBoard protocol engine (version 2) on standard input and output; set depth N picks "
-            "the level (1: 0, 2: 1, 4: 2, 6: 3, 10: 4, 11 and up: 5 with the game's clock)",
-            "", "", runNboard},
+            "the level (1: 0, 2: 1, 4: 2, 6: 3, 10: 4, 11: 5 with the game's clock, 12: 6, 13 and up: the master "
+            "level, at most N plies deep within its time per move, 2 seconds unless --move-time says otherwise)",
+            "--threads --move-time", "", runNboard},
 };
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "board/regular_file.h"
 #include "engine/option_table.h"
 #include "engine/options.h"
 #include "engine/report.h"
+#include "files/regular_file.h"
 #include "game/game_file.h"
 #include "game/listing.h"
 #include "game/session.h"

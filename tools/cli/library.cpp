@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board/atomic_file.h"
-#include "board/regular_file.h"
+#include "files/atomic_file.h"
 #include "engine/library_source.h"
+#include "files/regular_file.h"
 #include "tools/cli/cli.h"
 #include "tools/cli/library_generate.h"
 

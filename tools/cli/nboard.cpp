@@ -5,12 +5,14 @@
 // input without blocking; a line that changes the position or ends the
 // session (ping, set game, move, quit) abandons the search, every other line
 // waits until the search is done. Lines are always handled in arrival order.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "board/rules.h"
+#include "engine/engine.h"
 #include "engine/engine_hooks.h"
 #include "game/levels.h"
 #include "engine/midgame_search.h"
@@ -30,14 +32,16 @@ namespace {
 constexpr const char* ENGINE_NAME = "Marzel";
 constexpr int PROTOCOL_VERSION = 2;
 
-// "set depth N" picks the deepest level whose midgame depth is at most N;
-// from 11 on the tournament level, which budgets its time against the
-// game's clock (the GGF's TI and the players' move times).
+// "set depth N" picks the deepest level whose midgame depth is at most N:
+// 11 the tournament level, which budgets its time against the game's clock
+// (the GGF's TI and the players' move times), 12 the study level, from 13
+// on the master level searching at most N plies within its time per move.
 struct DepthLevel {
     int fromDepth;
     int level;
 };
-constexpr DepthLevel DEPTH_LEVELS[] = {{1, 0}, {2, 1}, {4, 2}, {6, 3}, {10, 4}, {11, LEVEL_TOURNAMENT}};
+constexpr DepthLevel DEPTH_LEVELS[] = {{1, 0},  {2, 1},  {4, 2}, {6, 3}, {10, 4}, {11, LEVEL_TOURNAMENT},
+                                       {12, LEVEL_STUDY}, {13, LEVEL_MASTER}};
 constexpr int MAX_DEPTH = 60;
 
 // How often the hook reads the input and reports the node count.
@@ -52,6 +56,8 @@ struct Session {
     InputLines input{0};
     GgfGame game;
     int level = 2;
+    int depth = 4;     // the last set depth: the master's depth limit
+    int moveTime = 0;  // the master's time per move in tenths (--move-time); 0: the option's default
     bool hinting = false;  // a hint searches without the clock's limit
     bool quit = false;
     std::size_t checkedLines = 0;  // pending lines the hook has looked at in this search
@@ -136,16 +142,38 @@ int movesTenths(const GgfGame& game, int colour)
 }
 
 // The session's settings for one search of colour's move.
+bool usesWldSolver(int level)
+{
+    for (const DispatchRule& rule : dispatchRules(level))
+        if (rule.id == ChooserId::WLD)
+            return true;
+    return false;
+}
+
 void prepareEngine(const Session& s, int colour, bool hint, int wanted)
 {
+    const int threads = options.threads;  // the companion's --threads
     options = Options{};
+    options.threads = threads;
     options.level = s.level;
     applyLevel();
+    if (s.level == LEVEL_MASTER) {
+        options.midgame_depth = s.depth;
+        if (s.moveTime > 0)
+            options.move_time = s.moveTime;
+    }
     const bool standardStart = s.game.start == INITIAL_POSITION;
     if (hint || !standardStart)
         options.use_library = 0;  // a hint shows searched values; the library knows only the standard start
-    if (hint && wanted > 1)
+    if (hint && wanted > 1) {
         options.best_move_only = 0;
+        // The win/draw/loss solver proves the class of the move it chooses
+        // and leaves the others their ordering values; a hint of several
+        // moves is solved exactly instead, so that every line carries its
+        // own solved value.
+        if (usesWldSolver(options.level))
+            options.exact_depth = std::max(options.exact_depth, options.wld_depth);
+    }
     game.first_to_move = s.game.firstColour;
     game.computer_colour = colour;
     game.opening = 0;
@@ -225,6 +253,7 @@ void setDepth(Session& s, std::string_view value)
     for (const DepthLevel& row : DEPTH_LEVELS)
         if (depth >= row.fromDepth)
             s.level = row.level;
+    s.depth = depth;
 }
 
 void setGame(Session& s, std::string_view record)
@@ -366,11 +395,15 @@ int runNboard(const Args& args)
 {
     if (!args.positional(0).empty())
         return usageError(args.commandName, "unexpected argument '" + args.positional(0) + "'");
+    int moveTime = 0;
+    if (const char* text = args.value("--move-time"); text && !parseInt(text, 1, 600, moveTime))
+        return usageError(args.commandName, "--move-time needs tenths of a second from 1 to 600");
     if (!startEngine(2)) {
         std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
         return 1;
     }
     Session s;
+    s.moveTime = moveTime;
     restartGgf(s.game);
     session = &s;
     engineHooks.pollDuringSearch = pollInput;

@@ -49,7 +49,7 @@ std::string lineOf(const CandidateMove& c, bool passed)
     if (c.reply)
         pv += squareName(c.reply);
     const KindShown& k = shownKind(c);
-    const std::string depth = *k.depth ? k.depth : std::to_string(engineReport.search_depth);
+    const std::string depth = *k.depth ? k.depth : depthText(engineReport.search_depth, engineReport.confidence);
     return (k.book ? "book " : "search ") + pv + " " + evalOf(c, passed ? -1 : 1) + " 0 " + depth;
 }
 

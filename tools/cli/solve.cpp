@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "board/regular_file.h"
 #include "board/rules.h"
 #include "engine/engine.h"
+#include "files/regular_file.h"
 #include "game/levels.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"
@@ -202,7 +202,8 @@ int runSolve(const Args& args)
     if (!args.positional(1).empty())
         return usageError(args.commandName, "unknown argument");
     for (char* word : args.words)
-        if (std::string_view(word).starts_with("--") && std::string_view(word) != "--json")
+        if (std::string_view(word).starts_with("--") && std::string_view(word) != "--json" &&
+            std::string_view(word) != "--threads")
             return usageError(args.commandName, "unknown argument");
     std::string content;
     if (!readRegularFile(path, content, MAX_TEXT_INPUT_BYTES)) {

@@ -201,10 +201,14 @@ int runTree(const Args& args, const std::string& directory)
         return 1;
     }
     if (const int code = loadSelectedYears(directory, state, request.moves_kept); code != 0)
-        std::fprintf(stderr, "marzel-cli: a year failed to load (error %d); the games before it are kept\n", code);
+        std::fprintf(stderr, "marzel-cli: not enough memory for every year (error %d); the games before it are kept\n", code);
     for (const SkippedYear& skipped : state.skipped)
-        std::fprintf(stderr, "marzel-cli: warning: %s skipped: its header says its games are of %d\n",
-                     skipped.file.c_str(), skipped.header_year);
+        if (skipped.reason == SkipReason::OTHER_YEAR)
+            std::fprintf(stderr, "marzel-cli: warning: %s skipped: its header says its games are of %d\n",
+                         skipped.file.c_str(), skipped.header_year);
+        else
+            std::fprintf(stderr, "marzel-cli: warning: %s skipped: it cannot be read whole (damaged or cut short)\n",
+                         skipped.file.c_str());
     if (gameCount(state.games) == 0) {
         std::fprintf(stderr, "marzel-cli: no games in %s\n", directory.c_str());
         return 1;

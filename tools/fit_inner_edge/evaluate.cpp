@@ -10,9 +10,9 @@
 #include "engine/engine.h"
 #include "engine/options.h"
 #include "engine/report.h"
+#include "engine/session_state.h"
 #include "game/levels.h"
 #include "game/session.h"
-#include "game/session_state.h"
 
 namespace {
 

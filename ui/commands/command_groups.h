@@ -9,6 +9,7 @@
 
 std::span<const CommandRow> gameCommands();      // 0..11
 std::span<const CommandRow> levelCommands();     // 100..106, 200
+std::span<const CommandRow> boardOptionCommands();  // 210..216
 std::span<const CommandRow> editCommands();      // 300..307
 std::span<const CommandRow> databaseCommands();  // 400..403
 std::span<const CommandRow> windowCommands();    // 500..504

@@ -8,13 +8,14 @@
 #include "game/session_hooks.h"
 #include "lang/ids.h"
 #include "platform/error_report.h"
-#include "ui/board_diagram.h"
+#include "platform/language_module.h"
+#include "platform/message_box.h"
 #include "ui/commands/command_groups.h"
-#include "ui/commands/play_resume.h"
-#include "ui/dialogs/setup_tools.h"
-#include "ui/main_window.h"
-#include "ui/turn_cycle.h"
-#include "ui/ui_resources.h"
+#include "ui/common/board_diagram.h"
+#include "ui/common/ui_resources.h"
+#include "ui/turn/play_resume.h"
+#include "ui/turn/turn_cycle.h"
+#include "ui/windows/setup_tools.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void copyGame(QWidget*) {
     clipboard->setMimeData(data);
 }
 
-void pasteGame(QWidget*) {
+void pasteGame(QWidget* window) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr) {
         reportError(ERROR_CLIPBOARD, false);
@@ -55,7 +56,13 @@ void pasteGame(QWidget*) {
     if (turnMessageQueued())  // it would run in the pasted game for the wrong side
         return;
     const QByteArray text = clipboard->text().left(PASTE_LIMIT).toUpper().toLatin1();
-    if (const int code = loadMoveList(parsePastedMoves(std::string_view(text.constData(), size_t(text.size())))))
+    const MoveListRecord list = parsePastedMoves(std::string_view(text.constData(), size_t(text.size())));
+    if (!opensWithLegalMove(list)) {  // no game in it: the one on the board stays
+        messageBox(window, loadText(TEXT_PASTE_NO_MOVE), loadText(TEXT_ERROR_CAPTION), MB_OK | MB_ICONEXCLAMATION,
+                   std::uint16_t(uiResources.locale & 0xFFFF));
+        return;
+    }
+    if (const int code = loadMoveList(list))
         reportError(code, false);
     sessionHooks.clearPrediction();
     showReplacedGame();

@@ -7,15 +7,15 @@
 #include "ui/commands/command_groups.h"
 #include "ui/commands/game_files.h"
 #include "ui/commands/listing_command.h"
-#include "ui/commands/play_resume.h"
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/dialogs/game_entry_dialog.h"
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/dialogs/print_page.h"
 #include "ui/dialogs/scores_dialog.h"
 #include "ui/dialogs/title_dialog.h"
-#include "ui/windows/status_bar.h"
-#include "ui/turn_cycle.h"
+#include "ui/main/status_bar.h"
+#include "ui/turn/play_resume.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 

@@ -1,7 +1,11 @@
 #include "ui/commands/game_files.h"
 
+#include <QDate>
 #include <QDir>
+#include <QStandardPaths>
+#include <cstring>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QStorageInfo>
 #include <QWidget>
 
@@ -13,11 +17,11 @@
 #include "platform/file_dialog.h"
 #include "platform/language_module.h"
 #include "platform/message_box.h"
-#include "ui/commands/play_resume.h"
-#include "ui/dialogs/setup_tools.h"
-#include "ui/main_window.h"
-#include "ui/turn_cycle.h"
-#include "ui/ui_resources.h"
+#include "platform/settings_store.h"
+#include "ui/common/ui_resources.h"
+#include "ui/turn/play_resume.h"
+#include "ui/turn/turn_cycle.h"
+#include "ui/windows/setup_tools.h"
 #include "ui/windows/tool_window.h"
 
 namespace {
@@ -28,24 +32,50 @@ QString gameFilter() {
     return loadText(TEXT_GAME_FILTER, SHORT_TEXT) + QStringLiteral(" (*.rev)");
 }
 
-// The folder of the last file saved or opened: a new game's file name
-// ("partie.rev") is offered there.
-QString lastFolder;
-
 QString currentPath() {
     return QString::fromLocal8Bit(game.rev_path.c_str());
 }
 
+// Where a game never saved is offered: the folder of the last file saved or
+// opened (kept between runs), else the user's documents, else home; never
+// the program's folder, which an installed game cannot write.
+QString startFolder() {
+    std::string stored;
+    if (readText(SettingsRoot::USER, KEY_OPTIONS, VALUE_FOLDER, stored)) {
+        const QString folder = QString::fromLocal8Bit(stored.c_str());
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+// A file name from the game's title, or from today's date when it has none.
+QString proposedName() {
+    QString name = QString::fromLocal8Bit(game.title, int(strnlen(game.title, sizeof game.title)));
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    name = name.simplified();
+    if (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("Marzel ") + QDate::currentDate().toString(Qt::ISODate);
+    return name.left(60) + QStringLiteral(".rev");
+}
+
 QString dialogStart() {
-    const QFileInfo file(currentPath());
-    if (file.isAbsolute() || lastFolder.isEmpty())
+    if (game.saved || QFileInfo(currentPath()).isAbsolute())
         return currentPath();
-    return QDir(lastFolder).filePath(file.fileName());
+    return QDir(startFolder()).filePath(proposedName());
 }
 
 void remember(const QString& path, const std::string& local) {
     game.rev_path = local;
-    lastFolder = QFileInfo(path).absolutePath();
+    const QByteArray folder = QFileInfo(path).absolutePath().toLocal8Bit();
+    writeText(SettingsRoot::USER, KEY_OPTIONS, VALUE_FOLDER, folder.toStdString());
 }
 
 std::string localPath(const QString& path) {

@@ -9,8 +9,8 @@
 #include "platform/language_module.h"
 #include "platform/message_box.h"
 #include "ui/commands/command_groups.h"
+#include "ui/common/ui_resources.h"
 #include "ui/dialogs/about_dialog.h"
-#include "ui/ui_resources.h"
 
 namespace {
 

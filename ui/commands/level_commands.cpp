@@ -1,19 +1,30 @@
 // The level menu and the options of the level.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QWidget>
+#include <string>
 
+#include "lang/ids.h"
+#include "platform/language_module.h"
+#include "platform/message_box.h"
+#include "platform/settings_store.h"
+
+#include "engine/master_weights.h"
 #include "engine/options.h"
 #include "game/levels.h"
-#include "ui/board_view.h"
 #include "ui/commands/command_groups.h"
+#include "ui/common/ui_resources.h"
 #include "ui/dialogs/general_options_dialog.h"
-#include "ui/dialogs/setup_tools.h"
+#include "ui/main/board_view.h"
+#include "ui/dialogs/master_options_dialog.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
-#include "ui/main_window.h"
-#include "ui/ui_resources.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
+#include "ui/windows/setup_tools.h"
 #include "ui/windows/tool_window.h"
 
 namespace {
@@ -40,14 +51,54 @@ void chooseLevel(int level) {
         closeSetupTools();
 }
 
-// The options dialog of the level: tournament, study, or the general one.
+// The options dialog of the level: tournament, study, master, or the general one.
 void optionsOfTheLevel(QWidget* window) {
-    if (options.level == LEVEL_TOURNAMENT)
+    if (options.level == LEVEL_TOURNAMENT) {
         LIRE_OPT_TOURNOI(window);
-    else if (options.level == LEVEL_STUDY)
+        if (windows.clock)
+            windows.clock->update();  // the time allowed may have changed
+    } else if (options.level == LEVEL_STUDY)
         LIRE_OPT_ETUDE(window);
+    else if (options.level == LEVEL_MASTER)
+        LIRE_OPT_MAITRE(window);
     else
         LIRE_OPTIONS(window);
+}
+
+// The module for the next start, kept in the user's settings; the program
+// in use keeps its language until then.
+QString storedLanguage() {
+    std::string stored;
+    readText(SettingsRoot::USER, KEY_OPTIONS, VALUE_MODULE_LANGUAGE, stored);
+    return QString::fromStdString(stored);
+}
+
+template <char LETTER>
+QString moduleFile() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Marzel_%1.rcc").arg(QChar(LETTER)));
+}
+
+template <char LETTER>
+bool languageInstalled() {
+    return QFileInfo(moduleFile<LETTER>()).isFile();
+}
+
+template <char LETTER>
+bool languageChosen() {
+    const QString stored = storedLanguage();
+    const QString letter(QChar::fromLatin1(LETTER));
+    if (stored == QLatin1String("E") || stored == QLatin1String("F"))
+        return stored == letter;
+    return moduleLetterOf(uiResources.language_code) == letter;
+}
+
+template <char LETTER>
+void chooseLanguage(QWidget* window) {
+    if (languageChosen<LETTER>() && !storedLanguage().isEmpty())
+        return;
+    writeText(SettingsRoot::USER, KEY_OPTIONS, VALUE_MODULE_LANGUAGE, std::string(1, LETTER));
+    messageBox(window, loadText(TEXT_LANGUAGE_NEXT_START), loadText(TEXT_ERROR_CAPTION),
+               MB_OK | MB_ICONINFORMATION, std::uint16_t(uiResources.locale & 0xFFFF));
 }
 
 template <int LEVEL>
@@ -71,7 +122,11 @@ const CommandRow ROWS[] = {
     // No command: the tournament level comes only from the stored Level at start-up.
     {105, nullptr,   nullptr,     atLevel<LEVEL_TOURNAMENT>,  false},
     {106, level<6>,  nullptr,     atLevel<LEVEL_STUDY>,       false},
+    // Greyed while the evaluation file is missing or damaged.
+    {107, level<7>,  masterAvailable, atLevel<LEVEL_MASTER>,   false},
     {200, optionsOfTheLevel, nullptr, nullptr,                false},
+    {201, chooseLanguage<'E'>, languageInstalled<'E'>, languageChosen<'E'>, false},
+    {202, chooseLanguage<'F'>, languageInstalled<'F'>, languageChosen<'F'>, false},
 };
 // clang-format on
 

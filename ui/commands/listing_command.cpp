@@ -14,9 +14,9 @@
 #include "platform/error_report.h"
 #include "platform/file_dialog.h"
 #include "platform/language_module.h"
+#include "ui/common/ui_resources.h"
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/dialogs/listing_dialog.h"
-#include "ui/ui_resources.h"
 
 namespace {
 

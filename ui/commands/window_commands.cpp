@@ -2,8 +2,8 @@
 #include <QWidget>
 
 #include "engine/options.h"
-#include "ui/board_view.h"
 #include "ui/commands/command_groups.h"
+#include "ui/main/board_view.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"

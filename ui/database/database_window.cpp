@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTreeWidget>
@@ -22,17 +23,17 @@
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
 #include "resources/image_table.h"
+#include "ui/commands/command_table.h"
+#include "ui/common/own_images.h"
+#include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
 #include "ui/database/filter_dialog.h"
 #include "ui/database/game_list_dialog.h"
 #include "ui/database/opening_tree_view.h"
 #include "ui/database/statistics_list.h"
-#include "ui/main_window.h"
 #include "ui/commands/command_groups.h"
-#include "ui/own_images.h"
-#include "ui/search_input.h"
-#include "ui/turn_cycle.h"
-#include "ui/ui_resources.h"
+#include "ui/turn/search_input.h"
+#include "ui/turn/turn_cycle.h"
 #include "ui/windows/board_control.h"
 #include "ui/windows/tool_window.h"
 
@@ -378,19 +379,9 @@ void F_PARTIES::turnTree(Symmetry kind) {
     showStatistics();
 }
 
-// A command from the window's menu, by its row. During the computer's own
-// search nothing runs; during a background search a command that may not
-// run inside it abandons the search and runs right after.
+// A command from the window's menu, by its row.
 void F_PARTIES::command(int id) {
-    const CommandRow* row = findCommandIn(partiesCommands(), id);
-    if (!row || !row->run || turn.busy)
-        return;
-    if (turn.thinking && !row->while_pondering) {
-        answerSearch(ABANDON);
-        postMessage(this, MSG_COMMAND, id);
-        return;
-    }
-    row->run(this);
+    dispatchCommand(partiesCommands(), this, id);
 }
 
 void openDatabaseWindow() {

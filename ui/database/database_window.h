@@ -40,7 +40,7 @@ public:
     explicit F_PARTIES(QWidget* parent);
     bool FENETRE_PARTIES(QEvent* event);
 
-    // The menu's commands (their rows are in ui/commands/parties_commands.cpp).
+    // The menu's commands (their rows are in ui/database/parties_commands.cpp).
     void chooseGamesAgain();  // 700
     void takeGame();          // 709
     void setRealScores(bool real);  // 701, 702

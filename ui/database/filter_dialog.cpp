@@ -15,7 +15,9 @@
 #include "platform/dialog_run.h"
 #include "platform/error_report.h"
 #include "platform/language_module.h"
+#include "platform/message_box.h"
 #include "platform/settings_store.h"
+#include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
 #include "ui/dialogs/dialog_binding.h"
 
@@ -175,6 +177,18 @@ void showProgress(Controls& c, int year, int games) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// Year files left out are named, so that a damaged year is not taken for a
+// year without games.
+void warnSkippedYears(QWidget* owner, const std::vector<SkippedYear>& skipped) {
+    if (skipped.empty())
+        return;
+    QString text = loadText(TEXT_DATABASE_YEARS_SKIPPED);
+    for (const SkippedYear& year : skipped)
+        text += QLatin1Char('\n') + QString::fromStdString(year.file);
+    messageBox(owner, text, loadText(TEXT_ERROR_CAPTION), MB_OK | MB_ICONEXCLAMATION,
+               std::uint16_t(uiResources.locale & 0xFFFF));
+}
+
 // The games are loaded beside those held so far, which stay (and the
 // window's tree with them) until the new choice has found games.
 void ok(Controls& c, const std::function<void()>& replacing) {
@@ -193,6 +207,7 @@ void ok(Controls& c, const std::function<void()>& replacing) {
     c.cancel->setEnabled(true);
     if (code != 0)
         reportError(code, false);
+    warnSkippedYears(c.dialog, next.skipped);
     if (gameCount(next.games) == 0)
         return;
     if (replacing)

@@ -13,9 +13,9 @@
 #include "platform/language_module.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
+#include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
 #include "ui/dialogs/dialog_binding.h"
-#include "ui/ui_resources.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "resources/image_table.h"
-#include "ui/own_images.h"
+#include "ui/common/own_images.h"
 
 namespace {
 

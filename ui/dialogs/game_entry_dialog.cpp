@@ -17,9 +17,9 @@
 #include "platform/error_report.h"
 #include "platform/language_module.h"
 #include "resources/image_table.h"
+#include "ui/common/own_images.h"
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/dialogs/owner_draw.h"
-#include "ui/own_images.h"
 
 namespace {
 

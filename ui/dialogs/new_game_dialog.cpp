@@ -14,9 +14,9 @@
 #include "game/session.h"
 #include "lang/ids.h"
 #include "platform/language_module.h"
+#include "ui/common/own_images.h"
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/dialogs/owner_draw.h"
-#include "ui/own_images.h"
 #include "resources/image_table.h"
 
 bool computer_starts = false;

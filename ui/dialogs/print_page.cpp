@@ -14,8 +14,8 @@
 #include "platform/error_report.h"
 #include "platform/language_module.h"
 #include "platform/print_dialog.h"
-#include "ui/board_diagram.h"
-#include "ui/ui_resources.h"
+#include "ui/common/board_diagram.h"
+#include "ui/common/ui_resources.h"
 
 namespace {
 

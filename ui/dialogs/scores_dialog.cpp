@@ -12,8 +12,8 @@
 #include "game/score_table.h"
 #include "lang/ids.h"
 #include "platform/language_module.h"
+#include "ui/common/score_store.h"
 #include "ui/dialogs/dialog_binding.h"
-#include "ui/score_store.h"
 
 namespace {
 

@@ -13,8 +13,6 @@
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "ui/dialogs/dialog_binding.h"
-#include "ui/ui_resources.h"
-#include "ui/windows/clock_window.h"
 
 namespace {
 
@@ -75,8 +73,6 @@ void special(QDialog* dialog, DialogStage stage) {
     const int m = tournamentMinutes(typed.constData(), game.clock[WHITE] / TENTHS_PER_MINUTE,
                                     game.clock[BLACK] / TENTHS_PER_MINUTE);
     game.time_allowed = m * TENTHS_PER_MINUTE;
-    if (windows.clock)
-        windows.clock->update();
 }
 
 const DialogSpec TOURNAMENT_OPTIONS = {DLG_LIRE_OPT_TOURNOI, CONTROLS, special};

@@ -12,8 +12,9 @@
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
-#include "ui/help_topics.h"
-#include "ui/ui_resources.h"
+#include "ui/common/help_topics.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/board_view.h"
 #include "ui/windows/analysis_rows.h"
 #include "ui/windows/tool_window.h"
 
@@ -113,6 +114,7 @@ void F_ANALYSE::command(int id) {
 
 void analysisRefresh() {
     sendMessage(windows.analysis, MSG_ANALYSIS_REFRESH);
+    refreshBoardMarks();  // the values on the squares come from the same report
 }
 
 QRect analysisPlacement(int clientWidth, int T) {

@@ -5,7 +5,7 @@
 
 #include "board/rules.h"
 #include "platform/window_messages.h"
-#include "ui/own_images.h"
+#include "ui/common/own_images.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/time_allocation.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
-#include "ui/ui_resources.h"
+#include "ui/common/ui_resources.h"
 
 MoveClock moveClock;
 

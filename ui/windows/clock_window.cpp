@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
 
@@ -13,12 +14,11 @@
 #include "platform/message_box.h"
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
-#include "ui/help_topics.h"
-#include "ui/main_window.h"
-#include "ui/own_images.h"
-#include "ui/timers.h"
-#include "ui/turn_cycle.h"
-#include "ui/ui_resources.h"
+#include "ui/common/help_topics.h"
+#include "ui/common/own_images.h"
+#include "ui/common/timers.h"
+#include "ui/common/ui_resources.h"
+#include "ui/turn/turn_state.h"
 #include "ui/windows/clock_dial.h"
 #include "ui/windows/tool_window.h"
 

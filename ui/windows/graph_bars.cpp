@@ -7,7 +7,7 @@
 #include <climits>
 #include <cmath>
 
-#include "ui/ui_resources.h"
+#include "ui/common/ui_resources.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/session.h"
 #include "lang/ids.h"
 #include "platform/language_module.h"
-#include "ui/help_topics.h"
+#include "ui/common/help_topics.h"
 #include "ui/windows/graph_bars.h"
 #include "ui/windows/tool_window.h"
 

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QVariant>
 
@@ -9,10 +10,9 @@
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "platform/window_class.h"
-#include "ui/main_window.h"
-#include "ui/stored_rect.h"
-#include "ui/ui_resources.h"
-#include "ui/windows/window_table.h"
+#include "ui/common/stored_rect.h"
+#include "ui/common/ui_resources.h"
+#include "ui/common/window_table.h"
 
 namespace {
 
@@ -63,18 +63,20 @@ void followTheMainWindow() {
 }
 
 QRect screenPlacement(const WindowRow& t) {
-    const QWidget* client = windows.main->client();
+    const QWidget* client = mainClient();
     QRect r = t.placement(client->width(), windows.toolbar_height);
     r.moveTopLeft(client->mapToGlobal(r.topLeft()));
     const QList<QRect> screens = availableScreenAreas();
+    // A tool window is framed as the main window is.
+    const QMargins frame = frameMargins(windows.main);
     StoreRect stored;
     if (!readRectangle(SettingsRoot::USER, KEY_POSITION, t.rect_name, stored))
-        return clampStoredRect(storeRectOf(r.topLeft(), r.size()), screens, r.size(), r);
+        return clampStoredRect(storeRectOf(r.topLeft(), r.size()), screens, r.size(), r, frame);
     if (t.position_only)
-        return clampStoredCorner(stored, r.size(), screens, r);
+        return clampStoredCorner(stored, r.size(), screens, r, frame);
     if (!storedRectHasArea(stored))  // a window of no size could never be seen or found again
         stored = storeRectOf(r.topLeft(), r.size());
-    return clampStoredRect(stored, screens, SMALLEST_TOOL_WINDOW, r);
+    return clampStoredRect(stored, screens, SMALLEST_TOOL_WINDOW, r, frame);
 }
 
 void open(const WindowRow& t) {

@@ -71,11 +71,15 @@ std::map<QString, bool> checkInstalledGame(const QString& game_folder)
     return found;
 }
 
-bool gameRunsWithModule(const QString& game, const QString& module)
+bool gameRunsWithModule(const QString& game, const QString& module, const QString& locale)
 {
     QTemporaryDir elsewhere;
     QProcess process;
-    process.setProcessEnvironment(ownEnvironment(elsewhere.path()));
+    QProcessEnvironment environment = ownEnvironment(elsewhere.path());
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(elsewhere.path());
     process.start(game, {});
     if (!process.waitForStarted(10000))

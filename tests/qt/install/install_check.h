@@ -26,7 +26,7 @@ QStringList builtHelpFiles();
 // Starts the real game from `game` under the offscreen platform in a folder of
 // its own and true when after a moment it still runs with the language
 // module `module` mapped; then ends it.
-bool gameRunsWithModule(const QString& game, const QString& module);
+bool gameRunsWithModule(const QString& game, const QString& module, const QString& locale = QStringLiteral("C"));
 
 // A game file as the game writes it (creator text, byte-order mark).
 QByteArray sampleGameFile();

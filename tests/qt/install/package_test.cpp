@@ -33,5 +33,8 @@ TEST(DebianPackage, BuildsPassesItsValidatorsAndRunsUnpacked)
     EXPECT_TRUE(found.at("library"));
     for (const QString& help : builtHelpFiles())
         EXPECT_TRUE(found.at(help)) << help.toStdString();
-    EXPECT_TRUE(gameRunsWithModule(unpacked + "/usr/games/marzel", game_folder + "/Marzel.rcc"));
+    // Both modules are there: the locale chooses.
+    EXPECT_TRUE(gameRunsWithModule(unpacked + "/usr/games/marzel", game_folder + "/Marzel_E.rcc"));
+    EXPECT_TRUE(gameRunsWithModule(unpacked + "/usr/games/marzel", game_folder + "/Marzel_F.rcc",
+                                   QStringLiteral("fr_FR.UTF-8")));
 }

@@ -108,6 +108,41 @@ TEST_F(UninstallTest, AManifestNamingOutsideFilesIsNotFollowed)
     EXPECT_TRUE(QFileInfo(outside).isFile());
 }
 
+// A stored path naming another folder (here an unrelated empty one) never
+// makes uninstalling remove that folder; the installation it runs from goes.
+TEST_F(UninstallTest, ADamagedStoredPathLeavesTheForeignFolder)
+{
+    const QString foreign = home() + "/unrelated";
+    ASSERT_TRUE(QDir().mkpath(foreign));
+    writeText(SettingsRoot::MACHINE, KEY_INSTALL, "Path", foreign.toStdString());
+    answer = [](const MessageBoxRequest& request) { return request.text == installText(35) ? ID_YES : ID_NO; };
+    uninstallMarzel(target());
+    EXPECT_TRUE(QFileInfo(foreign).isDir());
+    EXPECT_FALSE(QFileInfo::exists(target()));
+}
+
+// Only folders the installation created go: a folder it installed into but
+// found already there stays, and a manifest naming other folders removes
+// only those that are empty.
+TEST_F(InstallTest, UninstallRemovesOnlyTheFoldersItCreated)
+{
+    ASSERT_TRUE(QDir().mkpath(target()));
+    runInstallation(builtMedium());
+    const QString empty_one = home() + "/empty", full_one = home() + "/full";
+    ASSERT_TRUE(QDir().mkpath(empty_one));
+    ASSERT_TRUE(QDir().mkpath(full_one + "/inside"));
+    QFile manifest(target() + "/marzel-install.manifest");
+    ASSERT_TRUE(manifest.open(QIODevice::Append));
+    manifest.write("folder\t" + full_one.toUtf8() + "\nfolder\t" + empty_one.toUtf8() + "/../empty\n");
+    manifest.close();
+    answer = [](const MessageBoxRequest& request) { return request.text == installText(35) ? ID_YES : ID_NO; };
+    uninstallMarzel(target());
+    EXPECT_TRUE(QFileInfo(target()).isDir());
+    EXPECT_TRUE(QDir(target()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(QFileInfo(full_one + "/inside").isDir());
+    EXPECT_TRUE(QFileInfo(empty_one).isDir());
+}
+
 // Installed into the data folder that also holds the installer's own
 // settings files: once everything is gone the folder goes too.
 TEST_F(InstallTest, UninstallingFromTheDataFolderLeavesNothing)

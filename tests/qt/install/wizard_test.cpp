@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QLineEdit>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include "install/install_key.h"
 #include "install/install_manifest.h"
 #include "install/install_window.h"
+#include "install/installer_lock.h"
 #include "install/installer_main.h"
 #include "install/installer_state.h"
 #include "install/installer_texts.h"
@@ -72,7 +72,8 @@ TEST_F(InstallTest, FullInstallationFromTheBuiltMedium)
     EXPECT_EQ(found.at("help"), builtHelpFiles().contains("Marzel.html"));
     for (const QString& help : builtHelpFiles())
         EXPECT_TRUE(found.at(help)) << help.toStdString();
-    EXPECT_TRUE(gameRunsWithModule(home() + "/.local/bin/marzel", target() + "/Marzel.rcc"));
+    // Both modules are installed: the locale chooses.
+    EXPECT_TRUE(gameRunsWithModule(home() + "/.local/bin/marzel", target() + "/Marzel_E.rcc"));
 
     // The settings store records the installation.
     EXPECT_EQ(machineText(KEY_INSTALL, "Version"), "3.5 S");
@@ -286,8 +287,8 @@ TEST_F(InstallTest, ASecondInstallerIsRefusedWhileOneRuns)
     first.start(builtMedium() + "/marzel-install", {});
     ASSERT_TRUE(first.waitForStarted(10000));
     ASSERT_TRUE(QTest::qWaitFor([] { return QFileInfo::exists(installerLockPath()); }, 10000));
-    QLockFile second(installerLockPath());
-    EXPECT_FALSE(acquireInstallerLock(second));
+    InstallerLock second;
+    EXPECT_EQ(takeInstallerLock(installerLockPath().toStdString(), second), LockResult::BUSY);
     QProcess refused;
     refused.setProcessEnvironment(environment);
     refused.start(builtMedium() + "/marzel-install", {});
@@ -296,8 +297,8 @@ TEST_F(InstallTest, ASecondInstallerIsRefusedWhileOneRuns)
     refused.waitForFinished(5000);
     first.kill();
     first.waitForFinished(5000);
-    QLockFile after(installerLockPath());
-    EXPECT_TRUE(acquireInstallerLock(after));
+    InstallerLock after;
+    EXPECT_EQ(takeInstallerLock(installerLockPath().toStdString(), after), LockResult::TAKEN);
 }
 
 TEST_F(InstallTest, TheLibraryListCountsTheYearsOnTheMedium)

@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -119,8 +121,8 @@ TEST_F(LanguageModules, EveryMenuCarriesItsCommandsAtThePositionsTheProgramUses)
     const std::map<std::string, std::map<int, std::vector<int>>> positions = {
         {MENU_PRINCIPAL,
          {{MENU_POS_GAME, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-          {MENU_POS_LEVELS, {100, 101, 102, 103, 104, 105, 106}},
-          {MENU_POS_OPTIONS, {200}},
+          {MENU_POS_LEVELS, {100, 101, 102, 103, 104, 105, 106, 107}},
+          {MENU_POS_OPTIONS, {200, 201, 202, 210, 211, 212, 213, 214, 215, 216}},
           {MENU_POS_EDIT, {300, 301, 302, 303, 304, 305, 306, 307}},
           {MENU_POS_LIBRARY, {400, 401, 402, 403}},
           {MENU_POS_WINDOWS, {500, 501, 502, 503, 504}},
@@ -150,6 +152,58 @@ TEST_F(LanguageModules, EveryMenuCarriesItsCommandsAtThePositionsTheProgramUses)
             }
         }
         EXPECT_EQ(parseMenu(moduleFile("menus/PRINCIPAL.menu")).popups.size(), 7u);
+    }
+}
+
+// The letter after a single '&', lower case; none when the text has no mnemonic.
+QString mnemonicOf(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+// Clashes among the items of one level of a menu, then in each sub-menu.
+void collectClashes(const std::vector<MenuNode>& items, const QString& where, QStringList& clashes)
+{
+    std::map<QString, QString> taken;
+    for (const MenuNode& node : items) {
+        if (node.kind == MenuNode::SEPARATOR)
+            continue;
+        const QString letter = mnemonicOf(node.text);
+        if (letter.isEmpty())
+            clashes << where + ": no mnemonic in " + node.text;
+        else if (auto [at, fresh] = taken.emplace(letter, node.text); !fresh)
+            clashes << where + ": '" + letter + "' in " + at->second + " and " + node.text;
+        if (node.kind == MenuNode::POPUP)
+            collectClashes(node.children, where + " > " + node.text, clashes);
+    }
+}
+
+TEST_F(LanguageModules, NoTwoItemsOfOneMenuNorTwoTitlesOfTheBarShareAMnemonic)
+{
+    for (const QString& path : builtModules()) {
+        ASSERT_TRUE(loadLanguageModule(path));
+        for (const char* name : {MENU_PRINCIPAL, MENU_QUOI, MENU_GRAPHE, MENU_PARTIES}) {
+            const MenuResult parsed = parseMenu(moduleFile(QStringLiteral("menus/%1.menu").arg(name)));
+            QStringList clashes;
+            // The pop-ups of the main and the database menu are the titles of a bar.
+            const bool bar = std::strcmp(name, MENU_PRINCIPAL) == 0 || std::strcmp(name, MENU_PARTIES) == 0;
+            if (bar)
+                collectClashes(parsed.popups, QString::fromLatin1(name), clashes);
+            else
+                for (const MenuNode& popup : parsed.popups)
+                    collectClashes(popup.children, QString::fromLatin1(name), clashes);
+            EXPECT_TRUE(clashes.isEmpty()) << QFileInfo(path).fileName().toStdString() << "\n"
+                                           << clashes.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 

@@ -8,12 +8,12 @@
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "play_fixture.h"
-#include "ui/announcements.h"
-#include "ui/board_pointer.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/panel.h"
+#include "ui/main/status_bar.h"
 #include "ui/main_window.h"
-#include "ui/windows/panel.h"
-#include "ui/windows/status_bar.h"
-#include "ui/ui_resources.h"
+#include "ui/turn/announcements.h"
+#include "ui/turn/board_pointer.h"
 
 namespace {
 

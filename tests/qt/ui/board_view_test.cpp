@@ -10,10 +10,10 @@
 #include "platform/window_messages.h"
 #include "play_fixture.h"
 #include "resources/image_table.h"
-#include "ui/board_view.h"
-#include "ui/main_window.h"
-#include "ui/ui_resources.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/board_view.h"
 #include "squares.h"
+#include "ui/main_window.h"
 
 namespace {
 

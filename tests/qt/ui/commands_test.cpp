@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <optional>
 
+#include "pattern_eval/pattern_eval.h"
 #include "board/rules.h"
 #include "engine/options.h"
 #include "engine/report.h"
@@ -29,15 +32,15 @@
 #include "platform/window_messages.h"
 #include "play_fixture.h"
 #include "ui/commands/command_table.h"
+#include "ui/common/ui_resources.h"
 #include "ui/database/database_window.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/new_game_dialog.h"
+#include "ui/main/panel.h"
 #include "ui/main_window.h"
-#include "ui/search_input.h"
-#include "ui/turn_cycle.h"
-#include "ui/ui_resources.h"
-#include "ui/windows/panel.h"
+#include "ui/turn/search_input.h"
 #include "squares.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 
@@ -141,6 +144,10 @@ TEST_F(CommandsTest, ItemStatesFollowTheLevelTheGameAndTheOptions) {
         {"level 6", [] { options.level = LEVEL_STUDY; }, CMD_LEVEL_6, true, true},
         {"level 6", [] { options.level = LEVEL_STUDY; options.animate = 1; }, CMD_ANIMATE, false, true},
         {"level 6", [] { options.level = LEVEL_STUDY; }, CMD_CLOCK, true, false},
+        {"master's weights read", [] { pattern_eval::patternWeights.loaded = true; }, CMD_LEVEL_7, true, false},
+        {"master's weights missing", [] { pattern_eval::patternWeights.loaded = false; }, CMD_LEVEL_7, false, false},
+        {"level 7", [] { pattern_eval::patternWeights.loaded = true; options.level = LEVEL_MASTER; }, CMD_LEVEL_7, true,
+         true},
         {"no move yet", [] {}, CMD_COPY, false, false},
         {"a move played", [] { game.in_progress = 1; }, CMD_COPY, true, false},
         {"game over", [] { game.game_over = 1; }, CMD_COPY, true, false},
@@ -152,12 +159,14 @@ TEST_F(CommandsTest, ItemStatesFollowTheLevelTheGameAndTheOptions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.situation) + ", command " + std::to_string(c.command));
         const Options kept = options;
+        const bool weights = pattern_eval::patternWeights.loaded;
         const Position position = game.position;
         c.arrange();
         const ItemState state = stateOf(c.command);
         EXPECT_EQ(state.enabled, c.enabled);
         EXPECT_EQ(state.checked, c.checked);
         options = kept;
+        pattern_eval::patternWeights.loaded = weights;
         game.position = position;
         game.in_progress = game.game_over = 0;
         delete std::exchange(windows.database, nullptr);
@@ -379,7 +388,37 @@ TEST_F(CommandsTest, SavedGameOpensAgainAsTheSameSessionAndSaveThenWritesSilentl
 
     command(CMD_NEW_GAME);  // the next dialog starts in the folder of the last file
     command(CMD_SAVE_AS);
-    EXPECT_EQ(lastRequest.path, path("partie.rev"));
+    EXPECT_EQ(QFileInfo(lastRequest.path).absolutePath(), QFileInfo(file).absolutePath());
+}
+
+TEST_F(CommandsTest, FirstSaveProposesTheDocumentsFolderAndANameFromTheTitleOrTheDate) {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", path("home").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", path("home/.config").toLocal8Bit());
+    ASSERT_TRUE(QDir().mkpath(path("home")));
+    ASSERT_TRUE(startGame(0));
+    answerFileDialog({});
+    command(CMD_SAVE);  // no documents folder: home
+    EXPECT_EQ(lastRequest.path, path("home/Marzel ") + QDate::currentDate().toString(Qt::ISODate) + ".rev");
+    ASSERT_TRUE(QDir().mkpath(path("home/Documents")));
+    std::strcpy(game.title, "Club final/round 2");
+    command(CMD_SAVE);
+    EXPECT_EQ(lastRequest.path, path("home/Documents/Club final-round 2.rev"));
+    // Saved elsewhere: that folder is offered next time, also after a restart.
+    ASSERT_TRUE(QDir().mkpath(path("games")));
+    answerFileDialog(path("games/one.rev"));
+    command(CMD_SAVE);
+    end();
+    ASSERT_TRUE(startGame(0));
+    answerFileDialog({});
+    command(CMD_SAVE);
+    EXPECT_EQ(QFileInfo(lastRequest.path).absolutePath(), path("games"));
+    qputenv("HOME", home);
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST_F(CommandsTest, LongPathIsKeptWholeSoSaveWritesToIt) {
@@ -457,9 +496,25 @@ TEST_F(CommandsTest, PasteReplaysPairsAndResumesPlay) {
         EXPECT_EQ(pendingMessages(windows.main, MSG_TURN_HUMAN), 1);
         settle();
     }
-    QApplication::clipboard()->setText(QString(3'000'000, QLatin1Char(' ')) + QStringLiteral("f5"));
-    command(CMD_PASTE);  // beyond what a game can be: not read
-    EXPECT_EQ(game.move_count, 0);
+}
+
+TEST_F(CommandsTest, PasteOfTextWithoutAMoveLeavesTheGameAndSaysWhy) {
+    ASSERT_TRUE(startGame(0));
+    QApplication::clipboard()->setText(QStringLiteral("f5d6c3"));
+    command(CMD_PASTE);
+    std::strcpy(game.title, "kept");
+    const std::string moves = moveListText();
+    for (const QString& junk : {QStringLiteral("Dear Anne, see you at 5"), QStringLiteral("a1 b2"),
+                                QStringLiteral("   "), QString(3'000'000, QLatin1Char(' ')) + QStringLiteral("f5")}) {
+        SCOPED_TRACE(junk.left(30).toStdString());
+        boxes.clear();
+        QApplication::clipboard()->setText(junk);
+        command(CMD_PASTE);
+        EXPECT_EQ(moveListText(), moves);
+        EXPECT_STREQ(game.title, "kept");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, loadText(TEXT_PASTE_NO_MOVE));
+    }
 }
 
 TEST_F(CommandsTest, CopyPutsTheMoveListOnTheClipboard) {

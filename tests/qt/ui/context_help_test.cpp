@@ -19,9 +19,9 @@
 #include "platform/help_viewer.h"
 #include "platform/language_module.h"
 #include "program_fixture.h"
-#include "ui/help_topics.h"
+#include "ui/common/help_topics.h"
+#include "ui/common/ui_resources.h"
 #include "ui/main_window.h"
-#include "ui/ui_resources.h"
 
 namespace {
 

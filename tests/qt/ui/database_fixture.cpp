@@ -12,10 +12,10 @@
 #include "platform/dialog_run.h"
 #include "platform/settings_store.h"
 #include "platform/window_messages.h"
+#include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
 #include "ui/database/database_window.h"
 #include "ui/main_window.h"
-#include "ui/ui_resources.h"
 
 void DatabaseTest::SetUp() {
     PlayTest::SetUp();

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QImage>
+#include <filesystem>
+#include <set>
 
 #include "../../tools/command_runner.h"
 #include "database_fixture.h"
@@ -21,16 +23,16 @@
 #include "game/session.h"
 #include "game/session_hooks.h"
 #include "platform/language_module.h"
-#include "ui/main_window.h"
 #include "lang/ids.h"
 #include "platform/settings_store.h"
 #include "platform/window_messages.h"
 #include "ui/commands/command_table.h"
+#include "ui/common/own_images.h"
+#include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
 #include "ui/database/database_window.h"
-#include "ui/own_images.h"
-#include "ui/turn_cycle.h"
-#include "ui/ui_resources.h"
+#include "ui/main_window.h"
+#include "ui/turn/turn_cycle.h"
 #include "ui/windows/board_control.h"
 #include "board/rules.h"
 #include <sstream>
@@ -546,3 +548,26 @@ TEST_F(DatabaseTest, TheMenuMarksShowTheChoices) {
 }
 
 }  // namespace
+
+// A cut year file between two good ones: the window opens on the other
+// years and a box names the file left out.
+TEST_F(DatabaseTest, ACutYearIsNamedAndTheOtherYearsOpen) {
+    const std::filesystem::path copy = path("cut-collection").toStdString();
+    std::filesystem::copy(collection(), copy);
+    std::filesystem::resize_file(copy / "WTH_1997.wtb", 16 + 30);
+    storeFolder(copy.string() + "/");
+    answers[QStringLiteral("LIRE_OPTIONS_PARTIES")] = [](QDialog* dialog) {
+        pressOk(dialog);
+        return dialog->result();
+    };
+    ASSERT_TRUE(startGame(0));
+    sendMessage(windows.main, MSG_COMMAND, CMD_DATABASE);
+    deliver();
+    ASSERT_NE(window(), nullptr);
+    std::set<int> years;
+    for (int i = 0; i < gameCount(database.selection.games); ++i)
+        years.insert(gameHeader(database.selection.games.games[i]).year);
+    EXPECT_EQ(years, (std::set<int>{1996, 2005}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, loadText(TEXT_DATABASE_YEARS_SKIPPED) + "\nwth_1997.wtb");
+}

@@ -15,8 +15,9 @@
 #include "platform/window_messages.h"
 #include "play_fixture.h"
 #include "ui/commands/command_table.h"
+#include "ui/common/ui_resources.h"
 #include "ui/main_window.h"
-#include "ui/ui_resources.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 

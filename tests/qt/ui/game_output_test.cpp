@@ -26,9 +26,9 @@
 #include "platform/print_dialog.h"
 #include "program_fixture.h"
 #include "ui/commands/command_table.h"
+#include "ui/common/ui_resources.h"
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/main_window.h"
-#include "ui/ui_resources.h"
 
 namespace {
 

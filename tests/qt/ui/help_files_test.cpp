@@ -13,8 +13,8 @@
 #include "lang/ids.h"
 #include "platform/help_viewer.h"
 #include "platform/language_module.h"
-#include "ui/help_topics.h"
-#include "ui/ui_resources.h"
+#include "ui/common/help_topics.h"
+#include "ui/common/ui_resources.h"
 
 namespace {
 

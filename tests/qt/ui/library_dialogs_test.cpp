@@ -12,9 +12,9 @@
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "platform/window_messages.h"
+#include "ui/common/ui_resources.h"
 #include "ui/database/library_directory_dialog.h"
 #include "ui/main_window.h"
-#include "ui/ui_resources.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "play_fixture.h"
 #include "resources/image_table.h"
 #include "ui/commands/command_table.h"
+#include "ui/common/own_images.h"
+#include "ui/common/ui_resources.h"
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/main_window.h"
-#include "ui/own_images.h"
-#include "ui/ui_resources.h"
 
 namespace {
 

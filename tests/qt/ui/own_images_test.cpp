@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/image_table.h"
-#include "ui/own_images.h"
+#include "ui/common/own_images.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "platform/dialog_run.h"
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
+#include "ui/common/ui_resources.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
-#include "ui/ui_resources.h"
 
 void ProgramTest::SetUp() {
     ASSERT_TRUE(folder.isValid());

@@ -17,10 +17,10 @@
 #include "platform/settings_store.h"
 #include "play_fixture.h"
 #include "ui/commands/command_table.h"
+#include "ui/common/ui_resources.h"
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/dialogs/scores_dialog.h"
 #include "ui/main_window.h"
-#include "ui/ui_resources.h"
 
 namespace {
 
@@ -124,6 +124,16 @@ TEST_F(ScoresDialogTest, ANewResultTakesItsRowAndTheNameTyped) {
     EXPECT_EQ(EDITER_SCORES(windows.main, 39), 1);
     EXPECT_EQ(storedValues(),
               (std::vector<std::string>{"Anne 2 40", "Bruno 2 24", "Zoé 3 39", "Chantal 4 38", "-", "-"}));
+    // The date shown at entry is the one stored, and shown again later.
+    ScoreEntry stored{};
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(readBinary(SettingsRoot::USER, KEY_SCORE, "p3", bytes) && unpackScoreEntry(bytes, stored));
+    EXPECT_EQ(std::string(stored.date), scoreDateToday());
+    driver.drive([](QDialog* d) {
+        EXPECT_EQ(cellText(d, ID_SCORE_DATE, 2), QString::fromStdString(scoreDateToday()));
+        clickControl(d, ID_OK_BUTTON);
+    });
+    EDITER_SCORES(windows.main, -1);
 }
 
 TEST_F(ScoresDialogTest, AFullTableOfBetterResultsClosesAtOnce) {

@@ -13,13 +13,13 @@
 #include "platform/settings_store.h"
 #include "platform/window_class.h"
 #include "program_fixture.h"
+#include "ui/common/ui_resources.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
 #include "ui/windows/tool_window.h"
-#include "ui/ui_resources.h"
 
 TEST_F(ProgramTest, CloseDuringAGameAsksAndNoKeepsTheProgramRunning) {
     ASSERT_TRUE(start());
@@ -88,7 +88,7 @@ TEST_F(ProgramTest, ToolWindowsThatWereOpenComeBackAtTheirPlaces) {
     EXPECT_EQ(windows.graph->windowTitle(), loadText(TEXT_TITLE_GRAPH));
     EXPECT_EQ(windows.clock->objectName(), QStringLiteral("F_PENDULE"));
 
-    const QWidget* client = windows.main->client();
+    const QWidget* client = mainClient();
     const int T = windows.toolbar_height;
     auto onScreen = [client](int x, int y) { return client->mapToGlobal(QPoint(x, y)); };
     const int w = client->width();

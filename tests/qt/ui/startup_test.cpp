@@ -24,16 +24,17 @@
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
 #include "program_fixture.h"
+#include "ui/common/ui_resources.h"
 #include "ui/main_toolbar.h"
+#include "ui/main/panel.h"
+#include "ui/main/status_bar.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
-#include "ui/ui_resources.h"
-#include "ui/windows/panel.h"
-#include "ui/windows/status_bar.h"
 #include "engine/options.h"
 #include "game/game_file.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int toolbarHeight() {
 }
 
 QWidget* client() {
-    return windows.main->client();
+    return mainClient();
 }
 
 }  // namespace
@@ -143,7 +144,11 @@ TEST_F(ProgramTest, StoredRectangleIsWidenedToTheMinimum) {
     };
     const Case cases[] = {
         {{120, 80, 220, 180}, true, {120, 80}, false},
-        {{50, 60, 650, 800}, true, {50, 60}, true},
+        {{50, 50, 650, 790}, true, {50, 50}, true},
+        // The offscreen platform frames a window with 2 pixels on each side:
+        // this frame would end 4 pixels below the 800-pixel screen, so the
+        // window goes up by that much once it is shown.
+        {{50, 60, 650, 800}, true, {50, 56}, true},
         {{}, false, {0, 0}, false},  // nothing stored: the origin, the minimum size
     };
     for (const Case& c : cases) {

@@ -1,5 +1,10 @@
 // The status bar's fields and lamps and the panel's three-second messages.
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QScreen>
+#include <functional>
 #include <QHelpEvent>
 #include <QTest>
 #include <QTimer>
@@ -12,12 +17,16 @@
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
 #include "play_fixture.h"
+#include "ui/commands/command_table.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/board_view.h"
+#include "ui/main/panel.h"
+#include "platform/dialog_run.h"
 #include "ui/main_window.h"
-#include "ui/board_view.h"
-#include "ui/windows/panel.h"
-#include "ui/windows/status_bar.h"
-#include "ui/ui_resources.h"
+#include "ui/turn/play_resume.h"
+#include "ui/turn/turn_cycle.h"
 #include "squares.h"
+#include "ui/main/status_bar.h"
 
 namespace {
 
@@ -132,6 +141,77 @@ TEST_F(StatusWindowTest, PanelTextIsCutAtSeventyNineBytesOnACharacterBoundary) {
     ASSERT_TRUE(startGame(0));
     showPanelText(QString(78, QLatin1Char('a')) + QString::fromUtf8("\xc3\xa9\xc3\xa9"));
     EXPECT_EQ(panel()->text(), QString(78, QLatin1Char('a')));
+}
+
+// What the window shows on the screen (its backing store), not a fresh paint.
+QImage onScreen(QWidget* widget, const QRect& r) {
+    const QPoint at = widget->mapTo(windows.main, r.topLeft());
+    return windows.main->screen()->grabWindow(windows.main->winId(), at.x(), at.y(), r.width(), r.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage painted(QWidget* widget, const QRect& r) {
+    return widget->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(StatusWindowTest, TheBarOnTheScreenShowsTheNewGameWhicheverWayItCame) {
+    ASSERT_TRUE(startGame(0));
+    dialogHook = [](QDialog*) { return int(QDialog::Accepted); };
+    struct Case {
+        const char* how;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"new game against the computer", [] { sendCommand(CMD_NEW_GAME_COMPUTER); }},
+        {"new two-players game", [] { sendCommand(CMD_NEW_GAME_TWO_PLAYERS); }},
+        {"paste", [] {
+             QApplication::clipboard()->setText(QStringLiteral("f5"));
+             sendCommand(CMD_PASTE);
+         }},
+        // A sheet entered and a game taken from the database both replay a move list.
+        {"move list replayed", [] {
+             MoveListRecord list{};
+             list.moves[0] = F5;
+             list.moves[1] = F6;
+             loadMoveList(list);
+             showReplacedGame();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        sendCommand(CMD_NEW_GAME_TWO_PLAYERS);
+        settle();
+        QApplication::clipboard()->setText(QStringLiteral("f5d6c3d3c4"));
+        sendCommand(CMD_PASTE);
+        settle();
+        QTest::qWait(20);
+        c.replace();
+        settle();
+        QTest::qWait(20);
+        for (int tool = TOOL_MOVE_NUMBER; tool <= TOOL_LAST_MOVE; ++tool) {
+            const QRect r = bar()->toolRect(tool);
+            EXPECT_EQ(onScreen(bar(), r), painted(bar(), r)) << "field " << tool << " shows the old game";
+        }
+    }
+}
+
+TEST_F(StatusWindowTest, ATakeBackThatResumesPlayTakesGameOverOffThePanel) {
+    ASSERT_TRUE(startGame(0));
+    sendCommand(CMD_NEW_GAME_TWO_PLAYERS);
+    settle();
+    // One of the shortest games: black takes white's last disc with its fifth move, F4.
+    QApplication::clipboard()->setText(QStringLiteral("d3c3b3d2e1d6d7e3"));
+    sendCommand(CMD_PASTE);
+    settle();
+    click(Square(42));
+    ASSERT_TRUE(game.game_over);
+    client()->repaint();
+    ASSERT_EQ(panel()->text(), loadText(TEXT_GAME_OVER));
+    sendTakeBack();
+    settle();
+    EXPECT_FALSE(game.game_over);
+    EXPECT_FALSE(panel()->showing()) << panel()->text().toStdString();
 }
 
 TEST_F(StatusWindowTest, GameOverPaintShowsItsTextInThePanel) {

@@ -1,6 +1,6 @@
 // Stored window rectangles are outside input: hostile ones give a window on
 // a screen at a sensible size, and that is what is stored again at exit.
-#include "ui/stored_rect.h"
+#include "ui/common/stored_rect.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,8 +10,8 @@
 #include "lang/ids.h"
 #include "platform/settings_store.h"
 #include "program_fixture.h"
+#include "ui/common/ui_resources.h"
 #include "ui/main_window.h"
-#include "ui/ui_resources.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 
@@ -69,6 +69,40 @@ TEST(StoredRect, HostileRectanglesGiveAWindowOnAScreenAtASensibleSize) {
     EXPECT_EQ(far.bottom, INT_MIN + 400);
     EXPECT_FALSE(storedRectHasArea({INT_MIN, 0, INT_MIN, 10}));
     EXPECT_TRUE(storedRectHasArea({INT_MIN, INT_MIN, INT_MAX, INT_MAX}));
+}
+
+// Under a window manager the frame (caption and borders) lies outside the
+// window: it is the frame that is kept on the screen, so a window as large
+// as its screen keeps its bottom edge, the status bar, on it.
+TEST(StoredRect, TheFrameIsWhatIsKeptOnTheScreen) {
+    const QRect screen(0, 0, 1280, 800);
+    const QMargins frame(4, 30, 4, 4);
+    const struct {
+        const char* what;
+        StoreRect stored;
+        QMargins beyond;
+        QRect expected;
+    } cases[] = {
+        {"main window, the screen's size: the frame fills the screen", {0, 0, 1280, 800},
+         frameBeyondCorner(frame), QRect(0, 0, 1272, 766)},
+        {"main window at the bottom right: moved up and left by the frame", {700, 400, 1300, 900},
+         frameBeyondCorner(frame), QRect(672, 266, 600, 500)},
+        {"tool window at the origin: its caption comes on the screen", {0, 0, 600, 500}, frame,
+         QRect(4, 30, 600, 500)},
+        {"tool window larger than the screen", {-50, -50, 2000, 2000}, frame, QRect(4, 30, 1272, 766)},
+        {"no frame: the window itself fills the screen", {0, 0, 1280, 800}, QMargins(), screen},
+    };
+    for (const auto& c : cases) {
+        const QRect r = clampStoredRect(c.stored, {screen}, MINIMUM, FALLBACK, c.beyond);
+        EXPECT_EQ(r, c.expected) << c.what;
+        EXPECT_TRUE(screen.contains(r.marginsAdded(c.beyond))) << c.what;
+    }
+    const QSize clock(196, 98);
+    EXPECT_EQ(clampStoredCorner({1270, 790, 0, 0}, clock, {screen}, QRect(QPoint(300, 300), clock), frame),
+              QRect(QPoint(1080, 698), clock));
+    // The fallback is framed too.
+    EXPECT_EQ(clampStoredRect({-900, -700, -100, -50}, {screen}, MINIMUM, FALLBACK, frameBeyondCorner(frame)),
+              QRect(QPoint(0, 0), MINIMUM));
 }
 
 TEST_F(ProgramTest, HostileStoredRectanglesOpenOnTheScreenAndAreStoredClamped) {

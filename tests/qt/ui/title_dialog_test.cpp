@@ -13,9 +13,9 @@
 #include "lang/ids.h"
 #include "play_fixture.h"
 #include "ui/commands/command_table.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/status_bar.h"
 #include "ui/main_window.h"
-#include "ui/ui_resources.h"
-#include "ui/windows/status_bar.h"
 
 namespace {
 

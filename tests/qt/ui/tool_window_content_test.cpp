@@ -10,7 +10,7 @@
 #include "engine/report.h"
 #include "game/session.h"
 #include "program_fixture.h"
-#include "ui/ui_resources.h"
+#include "ui/common/ui_resources.h"
 #include "ui/windows/analysis_rows.h"
 #include "ui/windows/clock_dial.h"
 #include "ui/windows/graph_bars.h"

@@ -20,13 +20,13 @@
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
 #include "play_fixture.h"
-#include "ui/board_pointer.h"
+#include "ui/common/ui_resources.h"
+#include "ui/main/panel.h"
+#include "ui/main/status_bar.h"
 #include "ui/main_window.h"
-#include "ui/windows/panel.h"
-#include "ui/windows/status_bar.h"
-#include "ui/turn_cycle.h"
-#include "ui/ui_resources.h"
+#include "ui/turn/board_pointer.h"
 #include "squares.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 

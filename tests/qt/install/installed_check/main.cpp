@@ -13,8 +13,8 @@
 #include "board/position.h"
 #include "engine/library.h"
 #include "platform/language_module.h"
+#include "ui/common/ui_resources.h"
 #include "ui/startup.h"
-#include "ui/ui_resources.h"
 
 int main(int argc, char** argv)
 {

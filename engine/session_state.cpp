@@ -1,0 +1,3 @@
+#include "engine/session_state.h"
+
+GameSession game;

@@ -1,3 +1,0 @@
-#include "game/session_state.h"
-
-GameSession game;

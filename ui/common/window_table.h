@@ -1,0 +1,65 @@
+// The window table: one row per window class of the program. Class
+// registration, reopening the tool windows at start-up, shutdown and
+// refreshViews loop over its rows; a tool window (one with an option flag
+// or a slot in InterfaceWindows) opens, closes and keeps its rectangle
+// through the generic code of ui/windows/tool_window.h. The rows themselves
+// are written at the top, in ui/window_table.cpp, where every window's
+// header may be included.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <type_traits>
+
+#include "engine/options.h"
+#include "ui/common/ui_resources.h"
+
+class QRect;
+class QWidget;
+
+// Where the open window is kept (a typed pointer of InterfaceWindows).
+struct WindowSlot {
+    QWidget* (*get)();
+    void (*set)(QWidget* window);
+};
+
+struct WindowRow {
+    const char* class_name;
+    QWidget* (*create)(QWidget* parent);
+    int background;                   // BrushIndex, or NO_BACKGROUND
+    bool arrow_cursor;                // false: the procedure sets the cursor itself
+    QWidget* (*client)(QWidget* window);  // the widget of its client area; null: the window
+
+    // Tool windows only; the other rows leave these empty.
+    WindowSlot slot;                  // {} for the windows made by the main window itself
+    std::int32_t Options::*flag;      // "Clock", ...: true exactly while the window exists
+    const char* rect_name;            // stored rectangle (key Position)
+    int title;                        // text number
+    bool resizable;
+    bool position_only;               // only the corner is stored, the size stays
+    bool store_when_maximised;        // false: a maximised window keeps the old rectangle
+    QRect (*placement)(int clientWidth, int T);  // default place, in main client coordinates
+    void (*refresh)(QWidget* window, bool full);   // refreshViews while it is open; null: nothing
+};
+
+inline constexpr int NO_BACKGROUND = -1;
+
+std::span<const WindowRow> windowTable();
+// The row of a class, or null.
+const WindowRow* findWindowRow(const char* className);
+// The row whose slot holds `window`, or null.
+const WindowRow* windowRowOf(const QWidget* window);
+
+// Registers every class of the table; false when one cannot be registered
+// (the ones before it stay).
+bool registerWindowClasses();
+
+// The typed pointer `Member` of InterfaceWindows as a slot (the window's
+// class must be complete where the row is written).
+template <auto Member>
+constexpr WindowSlot slotOf() {
+    return {[]() -> QWidget* { return windows.*Member; },
+            [](QWidget* window) {
+                windows.*Member = static_cast<std::remove_reference_t<decltype(windows.*Member)>>(window);
+            }};
+}
