@@ -23,9 +23,13 @@ std::string ggfOfGame()
     return out + ";)";
 }
 
+// A folder of the test's own (the tests may run at the same time).
 struct Files {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "marzel-review-command";
-    Files() { std::filesystem::create_directories(dir); }
+    std::filesystem::path dir;
+    explicit Files(const char* name) : dir(std::filesystem::temp_directory_path() / name)
+    {
+        std::filesystem::create_directories(dir);
+    }
     ~Files() { std::filesystem::remove_all(dir); }
     std::string write(const char* name, const std::string& text) const
     {
@@ -49,7 +53,7 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 TEST(ReviewCommand, PrintsOneObjectPerMoveAndKeepsTheReviewInTheFile)
 {
-    const Files files;
+    const Files files("marzel-review-command-table");
     const std::string ggf = files.write("game.ggf", ggfOfGame());
     const std::string out = (files.dir / "reviewed.rev").string();
     const Outcome json = runCommand("review", {ggf, "--depth", "2", "--exact", "8", "--json", "--save", out});
@@ -77,7 +81,7 @@ TEST(ReviewCommand, PrintsOneObjectPerMoveAndKeepsTheReviewInTheFile)
 
 TEST(ReviewCommand, RefusesBadArgumentsAndFiles)
 {
-    const Files files;
+    const Files files("marzel-review-command-refusals");
     const std::string ggf = files.write("game.ggf", ggfOfGame());
     EXPECT_EQ(runCommand("review", {}).status, 2);
     EXPECT_EQ(runCommand("review", {ggf, "--depth", "40"}).status, 2);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "board/regular_file.h"
+#include "files/regular_file.h"
 #include "game/game_file.h"
 #include "game/review.h"
 #include "game/review_record.h"
