@@ -19,8 +19,8 @@
 #include "platform/settings_store.h"
 #include "ui/main/board_layout.h"
 #include "ui/main/board_view.h"
-#include "ui/main/main_window.h"
 #include "ui/common/ui_resources.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 
 namespace {

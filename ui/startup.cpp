@@ -26,7 +26,7 @@
 #include "ui/turn/announcements.h"
 #include "ui/interface_hooks.h"
 #include "ui/database/database_window.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/shutdown.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/tool_window.h"
@@ -59,7 +59,7 @@ bool fatal(int code) {
     return false;
 }
 
-// Step 8: the game file named on the command line.
+// The game file named on the command line.
 bool loadCommandLineGame(const QString& tail) {
     const QByteArray path = tail.toLocal8Bit();
     const int code = readGame(path.constData());

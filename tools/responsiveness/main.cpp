@@ -30,7 +30,7 @@
 #include "platform/window_messages.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/board_layout.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/analysis_window.h"

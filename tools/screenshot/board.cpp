@@ -18,7 +18,8 @@
 #include "tools/screenshot/screenshot_play.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/board_view.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 

@@ -53,9 +53,11 @@ void chooseLevel(int level) {
 
 // The options dialog of the level: tournament, study, master, or the general one.
 void optionsOfTheLevel(QWidget* window) {
-    if (options.level == LEVEL_TOURNAMENT)
+    if (options.level == LEVEL_TOURNAMENT) {
         LIRE_OPT_TOURNOI(window);
-    else if (options.level == LEVEL_STUDY)
+        if (windows.clock)
+            windows.clock->update();  // the time allowed may have changed
+    } else if (options.level == LEVEL_STUDY)
         LIRE_OPT_ETUDE(window);
     else if (options.level == LEVEL_MASTER)
         LIRE_OPT_MAITRE(window);

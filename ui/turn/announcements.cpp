@@ -16,7 +16,6 @@
 #include "ui/main/game_sounds.h"
 #include "ui/dialogs/scores_dialog.h"
 #include "ui/main/board_view.h"
-#include "ui/main/main_window.h"
 #include "ui/main/panel.h"
 
 void (*openScoresDialog)(int discs) = [](int discs) { EDITER_SCORES(windows.main, discs); };

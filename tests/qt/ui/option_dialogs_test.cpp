@@ -23,7 +23,7 @@
 #include "ui/dialogs/master_options_dialog.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 
 namespace {
 
