@@ -11,12 +11,14 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 
+#include "engine/master_weights.h"
 #include "engine/options.h"
 #include "game/levels.h"
 #include "ui/commands/command_groups.h"
 #include "ui/common/ui_resources.h"
 #include "ui/dialogs/general_options_dialog.h"
 #include "ui/main/board_view.h"
+#include "ui/dialogs/master_options_dialog.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
 #include "ui/windows/analysis_window.h"
@@ -49,12 +51,16 @@ void chooseLevel(int level) {
         closeSetupTools();
 }
 
-// The options dialog of the level: tournament, study, or the general one.
+// The options dialog of the level: tournament, study, master, or the general one.
 void optionsOfTheLevel(QWidget* window) {
-    if (options.level == LEVEL_TOURNAMENT)
+    if (options.level == LEVEL_TOURNAMENT) {
         LIRE_OPT_TOURNOI(window);
-    else if (options.level == LEVEL_STUDY)
+        if (windows.clock)
+            windows.clock->update();  // the time allowed may have changed
+    } else if (options.level == LEVEL_STUDY)
         LIRE_OPT_ETUDE(window);
+    else if (options.level == LEVEL_MASTER)
+        LIRE_OPT_MAITRE(window);
     else
         LIRE_OPTIONS(window);
 }
@@ -116,6 +122,8 @@ const CommandRow ROWS[] = {
     // No command: the tournament level comes only from the stored Level at start-up.
     {105, nullptr,   nullptr,     atLevel<LEVEL_TOURNAMENT>,  false},
     {106, level<6>,  nullptr,     atLevel<LEVEL_STUDY>,       false},
+    // Greyed while the evaluation file is missing or damaged.
+    {107, level<7>,  masterAvailable, atLevel<LEVEL_MASTER>,   false},
     {200, optionsOfTheLevel, nullptr, nullptr,                false},
     {201, chooseLanguage<'E'>, languageInstalled<'E'>, languageChosen<'E'>, false},
     {202, chooseLanguage<'F'>, languageInstalled<'F'>, languageChosen<'F'>, false},

@@ -14,9 +14,9 @@
 #include "engine/options.h"
 #include "resources/board_art.h"
 #include "resources/image_table.h"
+#include "ui/common/board_art_cache.h"
 #include "ui/common/own_images.h"
 #include "ui/common/window_table.h"
-#include "ui/main/board_art_cache.h"
 
 UiResources uiResources;
 InterfaceWindows windows;
@@ -93,8 +93,7 @@ bool buildUiResources() {
     registerOwnImages();
     uiResources.instance = QStringLiteral(":/images/");
     uiResources.language_code = loadText(TEXT_MODULE_LANGUAGE);
-    uiResources.locale = uiResources.language_code.isEmpty() ? userLocale()
-                                                             : localeIdOf(QLocale(uiResources.language_code));
+    uiResources.locale = moduleLocale();
     makeBrushes();
     if (!registerWindowClasses())
         return false;

@@ -92,6 +92,8 @@ struct InterfaceWindows {
 
 extern InterfaceWindows windows;
 
+// The main window's title, also the caption of its message boxes.
+inline constexpr const char* MAIN_WINDOW_TITLE = "Marzel 3.5a";
 // The main window's client area (the toolbar, the board, the panel and the
 // status bar), or null while there is no main window.
 QWidget* mainClient();
@@ -105,11 +107,11 @@ inline constexpr const char* HELP_REVERSI = "reversi.html";
 // Where help file `name` is: in `help_folder`.
 QString helpFilePath(const QString& name);
 
-// Start-up steps 4.1 to 4.6 (locale, brushes, window classes, metrics, pens,
-// font, light grey, cursors, board image, disc film, help file); false when
-// a window class cannot be registered.
+// The shared resources, in this order: locale, brushes, window classes,
+// metrics, pens, font, light grey, cursors, board image, disc film, help
+// file; false when a window class cannot be registered.
 bool buildUiResources();
-// Step 4.4 again, when the system settings change.
+// The metrics again, when the system settings change.
 void readMetrics();
 // The reverse of buildUiResources, at shutdown.
 void releaseUiResources();

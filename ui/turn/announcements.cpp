@@ -4,7 +4,9 @@
 #include <QString>
 #include <cstdio>
 
+#include "engine/master_weights.h"
 #include "engine/options.h"
+#include "game/levels.h"
 #include "engine/report.h"
 #include "game/session.h"
 #include "lang/ids.h"
@@ -128,4 +130,13 @@ void announceEndOfGame() {
         if (c <= h)
             openScoresDialog(h);  // the player's own count, whoever moved first
     }
+}
+
+void keepPlayableLevel() {
+    if (options.level != LEVEL_MASTER || masterAvailable())
+        return;
+    options.level = 4;
+    applyLevel();
+    messageBox(windows.main, loadText(TEXT_MASTER_UNAVAILABLE), QString::fromLatin1(MAIN_WINDOW_TITLE),
+               MB_OK | MB_ICONEXCLAMATION, language());
 }

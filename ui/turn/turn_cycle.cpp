@@ -16,13 +16,13 @@
 #include "platform/error_report.h"
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
+#include "ui/common/layer_hooks.h"
 #include "ui/common/setup_tools_hooks.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/status_bar.h"
 #include "ui/turn/announcements.h"
 #include "ui/turn/board_pointer.h"
 #include "ui/turn/search_input.h"
-#include "ui/windows/analysis_window.h"
 
 TurnState turn;
 
@@ -188,7 +188,7 @@ void turnTwoPlayers() {
             game.hint_square = move;
             placePointer(move);
         }
-        analysisRefresh();
+        layerHooks.analysisRefresh();
         return;
     }
     if (code != ABANDON && playHuman(code)) {

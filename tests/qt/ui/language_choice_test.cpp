@@ -12,7 +12,7 @@
 #include "platform/settings_store.h"
 #include "play_fixture.h"
 #include "ui/commands/command_table.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/common/ui_resources.h"
 

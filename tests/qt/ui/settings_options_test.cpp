@@ -107,7 +107,7 @@ TEST_F(StoredOptions, ALevelStoredAsTextAndAShortRectangleAreIgnored)
 TEST_F(StoredOptions, ValuesOutsideTheirRangeAreIgnored)
 {
     const std::pair<const char*, std::int32_t> values[] = {
-        {VALUE_LEVEL, 7}, {VALUE_LEVEL, -1}, {VALUE_HINTS, 2}, {VALUE_FORMAT, 2}, {VALUE_REAL, -1},
+        {VALUE_LEVEL, 8}, {VALUE_LEVEL, -1}, {VALUE_HINTS, 2}, {VALUE_FORMAT, 2}, {VALUE_REAL, -1},
         {VALUE_TEMPO, 11}, {VALUE_TEMPO, -3},
     };
     StoreRect rect;
@@ -143,6 +143,18 @@ TEST_F(StoredOptions, SavingBelowLevelFiveWritesEverythingInTheStoreForm)
     EXPECT_EQ(options.hints, 1);
     EXPECT_EQ(options.move_delay, 0);
     EXPECT_EQ(rect.right, 700);
+}
+
+TEST_F(StoredOptions, TheMasterLevelAndItsTimePerMoveAreKept)
+{
+    options.level = LEVEL_MASTER;
+    options.move_time = 45;
+    saveOptions({});
+    resetOptions();
+    StoreRect rect;
+    loadOptions(rect);
+    EXPECT_EQ(options.level, LEVEL_MASTER);
+    EXPECT_EQ(options.move_time, 45);
 }
 
 TEST_F(StoredOptions, QuittingAtLevelFiveOrSixLeavesTheStoredOptionsUnchanged)

@@ -6,8 +6,6 @@
 
 #include <QMainWindow>
 
-inline constexpr const char* MAIN_WINDOW_TITLE = "Marzel 3.5a";
-
 class F_MARZEL final : public QMainWindow {
 public:
     explicit F_MARZEL(QWidget* parent = nullptr);
@@ -25,7 +23,7 @@ private:
     QWidget* client_;
 };
 
-// Start-up steps 4.8 to 4.16: the menu, the window at its computed size, the
+// Makes the main window: the menu, the window at its computed size, the
 // toolbar, the status bar and the panel, the minimum track size and the
 // stored rectangle, the board rectangle; then the window is shown. False
 // when the window cannot be made.

@@ -1,4 +1,4 @@
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,9 +26,9 @@
 #include "ui/common/ui_resources.h"
 #include "ui/main/board_layout.h"
 #include "ui/main/board_view.h"
-#include "ui/main/main_toolbar.h"
 #include "ui/main/panel.h"
 #include "ui/main/status_bar.h"
+#include "ui/main_toolbar.h"
 #include "ui/turn/board_pointer.h"
 #include "ui/shutdown.h"
 #include "ui/turn/search_input.h"
