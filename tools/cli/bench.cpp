@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <string>
 
 #include "engine/midgame_search.h"
+#include "engine/options.h"
 #include "tools/cli/cli.h"
 #include "tools/cli/engine_position.h"
 
@@ -17,6 +19,8 @@ constexpr const char* POSITIONS[] = {
 };
 
 constexpr int BENCH_LEVEL = 4;
+// The plain search runs at level 4's depth before the selective search.
+constexpr int PLAIN_DEPTH = 10;
 
 }  // namespace
 
@@ -24,10 +28,29 @@ int runBench(const Args& args)
 {
     if (!args.positional(0).empty())
         return usageError(args.commandName, "unexpected argument '" + args.positional(0) + "'");
+    int depth = 0;
+    if (const char* text = args.value("--depth"); text && !parseInt(text, 2, 19, depth))
+        return usageError(args.commandName, "--depth must be a number of plies from 2 to 19");
+    int confidence = -1;
+    if (const char* text = args.value("--confidence"); text && !parseInt(text, 0, 99, confidence))
+        return usageError(args.commandName, "--confidence must be a percentage from 0 (full width) to 99");
     if (!startEngine(BENCH_LEVEL)) {
         std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
         return 1;
     }
+    // The plain search: no table, full width; its count is the first signature.
+    const bool plain = args.has("--plain");
+    if (plain) {
+        options.table_size = 0;
+        options.confidence = 0;
+        options.midgame_depth = PLAIN_DEPTH;
+    }
+    if (depth != 0)
+        options.midgame_depth = depth;
+    if (confidence >= 0)
+        options.confidence = confidence;
+    const int shownDepth = options.midgame_depth;
+    const std::string shownConfidence = plain ? ", plain search" : ", confidence " + std::to_string(options.confidence) + "%";
     std::uint64_t nodes = 0;
     double seconds = 0;
     for (const char* moves : POSITIONS) {
@@ -45,13 +68,13 @@ int runBench(const Args& args)
     const int count = static_cast<int>(std::size(POSITIONS));
     const double rate = seconds > 0 ? static_cast<double>(nodes) / seconds : 0;
     if (args.json)
-        std::printf("{\"positions\":%d,\"level\":%d,\"nodes\":%" PRIu64 ",\"seconds\":%.3f,\"seconds_per_move\":%.4f,"
+        std::printf("{\"positions\":%d,\"level\":%d,\"depth\":%d,\"plain\":%s,\"confidence\":%d,\"nodes\":%" PRIu64 ",\"seconds\":%.3f,\"seconds_per_move\":%.4f,"
                     "\"nodes_per_second\":%.0f}\n",
-                    count, BENCH_LEVEL, nodes, seconds, seconds / count, rate);
+                    count, BENCH_LEVEL, shownDepth, plain ? "true" : "false", options.confidence, nodes, seconds, seconds / count, rate);
     else
-        std::printf("%d midgame positions at level %d: %" PRIu64 " nodes (signature), %.3f s, %.4f s per move, "
-                    "%.0f nodes per second\n",
-                    count, BENCH_LEVEL, nodes, seconds, seconds / count, rate);
+        std::printf("%d midgame positions at level %d, depth %d%s: %" PRIu64 " nodes (signature), %.3f s, "
+                    "%.4f s per move, %.0f nodes per second\n",
+                    count, BENCH_LEVEL, shownDepth, shownConfidence.c_str(), nodes, seconds, seconds / count, rate);
     return 0;
 }
 
