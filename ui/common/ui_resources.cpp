@@ -93,8 +93,7 @@ bool buildUiResources() {
     registerOwnImages();
     uiResources.instance = QStringLiteral(":/images/");
     uiResources.language_code = loadText(TEXT_MODULE_LANGUAGE);
-    uiResources.locale = uiResources.language_code.isEmpty() ? userLocale()
-                                                             : localeIdOf(QLocale(uiResources.language_code));
+    uiResources.locale = moduleLocale();
     makeBrushes();
     if (!registerWindowClasses())
         return false;

@@ -19,12 +19,14 @@
 #include "lang/ids.h"
 #include "platform/error_report.h"
 #include "platform/language_module.h"
+#include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
 #include "resources/image_table.h"
 #include "ui/commands/command_table.h"
 #include "ui/common/own_images.h"
+#include "ui/common/stored_rect.h"
 #include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
 #include "ui/database/filter_dialog.h"
@@ -60,18 +62,18 @@ OpeningNode* nodeOfRow(const QTreeWidgetItem* row) {
     return row ? findNode(database.tree, row->data(0, Qt::UserRole).toULongLong()) : nullptr;
 }
 
-// 10 pixels right of the main window's left edge, below its caption and
-// frame; or the stored rectangle (at least the minimum size).
+// Beside the main window, level with its client area, so that it covers
+// neither the menu bar nor the board; or the stored rectangle (at least the
+// minimum size). Either is kept on a screen.
 QRect placement() {
     QRect r(0, 0, DATABASE_WIDTH, DATABASE_HEIGHT);
     if (windows.main)
-        r.moveTopLeft(QPoint(windows.main->frameGeometry().left() + 10, windows.main->geometry().top()));
+        r.moveTopLeft(QPoint(windows.main->frameGeometry().right() + 9,
+                             mainClient()->mapToGlobal(QPoint(0, 0)).y()));
     StoreRect stored;
-    if (readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FB_RECT, stored) && stored.right > stored.left &&
-        stored.bottom > stored.top)
-        r = QRect(stored.left, stored.top, std::max(stored.right - stored.left, DATABASE_WIDTH),
-                  std::max(stored.bottom - stored.top, DATABASE_HEIGHT));
-    return r;
+    if (!readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FB_RECT, stored) || !storedRectHasArea(stored))
+        stored = storeRectOf(r.topLeft(), r.size());
+    return clampStoredRect(stored, availableScreenAreas(), QSize(DATABASE_WIDTH, DATABASE_HEIGHT), r);
 }
 
 // The moves on the main board with their colours.
@@ -395,7 +397,11 @@ void openDatabaseWindow() {
         return;
     if (!database.loaded) {
         if (openDatabase() != 0) {
-            reportError(ERROR_DATABASE, false);
+            // Missing files: the report says where their folder is chosen.
+            messageBox(windows.main,
+                       loadText(errorText(ERROR_DATABASE)) + QStringLiteral("\n\n") +
+                           loadText(TEXT_DATABASE_FOLDER_HINT),
+                       loadText(TEXT_ERROR_CAPTION), MB_OK | MB_ICONEXCLAMATION, std::uint16_t(moduleLocale()));
             return;
         }
         if (LIRE_OPTIONS_PARTIES(windows.main) != 1) {

@@ -96,10 +96,10 @@ void F_PENDULE::command(int id) {
         showContextHelp(windowHelpTopic(CLOCK_CLASS), QCursor::pos());
 }
 
-QRect clockPlacement(int clientWidth, int T) {
+QRect clockPlacement(int, int T) {
     const int frameWidth = uiResources.metrics[METRIC_DIALOG_FRAME_WIDTH];
     const int frameHeight = uiResources.metrics[METRIC_DIALOG_FRAME_HEIGHT];
-    return QRect(clientWidth - 2 * frameWidth - 198, T + 262, 2 * frameWidth + 196,
+    return QRect(TOOL_COLUMN_LEFT, T + CLOCK_TOP, 2 * frameWidth + 196,
                  uiResources.metrics[METRIC_CAPTION_HEIGHT] + frameHeight + 98);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/turn/play_resume.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/setup_tools_actions.h"
+#include "ui/windows/tool_window.h"
 
 SetupTools setupTools;
 
@@ -102,7 +103,7 @@ QPoint startingCorner(const QSize& size) {
     if (readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_BO_RECT, stored))
         corner = QPoint(stored.left, stored.top);
     else
-        corner = mainClient()->mapToGlobal(QPoint(CLIENT_WIDTH + 8, windows.toolbar_height));
+        corner = mainClient()->mapToGlobal(QPoint(SETUP_TOOLS_LEFT, windows.toolbar_height));
     const QScreen* screen = QGuiApplication::screenAt(corner);
     if (screen == nullptr)
         screen = windows.main->screen();

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QVariant>
+#include <QWindow>
 
 #include "engine/options.h"
 #include "platform/language_module.h"
@@ -79,6 +80,15 @@ QRect screenPlacement(const WindowRow& t) {
     return clampStoredRect(stored, screens, SMALLEST_TOOL_WINDOW, r, frame);
 }
 
+// Transient for the main window, so that the window manager keeps it above
+// that window (a click on the board would otherwise bury it) and with it.
+void ownedByTheMainWindow(QWidget* window) {
+    windows.main->winId();
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(windows.main->windowHandle());
+}
+
 void open(const WindowRow& t) {
     if (t.slot.get == nullptr || t.placement == nullptr || t.slot.get() != nullptr || windows.main == nullptr)
         return;
@@ -98,6 +108,7 @@ void open(const WindowRow& t) {
     if (t.flag)
         options.*(t.flag) = 1;
     followTheMainWindow();
+    ownedByTheMainWindow(window);
     window->show();
 }
 

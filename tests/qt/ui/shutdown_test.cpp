@@ -91,10 +91,10 @@ TEST_F(ProgramTest, ToolWindowsThatWereOpenComeBackAtTheirPlaces) {
     const QWidget* client = mainClient();
     const int T = windows.toolbar_height;
     auto onScreen = [client](int x, int y) { return client->mapToGlobal(QPoint(x, y)); };
-    const int w = client->width();
-    EXPECT_EQ(windows.clock->geometry(), QRect(onScreen(w - 198, T + 262), QSize(196, 98)));
-    EXPECT_EQ(windows.analysis->geometry(), QRect(onScreen(w - 214, T + 132), QSize(212, 130)));
-    EXPECT_EQ(windows.graph->geometry(), QRect(onScreen(w - 214, T + 2), QSize(212, 130)));
+    // A column just right of the board: graph, analysis, clock.
+    EXPECT_EQ(windows.clock->geometry(), QRect(onScreen(368, T + 322), QSize(196, 98)));
+    EXPECT_EQ(windows.analysis->geometry(), QRect(onScreen(368, T + 162), QSize(212, 130)));
+    EXPECT_EQ(windows.graph->geometry(), QRect(onScreen(368, T + 2), QSize(212, 130)));
 
     // Closing one stores its rectangle and clears its option; the next
     // opening uses the stored place.
