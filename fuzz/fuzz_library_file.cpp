@@ -58,14 +58,24 @@ void askLibrary()
         std::abort();
 }
 
+std::filesystem::path scratch;
+
+void removeScratch()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+}
+
 }  // namespace
 
+// The library is read from the current folder: a scratch folder of this
+// process, removed at its end.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("marzel-fuzz-library-" + std::to_string(::getpid()));
+    scratch = std::filesystem::temp_directory_path() / ("marzel-fuzz-library-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch);
     std::filesystem::current_path(scratch);
+    std::atexit(removeScratch);
     options.variety = 0;
     return 0;
 }

@@ -42,6 +42,12 @@ bool same(const Read& a, const Read& b)
         && a.binary == b.binary;
 }
 
+void removeHive()
+{
+    for (const char* suffix : {"", ".bad"})
+        std::remove((hive + suffix).c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -49,6 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // A memory-backed folder: every write of the store syncs its file.
     hive = "/dev/shm/marzel-fuzz-" + std::to_string(::getpid()) + ".hive";
     setHivePath(SettingsRoot::USER, hive);
+    std::atexit(removeHive);
     return 0;
 }
 
