@@ -60,16 +60,18 @@ void askLibrary()
 
 std::filesystem::path scratch;
 
+// The folder goes only when empty: libFuzzer's -jobs logs land in it.
 void removeScratch()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
+    std::filesystem::remove(scratch / LIBRARY_FILE_NAME, ignored);
+    std::filesystem::remove(scratch, ignored);
 }
 
 }  // namespace
 
 // The library is read from the current folder: a scratch folder of this
-// process, removed at its end.
+// process, removed at its end when nothing else was written there.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     scratch = std::filesystem::temp_directory_path() / ("marzel-fuzz-library-" + std::to_string(::getpid()));
