@@ -15,16 +15,19 @@
 #else
 #define ALSO_FOR_X86_64_V3 [[gnu::target_clones("arch=x86-64-v3", "default")]]
 #endif
-#define WITH_POPCOUNT [[gnu::target("popcnt")]]
+// Population count, leading and trailing zero counts and the bit
+// manipulation sets (BMI1, BMI2).
+#define WITH_BIT_INSTRUCTIONS [[gnu::target("popcnt,lzcnt,bmi,bmi2")]]
 // For the helpers of such a function: the clones' inliner weighs two call
 // sites where there was one and would leave them out of line.
 #define ALWAYS_INLINE [[gnu::always_inline]] inline
 
-inline bool cpuHasPopcount()
+inline bool cpuHasBitInstructions()
 {
     static const bool has = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("popcnt") != 0;
+        return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("lzcnt") && __builtin_cpu_supports("bmi") &&
+               __builtin_cpu_supports("bmi2");
     }();
     return has;
 }
@@ -32,9 +35,10 @@ inline bool cpuHasPopcount()
 #else
 
 #define ALSO_FOR_X86_64_V3
-#define WITH_POPCOUNT
 #define ALWAYS_INLINE inline
 
-inline bool cpuHasPopcount() { return false; }
+#define WITH_BIT_INSTRUCTIONS
+
+inline bool cpuHasBitInstructions() { return false; }
 
 #endif

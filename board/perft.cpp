@@ -3,40 +3,44 @@
 #include <bit>
 
 #include "board/cpu_features.h"
+#include "board/disc_masks.h"
 #include "board/rules.h"
 #include "board/search_board.h"
 
 namespace {
 
-// One node of the fast count. The last ply counts the moves without playing
-// them; compiled once for plain x86-64 and once with the popcount
-// instruction, which the count of the last ply is made of.
-template <bool POPCOUNT, typename Recurse>
-[[gnu::always_inline]] inline std::uint64_t fastNode(int colour, int depth, bool afterPass, Recurse recurse)
+// One node of the fast count, on the two masks alone with the endgame
+// kernel's flips and move generator (the cells of searchBoard are never
+// written). The last ply counts the moves without playing them; compiled
+// once for plain x86-64 and once with the popcount and bit instructions,
+// which the count of the last ply and the flips are made of.
+template <bool NEWER, typename Recurse>
+[[gnu::always_inline]] inline std::uint64_t fastNode(bitboard::Bits own, bitboard::Bits other, int depth,
+                                                     bool afterPass, Recurse recurse)
 {
-    bitboard::Bits moves = legalMovesOf(colour);
+    bitboard::Bits moves = disc_masks::legalMoves(own, other);
     if (moves == 0)
-        return afterPass || depth == 1 ? 1 : recurse(opponent(colour), depth - 1, true);
+        return afterPass || depth == 1 ? 1 : recurse(other, own, depth - 1, true);
     if (depth == 1)
-        return static_cast<std::uint64_t>(POPCOUNT ? std::popcount(moves) : bitboard::countBits(moves));
+        return static_cast<std::uint64_t>(NEWER ? std::popcount(moves) : bitboard::countBits(moves));
     std::uint64_t leaves = 0;
-    FlipRecord record;
     for (; moves != 0; moves &= moves - 1) {
-        makeMove(colour, record, bitboard::lowestSquare(moves));
-        leaves += recurse(opponent(colour), depth - 1, false);
-        undoMove(opponent(colour), record);
+        const bitboard::Bits played = moves & (0 - moves);
+        const bitboard::Bits flips = disc_masks::flipsAlongLines(own, other, std::countr_zero(moves));
+        leaves += recurse(other & ~flips, own | flips | played, depth - 1, false);
     }
     return leaves;
 }
 
-std::uint64_t fastLeavesBaseline(int colour, int depth, bool afterPass)
+std::uint64_t fastLeavesBaseline(bitboard::Bits own, bitboard::Bits other, int depth, bool afterPass)
 {
-    return fastNode<false>(colour, depth, afterPass, fastLeavesBaseline);
+    return fastNode<false>(own, other, depth, afterPass, fastLeavesBaseline);
 }
 
-WITH_POPCOUNT std::uint64_t fastLeavesPopcount(int colour, int depth, bool afterPass)
+WITH_BIT_INSTRUCTIONS std::uint64_t fastLeavesNewer(bitboard::Bits own, bitboard::Bits other, int depth,
+                                                    bool afterPass)
 {
-    return fastNode<true>(colour, depth, afterPass, fastLeavesPopcount);
+    return fastNode<true>(own, other, depth, afterPass, fastLeavesNewer);
 }
 
 std::uint64_t generalLeaves(const Position& position, int colour, int depth, bool afterPass)
@@ -62,7 +66,10 @@ std::uint64_t perft(const Position& start, int colour, int depth)
     if (depth <= 0)
         return 1;
     searchBoard = start;
-    return cpuHasPopcount() ? fastLeavesPopcount(colour, depth, false) : fastLeavesBaseline(colour, depth, false);
+    const bitboard::Bits own = searchBoard.discs[colour];
+    const bitboard::Bits other = searchBoard.discs[opponent(colour)];
+    return cpuHasBitInstructions() ? fastLeavesNewer(own, other, depth, false)
+                                   : fastLeavesBaseline(own, other, depth, false);
 }
 
 std::uint64_t perftGeneral(const Position& start, int colour, int depth)

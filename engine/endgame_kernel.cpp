@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "board/search_board.h"
-#include "engine/endgame_masks.h"
+#include "board/disc_masks.h"
 #include "engine/endgame_parallel.h"
 #include "engine/endgame_search.h"
 #include "engine/endgame_table.h"
@@ -13,7 +13,7 @@
 #include "engine/midgame_search.h"
 #include "engine/report.h"
 
-using namespace endgame_masks;
+using namespace disc_masks;
 
 namespace {
 

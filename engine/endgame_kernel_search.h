@@ -1,7 +1,7 @@
 // The kernel's search, included twice by endgame_kernel.cpp: once for
 // baseline x86-64 and once for processors with the population count and the
 // bit manipulation instructions, each in its own namespace (KERNEL_ISA) with
-// its functions marked KERNEL_CODE. The helpers of endgame_masks.h are
+// its functions marked KERNEL_CODE. The helpers of disc_masks.h are
 // inlined into both; no header guard, by design.
 
 namespace KERNEL_ISA {
@@ -209,7 +209,7 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
             if (score > alpha)
                 break;
         }
-        if (k == 0 && count > 1 && n >= SPLIT_EMPTIES && endgameHelpers > 0) {
+        if (k == 0 && count > 1 && n >= SPLIT_EMPTIES && endgameHelpers.load(std::memory_order_relaxed) > 0) {
             shareMoves(own, other, list, count, alpha, n, parity, best, bestBit);
             if (splitAbandoned())
                 return alpha;

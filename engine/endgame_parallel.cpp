@@ -8,7 +8,7 @@
 
 #include "engine/engine_hooks.h"
 
-int endgameHelpers = 0;
+std::atomic<int> endgameHelpers{0};
 thread_local SplitPoint* activeSplit = nullptr;
 thread_local bool onSearchThread = true;
 
@@ -90,18 +90,43 @@ void work(SplitPoint& split)
     }
 }
 
-// An open split point with moves left, joined; null when there is none.
-SplitPoint* joinOpenSplit(Pool& p)
+bool below(const SplitPoint* split, const SplitPoint* ancestor)
+{
+    for (; split; split = split->parent)
+        if (split == ancestor)
+            return true;
+    return false;
+}
+
+// An open split point with moves left (below `within` when it is not null),
+// joined; null when there is none.
+SplitPoint* joinOpenSplit(Pool& p, const SplitPoint* within)
 {
     if (p.openCount.load(std::memory_order_relaxed) == 0)
         return nullptr;
     std::lock_guard<std::mutex> hold(p.lock);
     for (SplitPoint* split : p.open)
-        if (!split->cut.load(std::memory_order_relaxed) && split->next.load(std::memory_order_relaxed) < split->count) {
+        if (!split->cut.load(std::memory_order_relaxed) && split->next.load(std::memory_order_relaxed) < split->count &&
+            (!within || below(split, within))) {
             split->helpers.fetch_add(1, std::memory_order_acquire);
             return split;
         }
     return nullptr;
+}
+
+// Works on a joined split point and leaves it, by an exception too.
+void help(Pool& p, SplitPoint& split)
+{
+    struct Leave {
+        Pool& p;
+        SplitPoint& split;
+        ~Leave()
+        {
+            p.nodes.fetch_add(takeThreadNodes(), std::memory_order_relaxed);
+            split.helpers.fetch_sub(1, std::memory_order_release);
+        }
+    } leave{p, split};
+    work(split);
 }
 
 void workerLoop(Pool& p, int index)
@@ -115,14 +140,10 @@ void workerLoop(Pool& p, int index)
                 return;
         }
         while (index < p.wanted.load(std::memory_order_relaxed)) {
-            SplitPoint* split = joinOpenSplit(p);
-            if (!split) {
+            if (SplitPoint* split = joinOpenSplit(p, nullptr))
+                help(p, *split);
+            else
                 std::this_thread::yield();
-                continue;
-            }
-            work(*split);
-            p.nodes.fetch_add(takeThreadNodes(), std::memory_order_relaxed);
-            split->helpers.fetch_sub(1, std::memory_order_release);
         }
     }
 }
@@ -145,11 +166,16 @@ void closeSplit(Pool& p, SplitPoint& split)
     p.openCount.store(static_cast<int>(p.open.size()), std::memory_order_relaxed);
 }
 
-// Until the helpers have left: the window's thread keeps the interface
-// alive meanwhile (its poll may throw; the caller then cuts and waits).
-void awaitHelpers(SplitPoint& split)
+// Until the helpers have left, the master helps them with the split points
+// they opened below its own; the window's thread keeps the interface alive
+// meanwhile (its poll may throw; the caller then cuts and waits).
+void awaitHelpers(Pool& p, SplitPoint& split)
 {
     while (split.helpers.load(std::memory_order_acquire) != 0) {
+        if (SplitPoint* inner = joinOpenSplit(p, &split)) {
+            help(p, *inner);
+            continue;
+        }
         if (onSearchThread)
             engineHooks.pollDuringSearch();
         std::this_thread::yield();
@@ -185,7 +211,7 @@ void searchSplit(SplitPoint& split, int& best, int& bestBit)
     SplitGuard guard{p, split};
     work(split);
     closeSplit(p, split);
-    awaitHelpers(split);
+    awaitHelpers(p, split);
     guard.done = true;
     const int packed = split.best.load(std::memory_order_relaxed);
     best = scoreOf(packed);
@@ -205,7 +231,7 @@ EndgameWorkers::EndgameWorkers(int threads, int empties) : woken(threads > 1 && 
         p.wanted.store(helpers);
     }
     p.wake.notify_all();
-    endgameHelpers = helpers;
+    endgameHelpers.store(helpers, std::memory_order_relaxed);
 }
 
 EndgameWorkers::~EndgameWorkers()
@@ -213,7 +239,7 @@ EndgameWorkers::~EndgameWorkers()
     if (!woken)
         return;
     Pool& p = pool();
-    endgameHelpers = 0;
+    endgameHelpers.store(0, std::memory_order_relaxed);
     std::lock_guard<std::mutex> hold(p.lock);
     p.wanted.store(0);
 }

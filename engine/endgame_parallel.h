@@ -13,11 +13,11 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/endgame_masks.h"
+#include "board/disc_masks.h"
 
 struct KernelMove {
-    endgame_masks::Bits flips;
-    endgame_masks::Bits replies;
+    disc_masks::Bits flips;
+    disc_masks::Bits replies;
     int bit;
     int key;
 };
@@ -29,8 +29,8 @@ struct SplitPoint;
 using SplitMoveSearch = int (*)(const SplitPoint& split, const KernelMove& move);
 
 struct SplitPoint {
-    endgame_masks::Bits own;
-    endgame_masks::Bits other;
+    disc_masks::Bits own;
+    disc_masks::Bits other;
     int alpha;
     int n;
     int parity;
@@ -47,7 +47,7 @@ struct SplitPoint {
 };
 
 // Workers that may help, 0 when the kernel runs alone; set for one solver root.
-extern int endgameHelpers;
+extern std::atomic<int> endgameHelpers;
 // The split point the calling thread searches under (null on its own).
 extern thread_local SplitPoint* activeSplit;
 // The calling thread is the window's (or the companion's) own.

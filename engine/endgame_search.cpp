@@ -8,6 +8,7 @@
 #include "engine/endgame_kernel.h"
 #include "engine/endgame_order.h"
 #include "engine/endgame_parallel.h"
+#include "engine/endgame_table.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
 #include "engine/tree_arena.h"
@@ -30,7 +31,7 @@ int fastLimit()
 {
     if (endgameKernel == EndgameKernel::ListWalk)
         return LIST_WALK_LIMIT;
-    return endgameHelpers > 0 ? SHARED_KERNEL_LIMIT : KERNEL_LIMIT;
+    return endgameHelpers.load(std::memory_order_relaxed) > 0 ? SHARED_KERNEL_LIMIT : KERNEL_LIMIT;
 }
 // From this threshold on the stable edge discs may settle a child unsearched.
 constexpr int SHORTCUT_THRESHOLD = 48;
@@ -83,6 +84,37 @@ bool shortcutOrFast(int x, int d, int n)
     return n == 1 ? endgameLastSquareTest(x, d) : endgameFastTest(x, d, n);
 }
 
+// Above the kernel the tests keep their answers in the kernel's table, as
+// bounds on the final difference of the side to move: a test at one
+// threshold settles the later ones of the same root on the same side of it.
+// x reaches its goal when its own difference is at least this.
+int ownGoal(int x) { return isRootSide(x) ? endgameThreshold : 1 - endgameThreshold; }
+
+bool answerKept(int x, bool& answer)
+{
+    if (endgameKernel != EndgameKernel::Bounded)
+        return false;
+    EndgameBounds bounds;
+    const int y = opponent(x);
+    if (!findEndgameBounds(searchBoard.discs[x], searchBoard.discs[y], bounds))
+        return false;
+    const int goal = ownGoal(x);
+    if (bounds.lower < goal && bounds.upper >= goal)
+        return false;
+    answer = bounds.lower >= goal;
+    return true;
+}
+
+bool keepAnswer(int x, int n, bool answer)
+{
+    if (endgameKernel == EndgameKernel::Bounded) {
+        const int goal = ownGoal(x);
+        storeEndgameBound(searchBoard.discs[x], searchBoard.discs[opponent(x)], n, goal - 1, answer ? goal : goal - 1,
+                          -1);
+    }
+    return answer;
+}
+
 bool plainTest(int x, int d, int n);
 bool newNodeTest(int x, int d, int n, NodeRef& slot);
 bool storedTest(int x, int d, int n, TreeNode* node);
@@ -115,9 +147,8 @@ bool childTest(int x, int d, int n, NodeRef& child)
     return shortcutOrFast(x, d, n);
 }
 
-bool newNodeTest(int x, int d, int n, NodeRef& slot)
+bool newNodeSearched(int x, int d, int n, NodeRef& slot)
 {
-    ++searchNodeCount;
     const int y = opponent(x);
     EndgameOrder order;
     buildEndgameOrder(x, order);
@@ -170,9 +201,8 @@ bool storedPairs(int x, int d, int n, TreeNode* node)
     return false;
 }
 
-bool storedTest(int x, int d, int n, TreeNode* node)
+bool storedSearched(int x, int d, int n, TreeNode* node)
 {
-    ++searchNodeCount;
     if (node->count > 0)
         return storedPairs(x, d, n, node);
     const int y = opponent(x);
@@ -182,9 +212,8 @@ bool storedTest(int x, int d, int n, TreeNode* node)
     return after ? !storedTest(y, otherDiscs(d, n), n, treeNode(after)) : !plainTest(y, otherDiscs(d, n), n);
 }
 
-bool plainTest(int x, int d, int n)
+bool plainSearched(int x, int d, int n)
 {
-    ++searchNodeCount;
     EndgameOrder order;
     buildEndgameOrder(x, order);
     if (order.count > 0)
@@ -193,6 +222,27 @@ bool plainTest(int x, int d, int n)
     if (!canMove(y))
         return finishedReaches(x, d, n);
     return !plainTest(y, otherDiscs(d, n), n);
+}
+
+bool newNodeTest(int x, int d, int n, NodeRef& slot)
+{
+    ++searchNodeCount;
+    bool answer;
+    return answerKept(x, answer) ? answer : keepAnswer(x, n, newNodeSearched(x, d, n, slot));
+}
+
+bool storedTest(int x, int d, int n, TreeNode* node)
+{
+    ++searchNodeCount;
+    bool answer;
+    return answerKept(x, answer) ? answer : keepAnswer(x, n, storedSearched(x, d, n, node));
+}
+
+bool plainTest(int x, int d, int n)
+{
+    ++searchNodeCount;
+    bool answer;
+    return answerKept(x, answer) ? answer : keepAnswer(x, n, plainSearched(x, d, n));
 }
 
 }  // namespace

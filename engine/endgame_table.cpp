@@ -11,7 +11,7 @@
 #include <sys/mman.h>
 #endif
 
-using endgame_masks::Bits;
+using disc_masks::Bits;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/endgame_masks.h"
+#include "board/disc_masks.h"
 
 struct EndgameBounds {
     int lower;  // the side to move ends with at least this difference
@@ -19,11 +19,11 @@ void startEndgameTable();
 
 // Starts loading the place of own's position, to be looked up soon: the
 // table is larger than the caches.
-void prefetchEndgameBounds(endgame_masks::Bits own, endgame_masks::Bits other);
+void prefetchEndgameBounds(disc_masks::Bits own, disc_masks::Bits other);
 
 // The bounds known for own to move against other; false when none are.
-bool findEndgameBounds(endgame_masks::Bits own, endgame_masks::Bits other, EndgameBounds& found);
+bool findEndgameBounds(disc_masks::Bits own, disc_masks::Bits other, EndgameBounds& found);
 
 // A search of own's position with n empties ended with score against the
 // window (alpha, alpha + 1): a lower bound when above alpha, else an upper one.
-void storeEndgameBound(endgame_masks::Bits own, endgame_masks::Bits other, int n, int alpha, int score, int move);
+void storeEndgameBound(disc_masks::Bits own, disc_masks::Bits other, int n, int alpha, int score, int move);

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "board/evaluation.h"
@@ -8,6 +9,7 @@
 #include "engine/endgame_solver.h"
 #include "engine/engine_hooks.h"
 #include "engine/library.h"
+#include "engine/master_search.h"
 #include "engine/midgame_search.h"
 #include "engine/opening_book.h"
 #include "engine/options.h"
@@ -30,6 +32,10 @@ bool wldInReach(int m) { return empties(m) <= options.wld_depth; }
 
 int greedy(int) { return playGreedy(); }
 int midgame(int m) { return midgameSearch(m, options.midgame_depth); }
+// The master level without its weights (a game file's level on a machine
+// without them) plays today's search at level 4's depth.
+constexpr int FALLBACK_DEPTH = 10;
+int midgameFallback(int m) { return midgameSearch(m, std::min(options.midgame_depth, FALLBACK_DEPTH)); }
 
 constexpr DispatchRule LAST_MOVE = {ChooserId::LAST_MOVE, isLastMove, greedy};
 constexpr DispatchRule EXACT = {ChooserId::EXACT, exactInReach, solveExact};
@@ -39,14 +45,18 @@ constexpr DispatchRule WLD = {ChooserId::WLD, wldInReach, solveWld};
 constexpr DispatchRule MIDGAME = {ChooserId::MIDGAME, always, midgame};
 constexpr DispatchRule GREEDY = {ChooserId::GREEDY, always, greedy};
 constexpr DispatchRule BEGINNER = {ChooserId::BEGINNER, always, playBeginner};
+constexpr DispatchRule MASTER = {ChooserId::MASTER, always, masterSearch};
+constexpr DispatchRule MASTER_FALLBACK = {ChooserId::MIDGAME, always, midgameFallback};
 
 constexpr DispatchRule LEVEL_0[] = {GREEDY};
 constexpr DispatchRule LEVEL_1[] = {LAST_MOVE, EXACT, BEGINNER};
 constexpr DispatchRule LEVELS_2_TO_5[] = {LAST_MOVE, EXACT, BOOK, LIBRARY, WLD, MIDGAME};
 constexpr DispatchRule LEVEL_6[] = {LAST_MOVE, EXACT, WLD, MIDGAME};
+// Without its weights the master has nothing to say and today's search plays.
+constexpr DispatchRule LEVEL_7[] = {LAST_MOVE, EXACT, BOOK, LIBRARY, WLD, MASTER, MASTER_FALLBACK};
 
 constexpr std::span<const DispatchRule> DISPATCH[] = {
-    LEVEL_0, LEVEL_1, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVEL_6,
+    LEVEL_0, LEVEL_1, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVELS_2_TO_5, LEVEL_6, LEVEL_7,
 };
 
 // A level outside the table, or no chooser with anything to say, leaves
@@ -75,7 +85,7 @@ struct RunningGuard {
 
 std::span<const DispatchRule> dispatchRules(int level)
 {
-    if (level < 0 || level > 6)
+    if (level < 0 || level >= LEVEL_COUNT)
         return {};
     return DISPATCH[level];
 }

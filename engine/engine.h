@@ -15,7 +15,7 @@ int enginePhase(int moveNumber);
 
 // The dispatch: per level, rules in order; the first whose condition holds
 // and whose chooser has something to say (a non-negative index) plays.
-enum class ChooserId { LAST_MOVE, EXACT, BOOK, LIBRARY, WLD, MIDGAME, GREEDY, BEGINNER };
+enum class ChooserId { LAST_MOVE, EXACT, BOOK, LIBRARY, WLD, MIDGAME, GREEDY, BEGINNER, MASTER };
 
 struct DispatchRule {
     ChooserId id;
@@ -23,5 +23,5 @@ struct DispatchRule {
     int (*choose)(int moveNumber);
 };
 
-// Empty for a level outside 0..6.
+// Empty for a level outside 0..7.
 std::span<const DispatchRule> dispatchRules(int level);

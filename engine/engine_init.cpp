@@ -2,9 +2,15 @@
 
 #include "board/edge_knowledge.h"
 #include "engine/library.h"
+#include "engine/master_weights.h"
 #include "engine/tree_arena.h"
 
-int buildBoardTables() { return edgeKnowledgeLoaded ? 0 : loadEdgeKnowledge(); }
+// A missing or damaged weights file only keeps the master level unavailable.
+int buildBoardTables()
+{
+    loadMasterWeights();
+    return edgeKnowledgeLoaded ? 0 : loadEdgeKnowledge();
+}
 
 int ensureEngineBuffers() { return initialiseArena(); }
 

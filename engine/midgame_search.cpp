@@ -1,6 +1,7 @@
 #include "engine/midgame_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -8,8 +9,10 @@
 #include "board/move_list.h"
 #include "board/search_board.h"
 #include "engine/engine_hooks.h"
+#include "engine/midgame_cut.h"
 #include "engine/midgame_goal.h"
 #include "engine/midgame_leaf.h"
+#include "engine/midgame_table.h"
 #include "engine/options.h"
 #include "engine/session_state.h"
 #include "engine/time_allocation.h"
@@ -18,6 +21,7 @@
 int searchThreshold = 0;
 int searchPassType = 0;
 std::uint64_t searchNodeCount = 0;
+bool (*midgameLeafTest)(int x, int b) = leafTest;
 
 namespace {
 
@@ -61,6 +65,64 @@ void reorder(TreeNode* node, int i)
     }
 }
 
+// The table's say on a test of x at incoming b with r plies left, and its move.
+struct Probe {
+    bool used;
+    int answer;  // 1 reached, 0 not, -1 unknown
+    Square move;
+    std::uint64_t key;
+};
+
+constexpr int TABLE_MIN_DEPTH = 3;
+
+inline Probe probe(int x, int b, int r)
+{
+    if (!tableInUse() || r < TABLE_MIN_DEPTH)
+        return {false, -1, 0, 0};
+    const std::uint64_t key = positionKey(x);
+    const TableEntry* e = findEntry(key);
+    return {true, e ? tableAnswer(*e, r, b, goalOf(x)) : -1, e ? static_cast<Square>(e->move) : 0, key};
+}
+
+inline bool remember(const Probe& p, int x, int b, int r, bool reached, Square move)
+{
+    if (p.used)
+        storeAnswer(p.key, r, b, goalOf(x), reached, move);
+    return reached;
+}
+
+// Whether x, its opponent down to a few discs, has a move that takes them
+// all: the game ends there, won (+100), whatever else the position holds.
+// Part of the search as it ships; the plain search finds it by searching.
+constexpr int WIPE_OUT_DISCS = 8;
+
+bool wipesOut(int x)
+{
+    if (!tableInUse() && searchConfidence == 0)
+        return false;
+    const bitboard::Bits other = searchBoard.discs[opponent(x)];
+    if (bitboard::countBits(other) > WIPE_OUT_DISCS || goalOf(x) > 100)
+        return false;
+    const bitboard::Bits own = searchBoard.discs[x];
+    for (bitboard::Bits m = legalMovesOf(x); m != 0; m &= m - 1)
+        if (bitboard::flipBits(own, other, bitboard::lowestSquare(m)) == other)
+            return true;
+    return false;
+}
+
+// Moves the table's move to the front of a list, the others keeping their order.
+void promote(std::uint8_t* squares, int count, Square move)
+{
+    if (move == 0)
+        return;
+    for (int k = 1; k < count; ++k)
+        if (squares[k] == move) {
+            std::memmove(squares + 1, squares, static_cast<std::size_t>(k));
+            squares[0] = static_cast<std::uint8_t>(move);
+            return;
+        }
+}
+
 // The ordering list: the considered moves by S - 2 (q + M_r[h]), stable.
 struct OrderedMoves {
     int count;
@@ -90,6 +152,37 @@ bool plainTest(int x, int b, int r);
 bool newNodeTest(int x, int b, int r, NodeRef& slot);
 bool storedTest(int x, int b, int r, TreeNode* node);
 
+// Whether x reaches goal (a value seen from x) in a test with d plies left,
+// whatever the threshold of the running test.
+bool reachesAt(int x, int b, int d, int goal)
+{
+    const int saved = searchThreshold;
+    searchThreshold = x == engineReport.me ? goal : 1 - goal;
+    const bool reached = d <= 1 ? midgameLeafTest(x, b) : d > 3 ? plainTest(x, b, d) : priorityTest(x, b, d);
+    searchThreshold = saved;
+    return reached;
+}
+
+// What a shallow test predicts of the test of x at b with r plies left:
+// 1 reached, 0 not, -1 undecided (then the test is searched in full).
+int cutAnswer(int x, int b, int r)
+{
+    if (searchConfidence == 0 || r < CUT_MIN_DEPTH)
+        return -1;
+    const CutModel& m = cutModel(engineReport.phase, r);
+    const int d = shallowDepth(r);
+    const float half = 0.5f * static_cast<float>(b);
+    const float goal = static_cast<float>(goalOf(x)) + half - m.offset;
+    const float margin = cutMargin * m.spread;
+    // The shallow value that predicts the deep one at goal with the margin either side.
+    const auto shallowGoal = [&](float deepGoal) { return static_cast<int>(std::ceil(deepGoal / m.slope - half)); };
+    if (reachesAt(x, b, d, shallowGoal(goal + margin)))
+        return 1;
+    if (!reachesAt(x, b, d, shallowGoal(goal - margin)))
+        return 0;
+    return -1;
+}
+
 bool priorityTest(int x, int b, int r)
 {
     ++searchNodeCount;
@@ -104,7 +197,7 @@ bool priorityTest(int x, int b, int r)
         const Square s = moves.list.squares[k];
         const MaskMove move = makeMaskMove(x, s);
         const int child = scoreOfMaskMove(x, s, move, moves.priorities[static_cast<std::size_t>(s)], frontierWeight) - b;
-        const bool held = r - 1 > 1 ? priorityTest(y, child, r - 1) : leafTest(y, child);
+        const bool held = r - 1 > 1 ? priorityTest(y, child, r - 1) : midgameLeafTest(y, child);
         undoMaskMove(x, move);
         if (!held)
             return true;
@@ -115,29 +208,42 @@ bool priorityTest(int x, int b, int r)
 bool plainTest(int x, int b, int r)
 {
     ++searchNodeCount;
+    const Probe p = probe(x, b, r);
+    if (p.answer >= 0)
+        return p.answer;
     const int y = opponent(x);
     NodeMoves moves;
     prepare(x, moves);
     if (moves.list.count == 0)
         return canMove(y) ? !plainTest(y, -b - PASS_COST, r) : finishedReaches(x);
     engineHooks.pollDuringSearch();
+    if (wipesOut(x))
+        return remember(p, x, b, r, true, 0);
+    if (const int cut = cutAnswer(x, b, r); cut >= 0)
+        return remember(p, x, b, r, cut == 1, 0);
     OrderedMoves ordered;
     buildOrderingList(x, moves, r, ordered);
+    promote(ordered.squares, ordered.count, p.move);
     const int next = r - 1;
     for (int k = 0; k < ordered.count; ++k) {
         FlipRecord record;
         makeMove(x, record, ordered.squares[k]);
         const int child = moveScore(record, moves.priorities) - b;
-        const bool held = next <= 1 ? leafTest(y, child) : next > 3 ? plainTest(y, child, next) : priorityTest(y, child, next);
+        const bool held = next <= 1 ? midgameLeafTest(y, child) : next > 3 ? plainTest(y, child, next) : priorityTest(y, child, next);
         undoMove(y, record);
         if (!held)
-            return true;
+            return remember(p, x, b, r, true, ordered.squares[k]);
     }
-    return false;
+    return remember(p, x, b, r, false, 0);
 }
 
 bool newNodeTest(int x, int b, int r, NodeRef& slot)
 {
+    const Probe p = probe(x, b, r);
+    if (p.answer >= 0) {
+        ++searchNodeCount;
+        return p.answer;
+    }
     const int y = opponent(x);
     NodeMoves moves;
     prepare(x, moves);
@@ -151,8 +257,14 @@ bool newNodeTest(int x, int b, int r, NodeRef& slot)
         slot = ref;
         return !newNodeTest(y, -b - PASS_COST, r, pairsOf(treeNode(ref))[0].child);
     }
+    const int settled = wipesOut(x) ? 1 : cutAnswer(x, b, r);
+    if (settled >= 0) {
+        ++searchNodeCount;
+        return remember(p, x, b, r, settled == 1, 0);
+    }
     OrderedMoves ordered;
     buildOrderingList(x, moves, r, ordered);
+    promote(ordered.squares, ordered.count, p.move);
     const NodeRef ref = allocateNode(ordered.count);
     if (!ref)
         return plainTest(x, b, r);
@@ -166,16 +278,17 @@ bool newNodeTest(int x, int b, int r, NodeRef& slot)
         FlipRecord record;
         makeMove(x, record, pairs[k].square);
         const int child = moveScore(record, moves.priorities) - b;
-        const bool held = next <= 1                                ? leafTest(y, child)
+        const bool held = next <= 1                                ? midgameLeafTest(y, child)
                           : searchPassType != 2 || next > 3 ? newNodeTest(y, child, next, pairs[k].child)
                                                             : priorityTest(y, child, next);
         undoMove(y, record);
         if (!held) {
+            const Square refutation = pairs[k].square;
             reorder(node, k);
-            return true;
+            return remember(p, x, b, r, true, refutation);
         }
     }
-    return false;
+    return remember(p, x, b, r, false, 0);
 }
 
 bool storedChild(int y, int child, int next, TreePair& pair)
@@ -183,7 +296,7 @@ bool storedChild(int y, int child, int next, TreePair& pair)
     if (pair.child)
         return storedTest(y, child, next, treeNode(pair.child));
     if (next <= 1)
-        return leafTest(y, child);
+        return midgameLeafTest(y, child);
     if (searchPassType != 2 || next > 3)
         return engineReport.grow_tree ? newNodeTest(y, child, next, pair.child) : plainTest(y, child, next);
     return priorityTest(y, child, next);
@@ -199,7 +312,14 @@ bool storedTest(int x, int b, int r, TreeNode* node)
         const NodeRef after = pairsOf(node)[0].child;
         return after ? !storedTest(y, -b - PASS_COST, r, treeNode(after)) : !plainTest(y, -b - PASS_COST, r);
     }
+    const Probe p = probe(x, b, r);
+    if (p.answer >= 0)
+        return p.answer;
     engineHooks.pollDuringSearch();
+    if (wipesOut(x))
+        return remember(p, x, b, r, true, 0);
+    if (const int cut = cutAnswer(x, b, r); cut >= 0)
+        return remember(p, x, b, r, cut == 1, 0);
     SquarePriorities priorities;
     computeSquarePriorities(x, priorities);
     TreePair* pairs = pairsOf(node);
@@ -210,12 +330,13 @@ bool storedTest(int x, int b, int r, TreeNode* node)
         const bool held = storedChild(y, child, r - 1, pairs[k]);
         undoMove(y, record);
         if (!held) {
+            const Square refutation = pairs[k].square;
             if (engineReport.grow_tree)
                 reorder(node, k);
-            return true;
+            return remember(p, x, b, r, true, refutation);
         }
     }
-    return false;
+    return remember(p, x, b, r, false, 0);
 }
 
 // The root side's test after the opponent's move or pass: stored when the
@@ -403,6 +524,10 @@ void rootPass(int moveNumber, int depth, int passType)
     SquarePriorities priorities;
     computeSquarePriorities(me, priorities);
     searchPassType = passType;
+    sizeMidgameTable(options.table_size);
+    if (passType == 0)
+        newTableSearch();
+    newTablePass();
     if (passType == 0) {
         MoveList list;
         rootGoodMoves = buildPriorityMoveList(me, priorities, list);
@@ -458,7 +583,46 @@ void rootPass(int moveNumber, int depth, int passType)
     }
 }
 
+int midgameNodeValue(int x, int b, int depth)
+{
+    constexpr int STEP = 32;
+    int lower;
+    int upper;
+    if (reachesAt(x, b, depth, 0)) {
+        for (lower = 0, upper = STEP; reachesAt(x, b, depth, upper); upper += STEP)
+            lower = upper;
+    } else {
+        for (upper = 0, lower = -STEP; !reachesAt(x, b, depth, lower); lower -= STEP)
+            upper = lower;
+    }
+    while (upper - lower > 1) {
+        const int mid = lower + (upper - lower) / 2;
+        (reachesAt(x, b, depth, mid) ? lower : upper) = mid;
+    }
+    return lower;
+}
+
 namespace {
+
+// The levels whose midgame search is selective; the lower ones keep the
+// full-width search of a weaker player.
+constexpr int FIRST_SELECTIVE_LEVEL = 4;
+
+// Sets the running search's confidence and clears it however the search ends.
+struct SelectivityScope {
+    explicit SelectivityScope(int percent)
+    {
+        searchConfidence = percent;
+        cutMargin = marginForConfidence(percent);
+    }
+    ~SelectivityScope()
+    {
+        searchConfidence = 0;
+        cutMargin = 0;
+    }
+    SelectivityScope(const SelectivityScope&) = delete;
+    SelectivityScope& operator=(const SelectivityScope&) = delete;
+};
 
 // Under a time budget (the tournament level) the search goes on after its
 // final pass with final passes one ply deeper each, while the next one is
@@ -479,6 +643,8 @@ void deepenFinalPass(int moveNumber, int depth, std::uint32_t lastPassMs)
 
 int midgameSearch(int moveNumber, int depth)
 {
+    const SelectivityScope selectivity(options.level >= FIRST_SELECTIVE_LEVEL ? options.confidence : 0);
+    engineReport.confidence = searchConfidence;
     // Below 2 the opponent node's children would ask for mobility tables below 0.
     const auto passDepth = [](int d) { return std::clamp(d, 2, MAX_MOBILITY_DEPTH); };
     resetArena();

@@ -16,6 +16,9 @@ extern int searchThreshold;
 extern int searchPassType;
 // Tests run since chooseMove started; a figure for the companion and benchmarks.
 extern std::uint64_t searchNodeCount;
+// The test at a node with one ply left (engine/midgame_leaf.h by default);
+// another evaluation installs its own.
+extern bool (*midgameLeafTest)(int x, int b);
 
 // Up to three root passes of growing depth (a depth below 2 searches at 2);
 // returns the index of the chosen candidate.
@@ -23,6 +26,11 @@ int midgameSearch(int moveNumber, int depth);
 // Scores the candidates at one depth and sorts engineReport.order; pass type
 // 0 builds the candidates, later passes rescore those of the previous pass.
 void rootPass(int moveNumber, int depth, int passType);
+// The value of x to move on searchBoard at incoming b with depth plies left,
+// found by threshold tests: the largest goal x reaches. Needs the report's
+// sides and phase, the evaluation phase, the mobility tables and the pass
+// type set as for a root pass.
+int midgameNodeValue(int x, int b, int depth);
 // The test at a root move's child, the opponent to move with the line's
 // value base and depth - 1 plies left; the tree is kept in candidate.line.
 // True when the opponent holds the root side below the threshold.

@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
-// The two levels with rules of their own, and the number of levels.
+// The levels with rules of their own, and the number of levels.
 inline constexpr std::int32_t LEVEL_TOURNAMENT = 5;
 inline constexpr std::int32_t LEVEL_STUDY = 6;
-inline constexpr std::int32_t LEVEL_COUNT = 7;
+inline constexpr std::int32_t LEVEL_MASTER = 7;
+inline constexpr std::int32_t LEVEL_COUNT = 8;
 
 // The processor's cores, at most 16 (1 when the system does not say).
 std::int32_t machineThreads();
@@ -43,6 +44,8 @@ struct Options {
 
     // Not in the game file.
     std::int32_t move_delay = 3;        // "Tempo": seconds the computer waits at least below level 5
+    std::int32_t table_size = 32;       // "TableSize": MB of the midgame search's transposition table, 0 none
+    std::int32_t confidence = 95;       // "Confidence": % of the selective search's cuts at levels 4-6, 0 full width
     std::int32_t threads = machineThreads();  // "Threads": threads of the endgame solver, 1..16
     // What the board shows besides the discs, how it looks, and the sounds.
     std::int32_t show_legal_moves = 0;  // "LegalMoves": a dot on each move of the side to move
@@ -51,6 +54,7 @@ struct Options {
     std::int32_t show_values = 0;       // "Values": the analysis's value of each move on its square
     std::int32_t board_look = 0;        // "Look": 0 classic green, 1 wood
     std::int32_t sound = 0;             // "Sound"
+    std::int32_t move_time = 20;        // "MoveTime": the master level's time per move, tenths of a second
 };
 
 inline constexpr int OPTION_FLAG_COUNT = 19;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 inline constexpr std::int32_t NO_VALUE = INT32_MIN;
 inline constexpr int MAX_CANDIDATES = 32;
@@ -49,6 +50,12 @@ struct EngineReport {
     std::int32_t chosen;
     CandidateMove candidates[MAX_CANDIDATES];
     std::int32_t order[MAX_CANDIDATES];
+    // The selective search's confidence in percent for the midgame search's
+    // passes; 0 when they were full width (or no midgame search ran).
+    std::int32_t confidence;
 };
 
 extern EngineReport engineReport;
+
+// A search depth as the analysis shows it: "14", or "14@95%" for a selective search.
+std::string depthText(int depth, int confidence);

@@ -1,5 +1,7 @@
 #include "game/levels.h"
 
+#include <iterator>
+
 #include "engine/options.h"
 #include "game/session.h"
 
@@ -22,10 +24,12 @@ constexpr LevelRow LEVELS[] = {
     {   10,    KEEP, 2,    1,    0,    1,    KEEP, 0,    KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP,  KEEP },   // 1
     {   12,    14,   4,    KEEP, 1,    1,    1,    0,    KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP,  KEEP },   // 2
     {   15,    17,   6,    KEEP, 1,    1,    1,    0,    KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP,  KEEP },   // 3
-    {   18,    20,   10,   KEEP, 1,    1,    1,    0,    KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP,  KEEP },   // 4
-    {   19,    21,   11,   0,    1,    0,    1,    0,    1,    1,    KEEP, 1,    1,    1,    1,    0,    1,    BLACK, 15000 },  // 5 tournament
-    {   18,    20,   10,   1,    0,    1,    1,    0,    0,    1,    1,    1,    0,    0,    KEEP, 0,    KEEP, KEEP,  KEEP },   // 6 study
+    {   18,    20,   14,   KEEP, 1,    1,    1,    0,    KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP,  KEEP },   // 4
+    {   19,    21,   15,   0,    1,    0,    1,    0,    1,    1,    KEEP, 1,    1,    1,    1,    0,    1,    BLACK, 15000 },  // 5 tournament
+    {   18,    20,   14,   1,    0,    1,    1,    0,    0,    1,    1,    1,    0,    0,    KEEP, 0,    KEEP, KEEP,  KEEP },   // 6 study
+    {   18,    20,   60,   KEEP, 1,    1,    1,    0,    KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP,  KEEP },   // 7 master
 };
+static_assert(std::size(LEVELS) == LEVEL_COUNT);
 // clang-format on
 
 void set(int value, int& field)

@@ -149,6 +149,8 @@ inline constexpr int TEXT_SCORE_LINE = 125;  // (white, black)
 inline constexpr int TEXT_LISTING_HEADINGS = 126;
 inline constexpr int TEXT_LISTING_CANDIDATE_HEADINGS = 127;
 inline constexpr int TEXT_LISTING_MOVE_LIST = 128;
+// The master level's weights could not be read.
+inline constexpr int TEXT_MASTER_UNAVAILABLE = 129;
 
 // Library content dialog: column headings 144..147; 148..151 take one integer.
 inline constexpr int TEXT_LIBRARY_COLUMN_FIRST = 144;
@@ -226,6 +228,7 @@ inline constexpr int CMD_LEVEL_3 = 103;
 inline constexpr int CMD_LEVEL_4 = 104;
 inline constexpr int CMD_LEVEL_5 = 105;
 inline constexpr int CMD_LEVEL_6 = 106;
+inline constexpr int CMD_LEVEL_7 = 107;
 
 // Position 2.
 inline constexpr int CMD_OPTIONS = 200;
@@ -307,6 +310,7 @@ inline constexpr int DLG_CONTENU_BIBLIO = 20;
 inline constexpr int DLG_LIRE_OPTIONS_PARTIES = 21;
 inline constexpr int DLG_LISTER_PARTIES = 22;
 inline constexpr int DLG_GAME_ENTRY = 23;
+inline constexpr int DLG_LIRE_OPT_MAITRE = 24;
 
 // Controls of the about box: the three pieces of the about text.
 inline constexpr int ID_ABOUT_LINE_1 = 1000;
@@ -363,7 +367,7 @@ inline constexpr int STRING_IDS[] = {
     66, 67, 68, 69, 70, 72, 73, 74, 75,
     76, 77, 78, 79, 80, 81, 82, 83, 84, 85,
     86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100,
-    112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
+    112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
     144, 145, 146, 147, 148, 149, 150, 151, 152, 153,
     160, 161, 162, 163, 164,
     176, 177, 178, 179, 180, 181,
@@ -392,7 +396,7 @@ inline constexpr FormatText FORMAT_TEXTS[] = {
 // Every command each menu must carry.
 inline constexpr int PRINCIPAL_COMMANDS[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
-    100, 101, 102, 103, 104, 105, 106,
+    100, 101, 102, 103, 104, 105, 106, 107,
     200, 201, 202, 210, 211, 212, 213, 214, 215, 216,
     300, 301, 302, 303, 304, 305, 306, 307,
     400, 401, 402, 403,
@@ -405,4 +409,4 @@ inline constexpr int PARTIES_COMMANDS[] = {
     700, 709, 701, 702, 303, 304, 305, 703, 704, 705, 706, 707, 708,
 };
 
-inline constexpr int DIALOG_IDS[] = {9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23};
+inline constexpr int DIALOG_IDS[] = {9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24};

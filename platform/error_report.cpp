@@ -17,7 +17,7 @@ void show(const QString& text, const QString& caption, unsigned style) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
         return;
     }
-    messageBox(nullptr, text, caption, style, std::uint16_t(userLocale() & 0xFFFF));
+    messageBox(nullptr, text, caption, style, std::uint16_t(moduleLocale() & 0xFFFF));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/language_module.h"
 
+#include "lang/ids.h"
+#include "platform/locale_id.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -8,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QResource>
 #include <QUiLoader>
@@ -228,6 +232,12 @@ QString chooseLanguageModule(const QString& folder, const QString& stored, const
 QString moduleLetterOf(const QString& languageCode)
 {
     return languageCode == QLatin1String("fr") ? QStringLiteral("F") : QStringLiteral("E");
+}
+
+std::uint32_t moduleLocale()
+{
+    const QString code = loadText(TEXT_MODULE_LANGUAGE);
+    return code.isEmpty() ? userLocale() : localeIdOf(QLocale(code));
 }
 
 bool loadLanguageModule(const QString& path)

@@ -10,6 +10,7 @@
 //                       objectName is "c" followed by its id ("c1000")
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ QString chooseLanguageModule(const QString& folder, const QString& stored, const
 // The letter of a language module's own file name for a language code:
 // "fr" gives "F", anything else "E".
 QString moduleLetterOf(const QString& languageCode);
+// The locale id of the loaded module's own language (text 108), else the
+// user's: message boxes answer in the module's language.
+std::uint32_t moduleLocale();
 
 // Registers the bundle and reads its string table; false when the file is
 // missing or is not a resource bundle holding a string table. A module
@@ -42,8 +46,8 @@ bool loadLanguageModule(const QString& path);
 void unloadLanguageModule();
 bool languageModuleLoaded();
 
-// The text with that number cut to `size` characters including the
-// terminating zero of the original buffers (80 or 128), or empty when the
+// The text with that number cut to `size` characters including a
+// terminating zero (the callers' fixed sizes, 80 or 128), or empty when the
 // module has no such text.
 QString loadText(int id, int size = 128);
 

@@ -15,6 +15,11 @@
 
 class QObject;
 
+// A control tells its parent something: first parameter its id, second
+// its ControlNotification (sent; the answer matters for CONTROL_HOVER).
+inline constexpr int MSG_NOTIFY = 0x004E;
+// A menu or toolbar command; first parameter: the command id.
+inline constexpr int MSG_COMMAND = 0x0111;
 // The tick of a window timer; first parameter: the timer id.
 inline constexpr int MSG_TIMER = 0x0113;
 

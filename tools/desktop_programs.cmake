@@ -29,7 +29,11 @@ target_link_libraries(marzel-database-figures PRIVATE marzel_ui)
 add_executable(marzel-setup-screenshots ${PROJECT_SOURCE_DIR}/tools/screenshot/setup_tools.cpp)
 target_link_libraries(marzel-setup-screenshots PRIVATE marzel_ui)
 
+# The board grown with the window, in both looks, with the values shown (scripts/screenshot-board).
+add_executable(marzel-board-screenshots ${PROJECT_SOURCE_DIR}/tools/screenshot/board.cpp)
+target_link_libraries(marzel-board-screenshots PRIVATE marzel_ui)
+
 foreach(program marzel-dialog-pictures marzel-responsiveness marzel-menu-screenshots marzel-window-screenshots
-    marzel-database-figures marzel-setup-screenshots)
+    marzel-database-figures marzel-setup-screenshots marzel-board-screenshots)
   marzel_pch(${program} QT)
 endforeach()

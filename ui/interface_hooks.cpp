@@ -11,6 +11,8 @@
 #include "platform/error_report.h"
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
+#include "ui/commands/command_table.h"
+#include "ui/common/layer_hooks.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/board_view.h"
 #include "ui/main/game_sounds.h"
@@ -24,6 +26,7 @@
 #include "platform/language_module.h"
 #include "ui/main/panel.h"
 #include "ui/turn/turn_cycle.h"
+#include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/tool_window.h"
 
@@ -92,6 +95,7 @@ void installInterfaceHooks() {
         refreshBoardMarks();
     };
     turnStartHooks.startClock = startClockForTurn;
+    layerHooks = {analysisRefresh, updateCommandStates};
     installSearchInputFilter();
 }
 
@@ -101,5 +105,6 @@ void restoreDefaultHooks() {
     sessionHooks = DEFAULT_SESSION_HOOKS;
     engineHooks = defaultEngineHooks();
     turnStartHooks = defaultTurnStartHooks();
+    layerHooks = defaultLayerHooks();
     resetTurnState();
 }

@@ -12,8 +12,8 @@
 #include "ui/common/ui_resources.h"
 #include "ui/database/database_window.h"
 #include "ui/interface_hooks.h"
-#include "ui/main/main_window.h"
 #include "ui/main/status_bar.h"
+#include "ui/main_window.h"
 #include "ui/windows/tool_window.h"
 
 namespace {

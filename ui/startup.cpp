@@ -23,10 +23,12 @@
 #include "ui/common/help_topics.h"
 #include "ui/common/settings.h"
 #include "ui/common/ui_resources.h"
+#include "ui/turn/announcements.h"
 #include "ui/interface_hooks.h"
 #include "ui/database/database_window.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/shutdown.h"
+#include "ui/turn/turn_cycle.h"
 #include "ui/windows/tool_window.h"
 
 namespace {
@@ -57,7 +59,7 @@ bool fatal(int code) {
     return false;
 }
 
-// Step 8: the game file named on the command line.
+// The game file named on the command line.
 bool loadCommandLineGame(const QString& tail) {
     const QByteArray path = tail.toLocal8Bit();
     const int code = readGame(path.constData());
@@ -68,7 +70,7 @@ bool loadCommandLineGame(const QString& tail) {
     game.rev_path = path.toStdString();
     if (options.level == LEVEL_TOURNAMENT || options.level == LEVEL_STUDY)
         windows.main->showMaximized();
-    windows.main->client()->update();
+    mainClient()->update();
     return true;
 }
 
@@ -121,6 +123,7 @@ bool startInterface(const QString& commandTail, bool platformAvailable, const QS
     if (const int code = newGame(); code != 0)
         return fatal(code);
     applyLevel();
+    keepPlayableLevel();
     stampNewGame();
     const bool loaded = !commandTail.isEmpty() && loadCommandLineGame(commandTail);
     reopenToolWindows();

@@ -1,4 +1,4 @@
-#include "ui/window_table.h"
+#include "ui/common/window_table.h"
 
 #include <cstring>
 
@@ -6,9 +6,9 @@
 #include "platform/settings_store.h"
 #include "platform/window_class.h"
 #include "ui/database/database_window.h"
-#include "ui/main/main_window.h"
 #include "ui/main/panel.h"
 #include "ui/main/status_bar.h"
+#include "ui/main_window.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/board_control.h"
 #include "ui/windows/clock_window.h"
@@ -21,25 +21,25 @@ QWidget* make(QWidget* parent) {
     return new Window(parent);
 }
 
-QWidget* mainClient(QWidget* window) {
+QWidget* clientArea(QWidget* window) {
     return static_cast<F_MARZEL*>(window)->client();
 }
 
 // clang-format off
 const WindowRow WINDOWS[] = {
     // class         create               background         arrow  client
-    {"F_MARZEL",     make<F_MARZEL>,      BRUSH_DARK_GREEN,  false, mainClient},
+    {"F_MARZEL",     make<F_MARZEL>,      BRUSH_DARK_GREEN,  false, clientArea},
     // tool windows: slot, option flag, stored rectangle, title, resizable, corner only,
-    // stored when maximised, default place, refresh
+    // stored when maximised, default place, refresh, help topic
     {CLOCK_CLASS,    make<F_PENDULE>,     NO_BACKGROUND,     true,  nullptr,
      slotOf<&InterfaceWindows::clock>(), &Options::clock, VALUE_FP_RECT, TEXT_TITLE_CLOCK,
-     false, true, true, clockPlacement, refreshClock},
+     false, true, true, clockPlacement, refreshClock, 100},
     {ANALYSIS_CLASS, make<F_ANALYSE>,     NO_BACKGROUND,     true,  nullptr,
      slotOf<&InterfaceWindows::analysis>(), &Options::analysis, VALUE_FA_RECT, TEXT_TITLE_ANALYSIS,
-     true, false, false, analysisPlacement, refreshAnalysis},
+     true, false, false, analysisPlacement, refreshAnalysis, 101},
     {GRAPH_CLASS,    make<F_GRAPHE>,      BRUSH_LIGHT_GREY,  true,  nullptr,
      slotOf<&InterfaceWindows::graph>(), &Options::graph, VALUE_FG_RECT, TEXT_TITLE_GRAPH,
-     true, false, true, graphPlacement, refreshGraph},
+     true, false, true, graphPlacement, refreshGraph, 102},
     {DATABASE_CLASS, make<F_PARTIES>,     BRUSH_LIGHT_GREY,  true,  nullptr,
      slotOf<&InterfaceWindows::database>(), nullptr, VALUE_FB_RECT, TEXT_TITLE_DATABASE,
      true, false, false, nullptr, refreshDatabase},  // opened by openDatabaseWindow, once it has games

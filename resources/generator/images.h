@@ -21,7 +21,6 @@ void drawToolButton(QPainter& p, int tool, bool pressed);
 // Dialog picture buttons: `button` indexes DIALOG_BUTTONS.
 void drawDialogButton(QPainter& p, int button, bool pressed);
 
-// Cursors (32 x 32) and icons.
-void drawCursor(QPainter& p, int cursor);  // index into CURSORS (resources/cursors.h)
+// Icons.
 void drawAppIcon(QPainter& p, int size);
 void drawLibraryIcon(QPainter& p, int size);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "images.h"
+#include "resources/cursor_art.h"
 #include "resources/print_board.h"
 #include "resources/image_table.h"
 

@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include "resources/disc_art.h"
+#include "resources/shape_paths.h"
 
 // The interface's stock colours; the program tests pixels against them.
 inline const QColor LIGHT_GREY(192, 192, 192);
@@ -27,9 +28,3 @@ void thinSunken(QPainter& p, const QRect& r);
 void buttonFace(QPainter& p, const QRect& r, bool pressed);
 
 QFont labelFont(double pixelSize, bool bold = true);
-
-// A closed outline through the corners in order.
-QPainterPath polygonPath(std::initializer_list<QPointF> corners);
-// A star of `points` points around `centre`, the first pointing up; its
-// corners alternate between radius `outer` and radius `inner`.
-QPainterPath starPath(QPointF centre, int points, double outer, double inner);

@@ -12,7 +12,7 @@
 #include "board/rules.h"
 #include "board/search_board.h"
 #include "engine/endgame_fast.h"
-#include "engine/endgame_masks.h"
+#include "board/disc_masks.h"
 #include "engine/endgame_search.h"
 #include "engine/endgame_table.h"
 #include "engine/engine_test_support.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using endgame_masks::Bits;
+using disc_masks::Bits;
 
 // Thresholds on both sides of every final difference, odd ones included as
 // the win/draw/loss solver sets them (handicap + 1).
@@ -94,8 +94,8 @@ void expectNeverTurned(const Position& board, int colour, Bits blackStable, Bits
         moved = true;
         Position after = board;
         playMove(after, s, colour);
-        ASSERT_EQ(endgame_masks::maskOf(after, BLACK) & blackStable, blackStable);
-        ASSERT_EQ(endgame_masks::maskOf(after, WHITE) & whiteStable, whiteStable);
+        ASSERT_EQ(disc_masks::maskOf(after, BLACK) & blackStable, blackStable);
+        ASSERT_EQ(disc_masks::maskOf(after, WHITE) & whiteStable, whiteStable);
         expectNeverTurned(after, opponent(colour), blackStable, whiteStable, false);
     }
     if (!moved && !passed)
@@ -107,14 +107,14 @@ TEST(EndgameKernelTest, StableDiscsAreNeverTurned)
     constexpr Bits CORNERS = 0x8100000000000081ull;
     int stable = 0, beyondCorners = 0;
     for (const TestPosition& p : randomGamePositions(31u, 40, {53, 54, 55})) {
-        const Bits black = endgame_masks::maskOf(p.board, BLACK);
-        const Bits white = endgame_masks::maskOf(p.board, WHITE);
-        const Bits blackStable = endgame_masks::stableDiscs(black, white);
-        const Bits whiteStable = endgame_masks::stableDiscs(white, black);
+        const Bits black = disc_masks::maskOf(p.board, BLACK);
+        const Bits white = disc_masks::maskOf(p.board, WHITE);
+        const Bits blackStable = disc_masks::stableDiscs(black, white);
+        const Bits whiteStable = disc_masks::stableDiscs(white, black);
         ASSERT_EQ(blackStable & ~black, 0u);
         ASSERT_EQ(whiteStable & ~white, 0u);
-        stable += endgame_masks::discCount(blackStable | whiteStable);
-        beyondCorners += endgame_masks::discCount((blackStable | whiteStable) & ~CORNERS);
+        stable += disc_masks::discCount(blackStable | whiteStable);
+        beyondCorners += disc_masks::discCount((blackStable | whiteStable) & ~CORNERS);
         expectNeverTurned(p.board, p.colour, blackStable, whiteStable, false);
     }
     EXPECT_GT(beyondCorners, 40);
@@ -129,28 +129,28 @@ TEST(EndgameKernelTest, FlipsMovesAndLastSquareCountsFollowTheRays)
 {
     int lastSquares = 0, turning = 0;
     for (const TestPosition& p : randomGamePositions(55u, 30, {4, 12, 20, 30, 40, 50, 58})) {
-        const Bits black = endgame_masks::maskOf(p.board, BLACK);
-        const Bits white = endgame_masks::maskOf(p.board, WHITE);
+        const Bits black = disc_masks::maskOf(p.board, BLACK);
+        const Bits white = disc_masks::maskOf(p.board, WHITE);
         for (const auto& [own, other] : {std::pair{black, white}, std::pair{white, black}}) {
             Bits expected = 0;
             for (Bits empty = ~(own | other); empty; empty &= empty - 1) {
                 const int b = std::countr_zero(empty);
-                const Bits flips = endgame_masks::flipsAt(own, other, b);
-                ASSERT_EQ(endgame_masks::flipsAlongLines(own, other, b), flips) << "move " << p.moveNumber << " bit " << b;
+                const Bits flips = disc_masks::flipsAt(own, other, b);
+                ASSERT_EQ(disc_masks::flipsAlongLines(own, other, b), flips) << "move " << p.moveNumber << " bit " << b;
                 if (flips)
-                    expected |= endgame_masks::bitAt(b);
+                    expected |= disc_masks::bitAt(b);
             }
-            ASSERT_EQ(endgame_masks::legalMoves(own, other), expected) << "move " << p.moveNumber;
+            ASSERT_EQ(disc_masks::legalMoves(own, other), expected) << "move " << p.moveNumber;
         }
         for (Bits empty = ~(black | white); empty; empty &= empty - 1) {
             const int b = std::countr_zero(empty);
             // The other empties go to black and white by the parity of their bit numbers.
-            const Bits rest = ~(black | white) & ~endgame_masks::bitAt(b);
+            const Bits rest = ~(black | white) & ~disc_masks::bitAt(b);
             const Bits own = black | (rest & 0x5555555555555555ull);
             const Bits other = white | (rest & ~0x5555555555555555ull);
             for (const auto& [mover, opposite] : {std::pair{own, other}, std::pair{other, own}}) {
-                const int flips = endgame_masks::discCount(endgame_masks::flipsAt(mover, opposite, b));
-                ASSERT_EQ(endgame_masks::lastFlipCount(mover, b), flips) << "move " << p.moveNumber << " bit " << b;
+                const int flips = disc_masks::discCount(disc_masks::flipsAt(mover, opposite, b));
+                ASSERT_EQ(disc_masks::lastFlipCount(mover, b), flips) << "move " << p.moveNumber << " bit " << b;
                 turning += flips > 0;
                 ++lastSquares;
             }

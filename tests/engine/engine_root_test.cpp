@@ -64,10 +64,11 @@ TEST_F(EngineRootTest, LevelTableSetsItsRowAndKeepsTheRest)
         {1, 10, 98, 2, 1, 0, 3, 0},    // wld_depth kept
         {2, 12, 14, 4, 0, 1, 3, 0},
         {3, 15, 17, 6, 0, 1, 3, 0},
-        {4, 18, 20, 10, 0, 1, 3, 0},
-        {5, 19, 21, 11, 0, 1, 1, 1},
-        {6, 18, 20, 10, 1, 0, 0, 0},
-        {7, 99, 98, 97, 0, 7, 3, 0},   // no row: nothing changes
+        {4, 18, 20, 14, 0, 1, 3, 0},
+        {5, 19, 21, 15, 0, 1, 1, 1},
+        {6, 18, 20, 14, 1, 0, 0, 0},
+        {7, 18, 20, 60, 0, 1, 3, 0},   // master: its depth is bounded by its time
+        {8, 99, 98, 97, 0, 7, 3, 0},   // no row: nothing changes
         {-1, 99, 98, 97, 0, 7, 3, 0},
     };
     for (const Row& row : rows) {
@@ -139,6 +140,8 @@ TEST_F(EngineRootTest, DispatchRulesInOrder)
         {4, 20, 0, 1, {C::LIBRARY, C::MIDGAME}},
         {6, 20, 3, 1, {C::MIDGAME}},  // no book or library at the study level
         {6, 41, 0, 0, {C::WLD, C::MIDGAME}},
+        {7, 20, 0, 1, {C::LIBRARY, C::MASTER, C::MIDGAME}},  // today's search only without the weights
+        {7, 41, 3, 0, {C::BOOK, C::WLD, C::MASTER, C::MIDGAME}},
     };
     for (const auto& c : cases) {
         options.level = c.level;
@@ -147,7 +150,7 @@ TEST_F(EngineRootTest, DispatchRulesInOrder)
         options.use_library = c.library;
         EXPECT_EQ(applicable(c.level, c.move), c.rules) << "level " << c.level << " move " << c.move;
     }
-    EXPECT_TRUE(dispatchRules(7).empty());
+    EXPECT_TRUE(dispatchRules(LEVEL_COUNT).empty());
     EXPECT_TRUE(dispatchRules(-1).empty());
 }
 

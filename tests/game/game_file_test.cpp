@@ -262,7 +262,7 @@ TEST_F(GameFileTest, CraftedFieldsWithAMatchingChecksumAreRefused)
         {"two_players 2", {{241, {2}}}},
         {"computer colour 3", {{2886, {3}}}},
         {"first to move 0", {{2894, {0}}}},
-        {"level 7", {{2889, {7}}}},
+        {"level 8", {{2889, {8}}}},
         {"negative level", {{2889, {0xFF}}}},
         {"opening 20", {{2890, {20, 0}}}},
         {"handicap 6", {{2892, {6, 0}}}},

@@ -19,9 +19,9 @@ TEST(EngineCommands, AnalyseRefusesBadInputWithUsageErrors)
         const char* message;
     } cases[] = {
         {{"--moves", "f5"}, "--level"},
-        {{"--level", "7", "--moves", "f5"}, "0 to 6"},
-        {{"--level", "-1", "--moves", "f5"}, "0 to 6"},
-        {{"--level", "two", "--moves", "f5"}, "0 to 6"},
+        {{"--level", "8", "--moves", "f5"}, "0 to 7"},
+        {{"--level", "-1", "--moves", "f5"}, "0 to 7"},
+        {{"--level", "two", "--moves", "f5"}, "0 to 7"},
         {{"--level", "2", "--moves", "f5d6c9"}, "not a square"},
         {{"--level", "2", "--moves", "f5f5"}, "not legal"},
         {{"--level", "2", "--moves", "f5d"}, "pairs"},

@@ -197,11 +197,12 @@ TEST(NboardProtocol, AHintOfSeveralMovesInTheWinDrawLossRangeIsSolvedForEachMove
 TEST(NboardProtocol, TheDepthPicksTheLevel)
 {
     // The hint's depth column is the level's midgame depth (level 0's greedy
-    // choice and level 1's beginner choice report 1 and 2).
+    // choice and level 1's beginner choice report 1 and 2), with the
+    // selective search's confidence from level 4 on.
     const struct {
         int depth;
         const char* shown;
-    } cases[] = {{1, " 0 1"}, {3, " 0 2"}, {5, " 0 4"}, {9, " 0 6"}, {10, " 0 10"}};
+    } cases[] = {{1, " 0 1"}, {3, " 0 2"}, {5, " 0 4"}, {9, " 0 6"}, {10, " 0 14@95%"}};
     Engine engine;
     ASSERT_TRUE(engine.started());
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/midgame_search.h"
+#include "engine/options.h"
 #include "engine/report.h"
 #include "tools/cli/cli.h"
 #include "tools/cli/engine_position.h"
@@ -53,9 +54,9 @@ int runAnalyse(const Args& args)
     int level = 0;
     const char* levelText = args.value("--level");
     if (!levelText)
-        return usageError(args.commandName, "analyse needs --level L (0 to 6)");
-    if (!parseInt(levelText, 0, 6, level))
-        return usageError(args.commandName, "the level must be a whole number from 0 to 6");
+        return usageError(args.commandName, "analyse needs --level L (0 to 7)");
+    if (!parseInt(levelText, 0, LEVEL_COUNT - 1, level))
+        return usageError(args.commandName, "the level must be a whole number from 0 to 7");
     const char* moves = args.value("--moves");
     const char* board = args.value("--board");
     const char* side = args.value("--side");

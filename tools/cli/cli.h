@@ -60,6 +60,7 @@ int runGame(const Args& args);
 int runPerft(const Args& args);
 int runPlay(const Args& args);
 int runSolve(const Args& args);
+int runReview(const Args& args);
 int runWthor(const Args& args);
 int runLibrary(const Args& args);
 int runNboard(const Args& args);

@@ -6,6 +6,7 @@
 
 #include "board/rules.h"
 #include "engine/options.h"
+#include "game/review_record.h"
 #include "game/session.h"
 
 namespace cli {
@@ -13,26 +14,6 @@ namespace cli {
 namespace {
 
 constexpr const char* PLAYER_SEPARATOR = " - ";
-
-// The position before the first move_count entries, or false when an entry
-// does not fit the position (its square or flipped discs hold the wrong
-// colour).
-bool startOfGame(Position& start)
-{
-    start = game.position;
-    for (int i = game.move_count - 1; i >= 0; --i) {
-        const MoveRecord& entry = game.record[i];
-        if (!isPlayableSquare(entry.square) || start[entry.square] != entry.colour)
-            return false;
-        start[entry.square] = EMPTY;
-        for (int k = 0; k < entry.flip_count && k < MAX_RECORDED_FLIPS; ++k) {
-            if (!isPlayableSquare(entry.flips[k]) || start[entry.flips[k]] != entry.colour)
-                return false;
-            start[entry.flips[k]] = static_cast<std::int8_t>(opponent(entry.colour));
-        }
-    }
-    return true;
-}
 
 std::string resultText()
 {
@@ -78,6 +59,10 @@ std::string replayEntries(GgfGame& record)
         if (!reason.empty())
             return "move " + std::to_string(i + 1) + " does not replay: " + reason;
     }
+    for (const ReviewedMove& row : reviewRowsOfRecord())
+        for (GgfMove& move : record.moves)
+            if (row.number <= game.move_count && move.square == row.move && move.colour == row.colour)
+                move.eval = row.value;
     return record.board == game.position ? "" : "the game's moves do not lead to its position";
 }
 
@@ -86,7 +71,7 @@ std::string replayEntries(GgfGame& record)
 std::string recordOfGame(GgfGame& record)
 {
     record = GgfGame{};
-    if (!startOfGame(record.start))
+    if (!startOfRecord(record.start))
         return "the game's moves do not lead to its position";
     // The first colour passes when the first entry is the other colour's;
     // a game whose first mover was not kept starts with its first entry.

@@ -341,8 +341,13 @@ std::string formatGgf(const GgfGame& game)
     for (const GgfMove& m : game.moves) {
         out += m.colour == BLACK ? "B[" : "W[";
         out += m.square ? squareName(m.square) : "PA";
+        if (m.eval != GgfMove::NO_EVAL) {
+            char eval[16];
+            std::snprintf(eval, sizeof eval, "%+d.00", m.eval);
+            out += std::string("/") + eval;
+        }
         if (m.tenths >= 0)
-            out += "//" + tenthsText(m.tenths);
+            out += (m.eval != GgfMove::NO_EVAL ? "/" : "//") + tenthsText(m.tenths);
         out += "]";
     }
     return out + ";)";

@@ -4,6 +4,7 @@
 // is a legal game.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ struct GgfMove {
     Square square = 0;  // 0 is a pass
     int colour = 0;
     int tenths = -1;    // thinking time, -1 when the record gives none
+    int eval = NO_EVAL; // the move's value for its mover in discs, written as the move's eval
+    static constexpr int NO_EVAL = INT32_MIN;
 };
 
 struct GgfGame {

@@ -32,14 +32,16 @@ namespace {
 constexpr const char* ENGINE_NAME = "Marzel";
 constexpr int PROTOCOL_VERSION = 2;
 
-// "set depth N" picks the deepest level whose midgame depth is at most N;
-// from 11 on the tournament level, which budgets its time against the
-// game's clock (the GGF's TI and the players' move times).
+// "set depth N" picks the deepest level whose midgame depth is at most N:
+// 11 the tournament level, which budgets its time against the game's clock
+// (the GGF's TI and the players' move times), 12 the study level, from 13
+// on the master level searching at most N plies within its time per move.
 struct DepthLevel {
     int fromDepth;
     int level;
 };
-constexpr DepthLevel DEPTH_LEVELS[] = {{1, 0}, {2, 1}, {4, 2}, {6, 3}, {10, 4}, {11, LEVEL_TOURNAMENT}};
+constexpr DepthLevel DEPTH_LEVELS[] = {{1, 0},  {2, 1},  {4, 2}, {6, 3}, {10, 4}, {11, LEVEL_TOURNAMENT},
+                                       {12, LEVEL_STUDY}, {13, LEVEL_MASTER}};
 constexpr int MAX_DEPTH = 60;
 
 // How often the hook reads the input and reports the node count.
@@ -54,6 +56,8 @@ struct Session {
     InputLines input{0};
     GgfGame game;
     int level = 2;
+    int depth = 4;     // the last set depth: the master's depth limit
+    int moveTime = 0;  // the master's time per move in tenths (--move-time); 0: the option's default
     bool hinting = false;  // a hint searches without the clock's limit
     bool quit = false;
     std::size_t checkedLines = 0;  // pending lines the hook has looked at in this search
@@ -153,6 +157,11 @@ void prepareEngine(const Session& s, int colour, bool hint, int wanted)
     options.threads = threads;
     options.level = s.level;
     applyLevel();
+    if (s.level == LEVEL_MASTER) {
+        options.midgame_depth = s.depth;
+        if (s.moveTime > 0)
+            options.move_time = s.moveTime;
+    }
     const bool standardStart = s.game.start == INITIAL_POSITION;
     if (hint || !standardStart)
         options.use_library = 0;  // a hint shows searched values; the library knows only the standard start
@@ -244,6 +253,7 @@ void setDepth(Session& s, std::string_view value)
     for (const DepthLevel& row : DEPTH_LEVELS)
         if (depth >= row.fromDepth)
             s.level = row.level;
+    s.depth = depth;
 }
 
 void setGame(Session& s, std::string_view record)
@@ -385,11 +395,15 @@ int runNboard(const Args& args)
 {
     if (!args.positional(0).empty())
         return usageError(args.commandName, "unexpected argument '" + args.positional(0) + "'");
+    int moveTime = 0;
+    if (const char* text = args.value("--move-time"); text && !parseInt(text, 1, 600, moveTime))
+        return usageError(args.commandName, "--move-time needs tenths of a second from 1 to 600");
     if (!startEngine(2)) {
         std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
         return 1;
     }
     Session s;
+    s.moveTime = moveTime;
     restartGgf(s.game);
     session = &s;
     engineHooks.pollDuringSearch = pollInput;

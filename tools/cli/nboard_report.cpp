@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "board/position.h"
+#include "game/review.h"
 
 namespace cli {
 
@@ -31,10 +32,12 @@ const KindShown& shownKind(const CandidateMove& c)
     return c.kind >= 0 && c.kind < static_cast<int>(std::size(KINDS)) ? KINDS[c.kind] : KINDS[KIND_HEURISTIC];
 }
 
+// Evals are discs: a midgame value as the game's review reads it.
 std::string evalOf(const CandidateMove& c, int sign)
 {
     const KindShown& k = shownKind(c);
-    return twoDecimals(sign * (k.ownValue ? c.value : k.fixedEval));
+    const int value = !k.ownValue ? k.fixedEval : c.kind == KIND_EXACT ? c.value : discsOfMidgameValue(c.value);
+    return twoDecimals(sign * value);
 }
 
 bool scored(const CandidateMove& c) { return c.value != NO_VALUE || c.kind == KIND_LIBRARY; }
@@ -46,7 +49,7 @@ std::string lineOf(const CandidateMove& c, bool passed)
     if (c.reply)
         pv += squareName(c.reply);
     const KindShown& k = shownKind(c);
-    const std::string depth = *k.depth ? k.depth : std::to_string(engineReport.search_depth);
+    const std::string depth = *k.depth ? k.depth : depthText(engineReport.search_depth, engineReport.confidence);
     return (k.book ? "book " : "search ") + pv + " " + evalOf(c, passed ? -1 : 1) + " 0 " + depth;
 }
 

@@ -84,9 +84,9 @@ int runSelfplay(const Args& args)
     const char* black = args.value("--black");
     const char* white = args.value("--white");
     if (!black || !white)
-        return usageError(args.commandName, "selfplay needs --black L and --white L (levels 0 to 6)");
-    if (!parseInt(black, 0, 6, levels[BLACK]) || !parseInt(white, 0, 6, levels[WHITE]))
-        return usageError(args.commandName, "the levels must be whole numbers from 0 to 6");
+        return usageError(args.commandName, "selfplay needs --black L and --white L (levels 0 to 7)");
+    if (!parseInt(black, 0, LEVEL_COUNT - 1, levels[BLACK]) || !parseInt(white, 0, LEVEL_COUNT - 1, levels[WHITE]))
+        return usageError(args.commandName, "the levels must be whole numbers from 0 to 7");
     if (!args.positional(0).empty())
         return usageError(args.commandName, "unexpected argument '" + args.positional(0) + "'");
     if (!startEngine(levels[BLACK])) {

@@ -36,7 +36,7 @@
 #include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
 #include "ui/database/database_window.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 
 namespace {

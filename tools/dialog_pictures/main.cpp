@@ -29,7 +29,7 @@
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/dialogs/scores_dialog.h"
 #include "ui/dialogs/title_dialog.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 
 namespace {

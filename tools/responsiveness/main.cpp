@@ -7,6 +7,8 @@
 // --windows opens the clock, analysis and graph windows beside the board.
 // --setup then runs the set-up tools' analysis through the game just played
 // (the option analyse_to_end) and gives the longest gap of the whole run.
+// --large plays on a board grown to a 1920 x 1200 window with the legal
+// moves, the last move and the values of the moves shown.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -27,7 +29,8 @@
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main/board_layout.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/analysis_window.h"
@@ -131,9 +134,12 @@ int main(int argc, char** argv) {
     std::vector<int> numbers;
     bool toolWindows = false;
     bool setupRun = false;
+    bool large = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--windows") == 0)
             toolWindows = true;
+        else if (std::strcmp(argv[i], "--large") == 0)
+            large = true;
         else if (std::strcmp(argv[i], "--setup") == 0)
             setupRun = true;
         else
@@ -155,6 +161,12 @@ int main(int argc, char** argv) {
     applyLevel();
     options.ponder = 0;
     options.confirm_quit = 0;
+    if (large) {
+        options.show_legal_moves = options.show_last_move = options.show_values = 1;
+        windows.main->resize(1920, 1200);
+        QCoreApplication::processEvents();
+        std::printf("board of %d x %d pixels, squares of %d\n", boardLayout.size, boardLayout.size, boardLayout.side);
+    }
     if (toolWindows)
         for (const char* window : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
             openToolWindow(window);

@@ -16,7 +16,7 @@
 
 #include "tools/screenshot/screenshot_play.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 
 namespace {

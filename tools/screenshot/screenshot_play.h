@@ -13,7 +13,7 @@
 #include "game/session.h"
 #include "platform/window_messages.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/turn/turn_cycle.h"
 

@@ -19,7 +19,7 @@
 #include "platform/window_messages.h"
 #include "tools/screenshot/screenshot_play.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/analysis_window.h"

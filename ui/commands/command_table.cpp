@@ -1,14 +1,18 @@
 #include "ui/commands/command_table.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <vector>
 
 #include "engine/options.h"
+#include "platform/window_messages.h"
 #include "ui/commands/command_groups.h"
 #include "ui/common/ui_resources.h"
+#include "ui/turn/search_input.h"
+#include "ui/turn/turn_state.h"
 
 namespace {
 
@@ -22,6 +26,13 @@ std::vector<CommandRow> allRows() {
 
 bool enabledNow(const CommandRow& row) {
     return row.run != nullptr && (row.enabled == nullptr || row.enabled());
+}
+
+void runRow(const CommandRow* row, QWidget* window) {
+    if (row == nullptr || !enabledNow(*row))
+        return;
+    row->run(window);
+    updateCommandStates();
 }
 
 // The action's state from its row: the menus' and toolbar's checkable items
@@ -60,11 +71,17 @@ const CommandRow* findCommandIn(std::span<const CommandRow> rows, int id) {
 }
 
 void executeCommand(QWidget* window, int id) {
-    const CommandRow* row = findCommand(id);
-    if (row == nullptr || !enabledNow(*row))
+    runRow(findCommand(id), window);
+}
+
+void dispatchCommand(std::span<const CommandRow> rows, QWidget* window, int id) {
+    if (turn.busy)
         return;
-    row->run(window);
-    updateCommandStates();
+    const CommandRow* row = findCommandIn(rows, id);
+    if (turn.thinking && !(row && row->while_pondering))
+        holdCommand(window, id);
+    else
+        runRow(row, window);
 }
 
 void updateMenuStates(QMenu* popup) {
@@ -95,4 +112,12 @@ void updateCommandStates() {
         for (QAction* popup : uiResources.main_menu->actions())
             updateMenuStates(popup->menu());
     updateToolbarStates(windows.toolbar);
+}
+
+void sendCommand(int command) {
+    sendMessage(windows.main, MSG_COMMAND, command);
+}
+
+void postCommand(int command) {
+    postMessage(windows.main, MSG_COMMAND, command);
 }

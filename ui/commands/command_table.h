@@ -12,7 +12,7 @@ class QWidget;
 
 struct CommandRow {
     int id;
-    void (*run)(QWidget* window);  // null: shown greyed, no command (yet)
+    void (*run)(QWidget* window);  // null: shown greyed, nothing runs
     bool (*enabled)();             // null: always enabled
     bool (*checked)();             // null: never checked
     // False: a command that arrives while the computer ponders (or analyses
@@ -30,6 +30,16 @@ const CommandRow* findCommandIn(std::span<const CommandRow> rows, int id);
 // Runs the command when it has a row with something to run and is enabled
 // now; any other id is ignored.
 void executeCommand(QWidget* window, int id);
+// A command that arrived for `window`, whose table is `rows`: nothing runs
+// during the computer's own search; during a background search a command
+// whose row may not run inside it abandons the search and comes back once it
+// ended; otherwise it runs as executeCommand says.
+void dispatchCommand(std::span<const CommandRow> rows, QWidget* window, int id);
+
+// Delivers a command to the main window at once, as a menu item does, or
+// after the current message.
+void sendCommand(int command);
+void postCommand(int command);
 
 // The enabled and checked state of every item of `popup` (and of its
 // sub-menus) from the rows; ids without a row are left as they are.

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <cstring>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QStorageInfo>
 #include <QWidget>
 
@@ -18,7 +19,6 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
 #include "ui/turn/play_resume.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/setup_tools.h"

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QWidget>
 #include <string>
 
@@ -10,15 +11,16 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 
+#include "engine/master_weights.h"
 #include "engine/options.h"
 #include "game/levels.h"
 #include "ui/commands/command_groups.h"
 #include "ui/common/ui_resources.h"
 #include "ui/dialogs/general_options_dialog.h"
 #include "ui/main/board_view.h"
+#include "ui/dialogs/master_options_dialog.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
-#include "ui/main/main_window.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
@@ -49,12 +51,16 @@ void chooseLevel(int level) {
         closeSetupTools();
 }
 
-// The options dialog of the level: tournament, study, or the general one.
+// The options dialog of the level: tournament, study, master, or the general one.
 void optionsOfTheLevel(QWidget* window) {
-    if (options.level == LEVEL_TOURNAMENT)
+    if (options.level == LEVEL_TOURNAMENT) {
         LIRE_OPT_TOURNOI(window);
-    else if (options.level == LEVEL_STUDY)
+        if (windows.clock)
+            windows.clock->update();  // the time allowed may have changed
+    } else if (options.level == LEVEL_STUDY)
         LIRE_OPT_ETUDE(window);
+    else if (options.level == LEVEL_MASTER)
+        LIRE_OPT_MAITRE(window);
     else
         LIRE_OPTIONS(window);
 }
@@ -107,18 +113,20 @@ bool atLevel() {
 
 // clang-format off
 const CommandRow ROWS[] = {
-    // id   run        enabled      checked                     while pondering
-    {100, level<0>,  nullptr,     atLevel<0>,                 false},
-    {101, level<1>,  nullptr,     atLevel<1>,                 false},
-    {102, level<2>,  nullptr,     atLevel<2>,                 false},
-    {103, level<3>,  nullptr,     atLevel<3>,                 false},
-    {104, level<4>,  nullptr,     atLevel<4>,                 false},
+    // id                  run        enabled      checked                     while pondering
+    {CMD_LEVEL_0,          level<0>,  nullptr,     atLevel<0>,                 false},
+    {CMD_LEVEL_1,          level<1>,  nullptr,     atLevel<1>,                 false},
+    {CMD_LEVEL_2,          level<2>,  nullptr,     atLevel<2>,                 false},
+    {CMD_LEVEL_3,          level<3>,  nullptr,     atLevel<3>,                 false},
+    {CMD_LEVEL_4,          level<4>,  nullptr,     atLevel<4>,                 false},
     // No command: the tournament level comes only from the stored Level at start-up.
-    {105, nullptr,   nullptr,     atLevel<LEVEL_TOURNAMENT>,  false},
-    {106, level<6>,  nullptr,     atLevel<LEVEL_STUDY>,       false},
-    {200, optionsOfTheLevel, nullptr, nullptr,                false},
-    {201, chooseLanguage<'E'>, languageInstalled<'E'>, languageChosen<'E'>, false},
-    {202, chooseLanguage<'F'>, languageInstalled<'F'>, languageChosen<'F'>, false},
+    {CMD_LEVEL_5,          nullptr,   nullptr,     atLevel<LEVEL_TOURNAMENT>,  false},
+    {CMD_LEVEL_6,          level<6>,  nullptr,     atLevel<LEVEL_STUDY>,       false},
+    // Greyed while the evaluation file is missing or damaged.
+    {CMD_LEVEL_7,          level<7>,  masterAvailable, atLevel<LEVEL_MASTER>,   false},
+    {CMD_OPTIONS,          optionsOfTheLevel, nullptr, nullptr,                false},
+    {CMD_LANGUAGE_ENGLISH, chooseLanguage<'E'>, languageInstalled<'E'>, languageChosen<'E'>, false},
+    {CMD_LANGUAGE_FRENCH,  chooseLanguage<'F'>, languageInstalled<'F'>, languageChosen<'F'>, false},
 };
 // clang-format on
 

@@ -5,8 +5,11 @@
 
 namespace {
 
-// Levels whose options reach the store; 5 and 6 override several of them.
+// Levels whose options reach the store: 0 to 4 and the master level; 5 and 6
+// override several of them.
 constexpr std::int32_t HIGHEST_SAVED_LEVEL = 4;
+
+bool levelIsSaved(std::int32_t level) { return (level >= 0 && level <= HIGHEST_SAVED_LEVEL) || level == LEVEL_MASTER; }
 
 }  // namespace
 
@@ -26,7 +29,7 @@ void loadOptions(StoreRect& main_rect)
 void saveOptions(const StoreRect& main_rect)
 {
     writeRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FO_RECT, main_rect);
-    if (options.level < 0 || options.level > HIGHEST_SAVED_LEVEL)
+    if (!levelIsSaved(options.level))
         return;
     for (const OptionRow& row : optionTable())
         if (row.stored_name)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -13,9 +14,9 @@
 #include "engine/options.h"
 #include "resources/board_art.h"
 #include "resources/image_table.h"
+#include "ui/common/board_art_cache.h"
 #include "ui/common/own_images.h"
-#include "ui/main/board_art_cache.h"
-#include "ui/window_table.h"
+#include "ui/common/window_table.h"
 
 UiResources uiResources;
 InterfaceWindows windows;
@@ -92,8 +93,7 @@ bool buildUiResources() {
     registerOwnImages();
     uiResources.instance = QStringLiteral(":/images/");
     uiResources.language_code = loadText(TEXT_MODULE_LANGUAGE);
-    uiResources.locale = uiResources.language_code.isEmpty() ? userLocale()
-                                                             : localeIdOf(QLocale(uiResources.language_code));
+    uiResources.locale = moduleLocale();
     makeBrushes();
     if (!registerWindowClasses())
         return false;
@@ -109,6 +109,10 @@ bool buildUiResources() {
     uiResources.help_folder = QCoreApplication::applicationDirPath();
     uiResources.main_help_present = QFileInfo::exists(helpFilePath(QString::fromLatin1(HELP_MAIN)));
     return true;
+}
+
+QWidget* mainClient() {
+    return windows.main ? windows.main->centralWidget() : nullptr;
 }
 
 // A plain help file ("Marzel.html", which the installed program always has)

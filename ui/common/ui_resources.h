@@ -23,7 +23,7 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class QWidget;
-class F_MARZEL;
+class QMainWindow;
 class F_STATUS;
 class F_PANNEAU;
 class F_PENDULE;
@@ -76,7 +76,7 @@ extern UiResources uiResources;
 
 // The program's windows (null while closed) and the values that go with them.
 struct InterfaceWindows {
-    F_MARZEL* main = nullptr;
+    QMainWindow* main = nullptr;      // F_MARZEL
     QToolBar* toolbar = nullptr;
     F_STATUS* status_bar = nullptr;
     F_PANNEAU* panel = nullptr;
@@ -92,17 +92,26 @@ struct InterfaceWindows {
 
 extern InterfaceWindows windows;
 
+// The main window's title, also the caption of its message boxes.
+inline constexpr const char* MAIN_WINDOW_TITLE = "Marzel 3.5a";
+// The main window's client area (the toolbar, the board, the panel and the
+// status bar), or null while there is no main window.
+QWidget* mainClient();
+// The client area below the toolbar: 360 x 384.
+inline constexpr int CLIENT_WIDTH = 360;
+inline constexpr int CLIENT_HEIGHT_BELOW_TOOLBAR = 384;
+
 // Help files beside the program, and the localised one named by text 112.
 inline constexpr const char* HELP_MAIN = "Marzel.html";
 inline constexpr const char* HELP_REVERSI = "reversi.html";
 // Where help file `name` is: in `help_folder`.
 QString helpFilePath(const QString& name);
 
-// Start-up steps 4.1 to 4.6 (locale, brushes, window classes, metrics, pens,
-// font, light grey, cursors, board image, disc film, help file); false when
-// a window class cannot be registered.
+// The shared resources, in this order: locale, brushes, window classes,
+// metrics, pens, font, light grey, cursors, board image, disc film, help
+// file; false when a window class cannot be registered.
 bool buildUiResources();
-// Step 4.4 again, when the system settings change.
+// The metrics again, when the system settings change.
 void readMetrics();
 // The reverse of buildUiResources, at shutdown.
 void releaseUiResources();

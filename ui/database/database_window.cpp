@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTreeWidget>
@@ -18,11 +19,14 @@
 #include "lang/ids.h"
 #include "platform/error_report.h"
 #include "platform/language_module.h"
+#include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
 #include "resources/image_table.h"
+#include "ui/commands/command_table.h"
 #include "ui/common/own_images.h"
+#include "ui/common/stored_rect.h"
 #include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
 #include "ui/database/filter_dialog.h"
@@ -30,7 +34,6 @@
 #include "ui/database/opening_tree_view.h"
 #include "ui/database/statistics_list.h"
 #include "ui/commands/command_groups.h"
-#include "ui/main/main_window.h"
 #include "ui/turn/search_input.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/board_control.h"
@@ -59,18 +62,18 @@ OpeningNode* nodeOfRow(const QTreeWidgetItem* row) {
     return row ? findNode(database.tree, row->data(0, Qt::UserRole).toULongLong()) : nullptr;
 }
 
-// 10 pixels right of the main window's left edge, below its caption and
-// frame; or the stored rectangle (at least the minimum size).
+// Beside the main window, level with its client area, so that it covers
+// neither the menu bar nor the board; or the stored rectangle (at least the
+// minimum size). Either is kept on a screen.
 QRect placement() {
     QRect r(0, 0, DATABASE_WIDTH, DATABASE_HEIGHT);
     if (windows.main)
-        r.moveTopLeft(QPoint(windows.main->frameGeometry().left() + 10, windows.main->geometry().top()));
+        r.moveTopLeft(QPoint(windows.main->frameGeometry().right() + 9,
+                             mainClient()->mapToGlobal(QPoint(0, 0)).y()));
     StoreRect stored;
-    if (readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FB_RECT, stored) && stored.right > stored.left &&
-        stored.bottom > stored.top)
-        r = QRect(stored.left, stored.top, std::max(stored.right - stored.left, DATABASE_WIDTH),
-                  std::max(stored.bottom - stored.top, DATABASE_HEIGHT));
-    return r;
+    if (!readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FB_RECT, stored) || !storedRectHasArea(stored))
+        stored = storeRectOf(r.topLeft(), r.size());
+    return clampStoredRect(stored, availableScreenAreas(), QSize(DATABASE_WIDTH, DATABASE_HEIGHT), r);
 }
 
 // The moves on the main board with their colours.
@@ -378,19 +381,9 @@ void F_PARTIES::turnTree(Symmetry kind) {
     showStatistics();
 }
 
-// A command from the window's menu, by its row. During the computer's own
-// search nothing runs; during a background search a command that may not
-// run inside it abandons the search and runs right after.
+// A command from the window's menu, by its row.
 void F_PARTIES::command(int id) {
-    const CommandRow* row = findCommandIn(partiesCommands(), id);
-    if (!row || !row->run || turn.busy)
-        return;
-    if (turn.thinking && !row->while_pondering) {
-        answerSearch(ABANDON);
-        postMessage(this, MSG_COMMAND, id);
-        return;
-    }
-    row->run(this);
+    dispatchCommand(partiesCommands(), this, id);
 }
 
 void openDatabaseWindow() {
@@ -404,7 +397,11 @@ void openDatabaseWindow() {
         return;
     if (!database.loaded) {
         if (openDatabase() != 0) {
-            reportError(ERROR_DATABASE, false);
+            // Missing files: the report says where their folder is chosen.
+            messageBox(windows.main,
+                       loadText(errorText(ERROR_DATABASE)) + QStringLiteral("\n\n") +
+                           loadText(TEXT_DATABASE_FOLDER_HINT),
+                       loadText(TEXT_ERROR_CAPTION), MB_OK | MB_ICONEXCLAMATION, std::uint16_t(moduleLocale()));
             return;
         }
         if (LIRE_OPTIONS_PARTIES(windows.main) != 1) {

@@ -22,12 +22,11 @@ void special(QDialog* dialog, DialogStage stage) {
         setControlValue(dialog, options.listing_analysis ? WITH_CANDIDATES : MOVES_ONLY, 1);
         return;
     }
-    options.listing_analysis = controlValue(dialog, WITH_CANDIDATES, options.listing_analysis);
     chosen = (controlValue(dialog, TO_FILE, 0) ? LISTING_TO_FILE : 0) |
              (controlValue(dialog, TO_VIEWER, 0) ? LISTING_TO_VIEWER : 0);
 }
 
-const DialogSpec LISTING = {DLG_LIRE_TRACE, {}, special};
+const DialogBinding LISTING = {DLG_LIRE_TRACE, {}, special};
 
 }  // namespace
 

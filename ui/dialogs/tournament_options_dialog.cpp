@@ -12,9 +12,7 @@
 #include "game/session.h"
 #include "lang/ids.h"
 #include "platform/language_module.h"
-#include "ui/common/ui_resources.h"
 #include "ui/dialogs/dialog_binding.h"
-#include "ui/windows/clock_window.h"
 
 namespace {
 
@@ -23,12 +21,6 @@ constexpr int FEWEST = 20;
 constexpr int MOST = 59;
 constexpr int FALLBACK = 25;
 constexpr int TENTHS_PER_MINUTE = 600;
-
-const ControlBinding CONTROLS[] = {
-    {1500, &options.takeback_allowed, 0, 1},
-    {1501, &options.confirm_quit, 0, 1},
-    {1502, &options.beep, 0, 1},
-};
 
 // Minutes a player has used, plus one: the least a new limit may be.
 int leastMinutes() {
@@ -75,11 +67,9 @@ void special(QDialog* dialog, DialogStage stage) {
     const int m = tournamentMinutes(typed.constData(), game.clock[WHITE] / TENTHS_PER_MINUTE,
                                     game.clock[BLACK] / TENTHS_PER_MINUTE);
     game.time_allowed = m * TENTHS_PER_MINUTE;
-    if (windows.clock)
-        windows.clock->update();
 }
 
-const DialogSpec TOURNAMENT_OPTIONS = {DLG_LIRE_OPT_TOURNOI, CONTROLS, special};
+const DialogBinding TOURNAMENT_OPTIONS = {DLG_LIRE_OPT_TOURNOI, {}, special};
 
 }  // namespace
 

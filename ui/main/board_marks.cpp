@@ -23,9 +23,11 @@ bool humanToMove() {
 }
 
 // The analysis is for the position on the board when it was made for the
-// side now to move (the rule of the analysis window's live rows).
+// side now to move at this move number (after a take back an older report
+// may name the same side).
 bool reportIsLive() {
-    return engineReport.valid && engineReport.candidate_count > 0 && engineReport.me == game.side_to_move;
+    return engineReport.valid && engineReport.candidate_count > 0 && engineReport.me == game.side_to_move &&
+           engineReport.move_number == game.move_count;
 }
 
 // The report's candidate on s, and whether it is the best one shown.

@@ -1,5 +1,6 @@
 #include "ui/main/board_view.h"
 
+#include <QMainWindow>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -13,11 +14,10 @@
 #include "platform/window_messages.h"
 #include "resources/board_art.h"
 #include "resources/image_table.h"
+#include "ui/common/board_art_cache.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/board_art_cache.h"
 #include "ui/main/board_layout.h"
 #include "ui/main/board_marks.h"
-#include "ui/main/main_window.h"
 #include "ui/main/panel.h"
 #include "ui/main/status_bar.h"
 
@@ -39,7 +39,7 @@ const BoardLook& look() {
 }
 
 QWidget* boardWindow() {
-    return windows.main ? windows.main->client() : nullptr;
+    return mainClient();
 }
 
 // Outer and inner sunken borders on all four sides.

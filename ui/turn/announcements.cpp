@@ -1,9 +1,12 @@
 #include "ui/turn/announcements.h"
 
+#include <QMainWindow>
 #include <QString>
 #include <cstdio>
 
+#include "engine/master_weights.h"
 #include "engine/options.h"
+#include "game/levels.h"
 #include "engine/report.h"
 #include "game/session.h"
 #include "lang/ids.h"
@@ -13,7 +16,6 @@
 #include "ui/main/game_sounds.h"
 #include "ui/dialogs/scores_dialog.h"
 #include "ui/main/board_view.h"
-#include "ui/main/main_window.h"
 #include "ui/main/panel.h"
 
 void (*openScoresDialog)(int discs) = [](int discs) { EDITER_SCORES(windows.main, discs); };
@@ -128,4 +130,13 @@ void announceEndOfGame() {
         if (c <= h)
             openScoresDialog(h);  // the player's own count, whoever moved first
     }
+}
+
+void keepPlayableLevel() {
+    if (options.level != LEVEL_MASTER || masterAvailable())
+        return;
+    options.level = 4;
+    applyLevel();
+    messageBox(windows.main, loadText(TEXT_MASTER_UNAVAILABLE), QString::fromLatin1(MAIN_WINDOW_TITLE),
+               MB_OK | MB_ICONEXCLAMATION, language());
 }

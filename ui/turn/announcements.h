@@ -10,6 +10,10 @@ void showMoveComment(int colour, int kind, int value);
 // human did at least as well as the computer below the study level.
 void announceEndOfGame();
 
+// A stored master level without its weights: the level falls back to 4
+// and a message box says why.
+void keepPlayableLevel();
+
 // Opens the scores dialog with the final disc count of first_to_move; the
 // default does nothing.
 extern void (*openScoresDialog)(int discs);

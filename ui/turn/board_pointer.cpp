@@ -8,23 +8,25 @@
 #include "board/rules.h"
 #include "game/session.h"
 #include "ui/common/ui_resources.h"
+#include "ui/main/board_cursors.h"
 #include "ui/main/board_layout.h"
-#include "ui/main/main_window.h"
-#include "ui/turn/turn_cycle.h"
+#include "ui/turn/turn_state.h"
 
 namespace {
 
 QWidget* boardWindow() {
-    return windows.main ? windows.main->client() : nullptr;
+    return mainClient();
 }
 
 QPoint pointerInClient(const QWidget* client) {
     return client->mapFromGlobal(QCursor::pos());
 }
 
+// The program's own shapes grow with the board; the arrow and the hourglass
+// are the desktop's.
 void setCursor(CursorIndex cursor) {
     if (QWidget* client = boardWindow())
-        client->setCursor(uiResources.cursors[cursor]);
+        client->setCursor(cursor < OWN_CURSOR_COUNT ? boardCursor(cursor) : uiResources.cursors[cursor]);
 }
 
 CursorIndex cursorForSquare(Square s) {

@@ -4,7 +4,7 @@
 #include "game/session.h"
 #include "game/session_hooks.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/turn/turn_cycle.h"
 
 void showReplacedGame() {
     sessionHooks.refreshViews(true);

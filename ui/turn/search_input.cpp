@@ -14,8 +14,6 @@
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
-#include "ui/main/main_window.h"
 #include "ui/turn/turn_cycle.h"
 
 namespace {
@@ -29,7 +27,12 @@ struct HeldEvent {
 std::uint32_t lastDispatch = 0;
 int searchAnswer = 0;
 std::vector<HeldEvent> heldEvents;
-std::vector<int> heldCommands;
+struct HeldCommand {
+    QPointer<QObject> window;
+    int command;
+};
+
+std::vector<HeldCommand> heldCommands;
 bool escapeWatched = false;
 bool escapeSeen = false;
 
@@ -145,8 +148,8 @@ void answerSearch(int code) {
         searchAnswer = code;
 }
 
-void holdCommand(int command) {
-    heldCommands.push_back(command);
+void holdCommand(QObject* window, int command) {
+    heldCommands.push_back({window, command});
     answerSearch(ABANDON);
 }
 
@@ -161,8 +164,9 @@ void releaseHeldInput() {
             QCoreApplication::postEvent(held.receiver, held.event.release());
     }
     heldEvents.clear();
-    for (int command : heldCommands)
-        postCommand(command);
+    for (const HeldCommand& held : heldCommands)
+        if (held.window)
+            postMessage(held.window, MSG_COMMAND, held.command);
     heldCommands.clear();
 }
 

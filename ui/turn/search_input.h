@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+class QObject;
+
 // Thrown by pollDuringSearch: code 1 abandons, a square 10..80 is the move
 // the human played.
 struct SearchAbandoned {
@@ -35,8 +37,9 @@ void searchStarting();
 // The answer of the input dispatched during a background search: the first
 // one given counts, later input is held back.
 void answerSearch(int code);
-// A command that arrived during a background search: abandon, run it later.
-void holdCommand(int command);
+// A command that arrived for `window` during a background search: abandon
+// the search, deliver the command to the window again afterwards.
+void holdCommand(QObject* window, int command);
 // Delivers the held input again (after the search ended) and forgets the answer.
 void releaseHeldInput();
 

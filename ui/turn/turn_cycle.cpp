@@ -1,5 +1,6 @@
 #include "ui/turn/turn_cycle.h"
 
+#include <QMainWindow>
 #include <new>
 #include <utility>
 
@@ -15,14 +16,13 @@
 #include "platform/error_report.h"
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
+#include "ui/common/layer_hooks.h"
 #include "ui/common/setup_tools_hooks.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
 #include "ui/main/status_bar.h"
 #include "ui/turn/announcements.h"
 #include "ui/turn/board_pointer.h"
 #include "ui/turn/search_input.h"
-#include "ui/windows/analysis_window.h"
 
 TurnState turn;
 
@@ -188,7 +188,7 @@ void turnTwoPlayers() {
             game.hint_square = move;
             placePointer(move);
         }
-        analysisRefresh();
+        layerHooks.analysisRefresh();
         return;
     }
     if (code != ABANDON && playHuman(code)) {
@@ -391,4 +391,12 @@ void endOfGame() {
 void resetTurnState() {
     turn = TurnState();
     borrowed = BorrowedEntry();
+}
+
+void postTurnMessage(int message) {
+    postMessage(windows.main, message);
+}
+
+void sendTakeBack() {
+    sendMessage(windows.main, MSG_TAKE_BACK);
 }

@@ -8,17 +8,19 @@
 
 #include <cstdint>
 
-#include "board/position.h"
+#include "ui/turn/turn_state.h"
 
-struct TurnState {
-    bool thinking = false;     // a background search runs
-    bool busy = false;         // the computer's own turn runs: its search and its move delay
-    bool ponder_hit = false;   // the human played the predicted move during the pondering
-    Square predicted_move = 0; // the human's move the computer expects; 0 when none
-    Square ponder_reply = 0;   // the result of the last background search
-};
+// The turn cycle's messages, posted to the main window: their order in the
+// queue is the order of the turns. Take back is sent.
+inline constexpr int MSG_TURN_TWO_PLAYERS = 1280;
+inline constexpr int MSG_TURN_COMPUTER = 1281;
+inline constexpr int MSG_TURN_HUMAN = 1282;
+inline constexpr int MSG_TAKE_BACK = 1283;
 
-extern TurnState turn;
+// Posts one of the three turn messages.
+void postTurnMessage(int message);
+// Runs the take back (MSG_TAKE_BACK).
+void sendTakeBack();
 
 void runTurnMessage(int message);
 

@@ -117,8 +117,8 @@ void analysisRefresh() {
     refreshBoardMarks();  // the values on the squares come from the same report
 }
 
-QRect analysisPlacement(int clientWidth, int T) {
-    return QRect(QPoint(clientWidth - 214, T + 132), QPoint(clientWidth - 2 - 1, T + 262 - 1));
+QRect analysisPlacement(int, int T) {
+    return QRect(TOOL_COLUMN_LEFT, T + ANALYSIS_TOP, 212, 130);
 }
 
 void refreshAnalysis(QWidget*, bool) {

@@ -15,10 +15,6 @@ inline constexpr int MSG_CONTROL_SET_POSITION = 1286;   // first: const ControlP
 inline constexpr int MSG_CONTROL_TRANSFORM = 1287;      // first: a Symmetry
 inline constexpr int MSG_CONTROL_GET_SELECTION = 1288;  // answers the selection
 
-// The control tells its parent something: first parameter its id, second
-// its ControlNotification (sent; the answer matters for CONTROL_HOVER).
-inline constexpr int MSG_NOTIFY = 0x004E;
-
 // Notification codes.
 inline constexpr int CONTROL_HOVER = -1;  // the answer: non-zero shows the hint cursor
 inline constexpr int CONTROL_CLICK = -2;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
 
@@ -17,8 +18,7 @@
 #include "ui/common/own_images.h"
 #include "ui/common/timers.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
-#include "ui/turn/turn_cycle.h"
+#include "ui/turn/turn_state.h"
 #include "ui/windows/clock_dial.h"
 #include "ui/windows/tool_window.h"
 
@@ -96,10 +96,10 @@ void F_PENDULE::command(int id) {
         showContextHelp(windowHelpTopic(CLOCK_CLASS), QCursor::pos());
 }
 
-QRect clockPlacement(int clientWidth, int T) {
+QRect clockPlacement(int, int T) {
     const int frameWidth = uiResources.metrics[METRIC_DIALOG_FRAME_WIDTH];
     const int frameHeight = uiResources.metrics[METRIC_DIALOG_FRAME_HEIGHT];
-    return QRect(clientWidth - 2 * frameWidth - 198, T + 262, 2 * frameWidth + 196,
+    return QRect(TOOL_COLUMN_LEFT, T + CLOCK_TOP, 2 * frameWidth + 196,
                  uiResources.metrics[METRIC_CAPTION_HEIGHT] + frameHeight + 98);
 }
 

@@ -57,8 +57,8 @@ void F_GRAPHE::markMode() {
             item->setChecked(m == mode_);
 }
 
-QRect graphPlacement(int clientWidth, int T) {
-    return QRect(QPoint(clientWidth - 214, T + 2), QPoint(clientWidth - 2 - 1, T + 132 - 1));
+QRect graphPlacement(int, int T) {
+    return QRect(TOOL_COLUMN_LEFT, T + GRAPH_TOP, 212, 130);
 }
 
 void refreshGraph(QWidget* window, bool) {

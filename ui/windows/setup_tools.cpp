@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -15,14 +16,14 @@
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "resources/image_table.h"
-#include "ui/commands/command_table.h"
+#include "ui/common/layer_hooks.h"
 #include "ui/common/own_images.h"
 #include "ui/common/setup_tools_hooks.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
 #include "ui/turn/play_resume.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/setup_tools_actions.h"
+#include "ui/windows/tool_window.h"
 
 SetupTools setupTools;
 
@@ -102,7 +103,7 @@ QPoint startingCorner(const QSize& size) {
     if (readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_BO_RECT, stored))
         corner = QPoint(stored.left, stored.top);
     else
-        corner = windows.main->client()->mapToGlobal(QPoint(CLIENT_WIDTH + 8, windows.toolbar_height));
+        corner = mainClient()->mapToGlobal(QPoint(SETUP_TOOLS_LEFT, windows.toolbar_height));
     const QScreen* screen = QGuiApplication::screenAt(corner);
     if (screen == nullptr)
         screen = windows.main->screen();
@@ -124,7 +125,7 @@ void closing(QDialog* dialog, QEvent* event) {
     windows.setup_tools = nullptr;
     tools = ToolsWindow();
     setupTools = SetupTools();
-    updateCommandStates();
+    layerHooks.commandStatesChanged();
     // Play was held while a tool edited the board: it goes on from there.
     if (editing && !turnMessageQueued())
         resumeTurn(false);
@@ -219,7 +220,7 @@ void SELECTION_OUTILS() {
     dialog->show();
     if (QAbstractButton* focus = control(game.side_to_move == WHITE ? TOOL_PLAY_WHITE : TOOL_PLAY_BLACK))
         focus->setFocus();
-    updateCommandStates();
+    layerHooks.commandStatesChanged();
 }
 
 const QCursor& toolCursor(ToolCursor which) {

@@ -1,5 +1,6 @@
 #include "ui/windows/setup_tools_actions.h"
 
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QWidget>
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
 #include "ui/main/status_bar.h"
 #include "ui/turn/announcements.h"
 #include "ui/turn/board_pointer.h"
@@ -336,7 +336,7 @@ bool setupToolsBoardClaim(QObject* target, QEvent* event) {
             raiseAllTools();
         return false;
     }
-    QWidget* board = windows.main->client();
+    QWidget* board = mainClient();
     if (target != board)
         return false;
     switch (event->type()) {

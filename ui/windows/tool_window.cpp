@@ -2,8 +2,10 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QVariant>
+#include <QWindow>
 
 #include "engine/options.h"
 #include "platform/language_module.h"
@@ -11,8 +13,7 @@
 #include "platform/window_class.h"
 #include "ui/common/stored_rect.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
-#include "ui/window_table.h"
+#include "ui/common/window_table.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void followTheMainWindow() {
 }
 
 QRect screenPlacement(const WindowRow& t) {
-    const QWidget* client = windows.main->client();
+    const QWidget* client = mainClient();
     QRect r = t.placement(client->width(), windows.toolbar_height);
     r.moveTopLeft(client->mapToGlobal(r.topLeft()));
     const QList<QRect> screens = availableScreenAreas();
@@ -77,6 +78,15 @@ QRect screenPlacement(const WindowRow& t) {
     if (!storedRectHasArea(stored))  // a window of no size could never be seen or found again
         stored = storeRectOf(r.topLeft(), r.size());
     return clampStoredRect(stored, screens, SMALLEST_TOOL_WINDOW, r, frame);
+}
+
+// Transient for the main window, so that the window manager keeps it above
+// that window (a click on the board would otherwise bury it) and with it.
+void ownedByTheMainWindow(QWidget* window) {
+    windows.main->winId();
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(windows.main->windowHandle());
 }
 
 void open(const WindowRow& t) {
@@ -98,6 +108,7 @@ void open(const WindowRow& t) {
     if (t.flag)
         options.*(t.flag) = 1;
     followTheMainWindow();
+    ownedByTheMainWindow(window);
     window->show();
 }
 

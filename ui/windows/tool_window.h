@@ -8,6 +8,18 @@ class QEvent;
 class QMenu;
 class QWidget;
 
+// The default places of the graph, the analysis and the clock, in the main
+// client area's coordinates: one column just right of the 360-pixel board,
+// one below the other with room between them for the window manager's
+// caption, so that none covers the board or another.
+inline constexpr int TOOL_COLUMN_LEFT = 368;
+inline constexpr int TOOL_CAPTION_ROOM = 30;
+inline constexpr int GRAPH_TOP = 2;
+inline constexpr int ANALYSIS_TOP = GRAPH_TOP + 130 + TOOL_CAPTION_ROOM;
+inline constexpr int CLOCK_TOP = ANALYSIS_TOP + 130 + TOOL_CAPTION_ROOM;
+// The set-up tools stand beside that column.
+inline constexpr int SETUP_TOOLS_LEFT = TOOL_COLUMN_LEFT + 212 + 12;
+
 // Open: nothing when the window exists (or its row has no default place).
 // Close: nothing when it does not exist.
 void openToolWindow(const char* className);

@@ -121,7 +121,7 @@ TEST_F(LanguageModules, EveryMenuCarriesItsCommandsAtThePositionsTheProgramUses)
     const std::map<std::string, std::map<int, std::vector<int>>> positions = {
         {MENU_PRINCIPAL,
          {{MENU_POS_GAME, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-          {MENU_POS_LEVELS, {100, 101, 102, 103, 104, 105, 106}},
+          {MENU_POS_LEVELS, {100, 101, 102, 103, 104, 105, 106, 107}},
           {MENU_POS_OPTIONS, {200, 201, 202, 210, 211, 212, 213, 214, 215, 216}},
           {MENU_POS_EDIT, {300, 301, 302, 303, 304, 305, 306, 307}},
           {MENU_POS_LIBRARY, {400, 401, 402, 403}},

@@ -9,9 +9,9 @@
 #include "platform/language_module.h"
 #include "play_fixture.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
 #include "ui/main/panel.h"
 #include "ui/main/status_bar.h"
+#include "ui/main_window.h"
 #include "ui/turn/announcements.h"
 #include "ui/turn/board_pointer.h"
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QTest>
+#include <cmath>
 #include <vector>
 
 #include "engine/options.h"
@@ -14,12 +15,13 @@
 #include "platform/window_messages.h"
 #include "play_fixture.h"
 #include "resources/board_art.h"
+#include "ui/commands/command_table.h"
 #include "ui/common/board_diagram.h"
+#include "ui/main_window.h"
 #include "ui/turn/board_pointer.h"
 #include "ui/main/board_view.h"
 #include "ui/main/board_layout.h"
 #include "ui/main/board_marks.h"
-#include "ui/main/main_window.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/panel.h"
 #include "squares.h"
@@ -161,6 +163,20 @@ TEST_F(BoardScalingTest, DrawnSquaresAreWhereClicksGoAndClicksPlayThemAtThreeSiz
     }
 }
 
+TEST_F(BoardScalingTest, MaximisingGrowsTheBoardAndRestoringShrinksIt) {
+    ASSERT_TRUE(startTwoPlayers());
+    const QSize minimum = windows.main->size();
+    windows.main->showMaximized();
+    QCoreApplication::processEvents();
+    client()->repaint();
+    EXPECT_GT(boardLayout.pitch, 36);
+    EXPECT_EQ(findDrawnSquares(boardSurface()).columns.size(), 8u);
+    windows.main->showNormal();
+    resizeWindow(minimum);
+    EXPECT_EQ(boardLayout.pitch, 36);
+    EXPECT_EQ(squareRect(A1), QRect(38, windows.toolbar_height + 38, 32, 32));
+}
+
 TEST_F(BoardScalingTest, MarksFollowTheOptionsAndLeaveNothingBehind) {
     ASSERT_TRUE(startTwoPlayers());
     resizeWindow(QSize(700, 780));
@@ -248,6 +264,29 @@ TEST_F(BoardScalingTest, TheLookChangesBoardPanelAndDiagram) {
     EXPECT_TRUE(plain(A1));
     EXPECT_EQ(QColor(boardSurface().pixel(squareRect(A1).center())), QColor(192, 192, 192));
     EXPECT_EQ(diagramImage().pixelColor(2, 2), QColor(Qt::white));
+}
+
+TEST_F(BoardScalingTest, PointerShapesAndTheirHotSpotsGrowWithTheBoard) {
+    ASSERT_TRUE(startTwoPlayers());
+    QWidget* board = client();
+    auto shapeOver = [board](Square s) {
+        QTest::mouseMove(board, squareRect(s).center());
+        return board->cursor();
+    };
+    // The smallest board: the program's own 32 x 32 cursors.
+    EXPECT_EQ(shapeOver(F5).pixmap().cacheKey(), uiResources.cursors[CURSOR_JOUEUR_N].pixmap().cacheKey());
+    resizeWindow(QSize(1080, 1180));
+    const double k = boardLayout.pitch / 36.0;
+    ASSERT_GT(k, 2.0);
+    const QCursor legal = shapeOver(F5);
+    EXPECT_EQ(legal.pixmap().deviceIndependentSize().toSize(), QSize(int(std::lround(32 * k)), int(std::lround(32 * k))));
+    EXPECT_EQ(legal.hotSpot(), QPoint(int(std::lround(16 * k)), int(std::lround(16 * k))));
+    EXPECT_EQ(shapeOver(A1).hotSpot(), QPoint(int(std::lround(k)), int(std::lround(k))));  // the arrow's tip
+    // The pointer put on a square lands in its middle at this size too.
+    moveCursorToSquare(G7);
+    const QPoint at = board->mapFromGlobal(QCursor::pos());
+    EXPECT_EQ(squareAtPoint(at.x(), at.y()), G7);
+    EXPECT_LE((at - squareRect(G7).center()).manhattanLength(), 2);
 }
 
 }  // namespace

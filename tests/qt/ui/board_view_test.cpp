@@ -13,7 +13,7 @@
 #include "ui/common/ui_resources.h"
 #include "ui/main/board_view.h"
 #include "squares.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <optional>
 
+#include "pattern_eval/pattern_eval.h"
 #include "board/rules.h"
 #include "engine/options.h"
 #include "engine/report.h"
@@ -35,8 +36,8 @@
 #include "ui/database/database_window.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/new_game_dialog.h"
-#include "ui/main/main_window.h"
 #include "ui/main/panel.h"
+#include "ui/main_window.h"
 #include "ui/turn/search_input.h"
 #include "squares.h"
 #include "ui/turn/turn_cycle.h"
@@ -143,6 +144,10 @@ TEST_F(CommandsTest, ItemStatesFollowTheLevelTheGameAndTheOptions) {
         {"level 6", [] { options.level = LEVEL_STUDY; }, CMD_LEVEL_6, true, true},
         {"level 6", [] { options.level = LEVEL_STUDY; options.animate = 1; }, CMD_ANIMATE, false, true},
         {"level 6", [] { options.level = LEVEL_STUDY; }, CMD_CLOCK, true, false},
+        {"master's weights read", [] { pattern_eval::patternWeights.loaded = true; }, CMD_LEVEL_7, true, false},
+        {"master's weights missing", [] { pattern_eval::patternWeights.loaded = false; }, CMD_LEVEL_7, false, false},
+        {"level 7", [] { pattern_eval::patternWeights.loaded = true; options.level = LEVEL_MASTER; }, CMD_LEVEL_7, true,
+         true},
         {"no move yet", [] {}, CMD_COPY, false, false},
         {"a move played", [] { game.in_progress = 1; }, CMD_COPY, true, false},
         {"game over", [] { game.game_over = 1; }, CMD_COPY, true, false},
@@ -154,12 +159,14 @@ TEST_F(CommandsTest, ItemStatesFollowTheLevelTheGameAndTheOptions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.situation) + ", command " + std::to_string(c.command));
         const Options kept = options;
+        const bool weights = pattern_eval::patternWeights.loaded;
         const Position position = game.position;
         c.arrange();
         const ItemState state = stateOf(c.command);
         EXPECT_EQ(state.enabled, c.enabled);
         EXPECT_EQ(state.checked, c.checked);
         options = kept;
+        pattern_eval::patternWeights.loaded = weights;
         game.position = position;
         game.in_progress = game.game_over = 0;
         delete std::exchange(windows.database, nullptr);

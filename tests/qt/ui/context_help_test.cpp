@@ -21,7 +21,7 @@
 #include "program_fixture.h"
 #include "ui/common/help_topics.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 
 namespace {
 

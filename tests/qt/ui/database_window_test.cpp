@@ -3,6 +3,7 @@
 // closing, sorting, re-orienting, following the game, taking a game, the
 // game list and the small board.
 #include <QComboBox>
+#include <QScreen>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,7 +32,7 @@
 #include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
 #include "ui/database/database_window.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/board_control.h"
 #include "board/rules.h"
@@ -154,7 +155,23 @@ TEST_F(DatabaseTest, AFolderWithoutTheDatabaseFilesOpensNoWindow) {
     EXPECT_EQ(windows.database, nullptr);
     EXPECT_TRUE(dialogs_run.empty());
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, loadText(errorText(ERROR_DATABASE)));
+    // It says what is wrong and where the folder is chosen.
+    EXPECT_TRUE(boxes[0].text.startsWith(loadText(errorText(ERROR_DATABASE))));
+    EXPECT_TRUE(boxes[0].text.endsWith(loadText(TEXT_DATABASE_FOLDER_HINT)));
+    EXPECT_EQ(boxes[0].owner, windows.main);
+}
+
+TEST_F(DatabaseTest, TheWindowOpensBesideTheMainWindowNotOverItsMenuBar) {
+    ASSERT_TRUE(openWindow([](QDialog*) {}));
+    ASSERT_NE(windows.database, nullptr);
+    const QRect main = windows.main->frameGeometry();
+    const QRect own = windows.database->frameGeometry();
+    const QRect screen = windows.database->screen()->availableGeometry();
+    if (screen.right() - main.right() > own.width())
+        EXPECT_FALSE(own.intersects(main)) << own.x() << "," << own.y();
+    // Pushed back onto a narrow screen it still leaves the menu bar free.
+    EXPECT_GE(windows.database->geometry().top(), mainClient()->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_TRUE(windows.database->screen()->availableGeometry().contains(windows.database->geometry()));
 }
 
 TEST_F(DatabaseTest, TheFilterRemembersItsChoicesAndStoresTheLength) {

@@ -16,7 +16,8 @@
 #include "play_fixture.h"
 #include "ui/commands/command_table.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "ui/commands/command_table.h"
 #include "ui/common/ui_resources.h"
 #include "ui/dialogs/dialog_binding.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 
 namespace {
 

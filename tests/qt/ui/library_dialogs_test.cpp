@@ -14,7 +14,7 @@
 #include "platform/window_messages.h"
 #include "ui/common/ui_resources.h"
 #include "ui/database/library_directory_dialog.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/settings_store.h"
 #include "program_fixture.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"

@@ -16,7 +16,7 @@
 #include "ui/common/own_images.h"
 #include "ui/common/ui_resources.h"
 #include "ui/dialogs/new_game_dialog.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 
 namespace {
 

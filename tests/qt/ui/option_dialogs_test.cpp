@@ -20,9 +20,10 @@
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/dialogs/general_options_dialog.h"
 #include "ui/dialogs/listing_dialog.h"
+#include "ui/dialogs/master_options_dialog.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -116,6 +117,17 @@ TEST_F(OptionDialogsTest, StudyDepthsStayInTheirRanges) {
         {1808, &Options::analyse_to_end, 0, 1, 1},
     };
     EXPECT_EQ(drive(LIRE_OPT_ETUDE, table, true), DIALOG_OK);
+    for (const Binding& b : table)
+        EXPECT_EQ(options.*(b.field), b.stored) << b.control;
+}
+
+TEST_F(OptionDialogsTest, MasterTimeAndSolverDepthsStayInTheirRanges) {
+    const std::vector<Binding> table = {
+        {2600, &Options::move_time, 20, 5000, 600},
+        {2602, &Options::wld_depth, 20, 3, 7},
+        {2604, &Options::exact_depth, 18, 22, 22},
+    };
+    EXPECT_EQ(drive(LIRE_OPT_MAITRE, table, true), DIALOG_OK);
     for (const Binding& b : table)
         EXPECT_EQ(options.*(b.field), b.stored) << b.control;
 }

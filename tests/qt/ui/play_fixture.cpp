@@ -11,7 +11,7 @@
 #include "game/session_hooks.h"
 #include "platform/window_messages.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/turn/turn_cycle.h"
 
 void PlayTest::SetUp() {
@@ -52,7 +52,7 @@ QPoint PlayTest::centre(Square s) {
 }
 
 QWidget* PlayTest::client() {
-    return windows.main->client();
+    return mainClient();
 }
 
 void PlayTest::click(Square s) {

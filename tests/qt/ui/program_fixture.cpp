@@ -11,7 +11,7 @@
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 
 void ProgramTest::SetUp() {

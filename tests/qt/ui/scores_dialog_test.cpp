@@ -20,7 +20,7 @@
 #include "ui/common/ui_resources.h"
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/dialogs/scores_dialog.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 
 namespace {
 

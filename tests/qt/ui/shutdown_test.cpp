@@ -14,7 +14,7 @@
 #include "platform/window_class.h"
 #include "program_fixture.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
@@ -72,12 +72,12 @@ TEST_F(ProgramTest, ShutdownEndsTheLoopWithZeroAndReleasesEverything) {
     EXPECT_TRUE(uiResources.board_image.isNull());
     EXPECT_EQ(game.record, nullptr);
     std::int32_t level = -1;
-    EXPECT_TRUE(readInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_TRUE(readInteger(SettingsRoot::USER, KEY_OPTIONS, "Level", level));
     EXPECT_EQ(level, 2);
 }
 
 TEST_F(ProgramTest, ToolWindowsThatWereOpenComeBackAtTheirPlaces) {
-    for (const char* name : {VALUE_CLOCK, VALUE_ANALYSIS, VALUE_GRAPH})
+    for (const char* name : {"Clock", "Analysis", "Graph"})
         ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, name, 1));
     ASSERT_TRUE(start());
     ASSERT_NE(windows.clock, nullptr);
@@ -88,13 +88,13 @@ TEST_F(ProgramTest, ToolWindowsThatWereOpenComeBackAtTheirPlaces) {
     EXPECT_EQ(windows.graph->windowTitle(), loadText(TEXT_TITLE_GRAPH));
     EXPECT_EQ(windows.clock->objectName(), QStringLiteral("F_PENDULE"));
 
-    const QWidget* client = windows.main->client();
+    const QWidget* client = mainClient();
     const int T = windows.toolbar_height;
     auto onScreen = [client](int x, int y) { return client->mapToGlobal(QPoint(x, y)); };
-    const int w = client->width();
-    EXPECT_EQ(windows.clock->geometry(), QRect(onScreen(w - 198, T + 262), QSize(196, 98)));
-    EXPECT_EQ(windows.analysis->geometry(), QRect(onScreen(w - 214, T + 132), QSize(212, 130)));
-    EXPECT_EQ(windows.graph->geometry(), QRect(onScreen(w - 214, T + 2), QSize(212, 130)));
+    // A column just right of the board: graph, analysis, clock.
+    EXPECT_EQ(windows.clock->geometry(), QRect(onScreen(368, T + 322), QSize(196, 98)));
+    EXPECT_EQ(windows.analysis->geometry(), QRect(onScreen(368, T + 162), QSize(212, 130)));
+    EXPECT_EQ(windows.graph->geometry(), QRect(onScreen(368, T + 2), QSize(212, 130)));
 
     // Closing one stores its rectangle and clears its option; the next
     // opening uses the stored place.
@@ -111,13 +111,13 @@ TEST_F(ProgramTest, ToolWindowsThatWereOpenComeBackAtTheirPlaces) {
 }
 
 TEST_F(ProgramTest, SettingsAreSavedBeforeTheToolWindowsClose) {
-    ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_GRAPH, 1));
+    ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, "Graph", 1));
     ASSERT_TRUE(start());
     ASSERT_NE(windows.graph, nullptr);
     EXPECT_TRUE(windows.main->close());
     EXPECT_EQ(windows.graph, nullptr);
     std::int32_t graph = 0;
-    ASSERT_TRUE(readInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_GRAPH, graph));
+    ASSERT_TRUE(readInteger(SettingsRoot::USER, KEY_OPTIONS, "Graph", graph));
     EXPECT_EQ(graph, 1);  // open at the end, so open at the next start
     StoreRect stored;
     EXPECT_TRUE(readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FG_RECT, stored));

@@ -25,15 +25,16 @@
 #include "platform/window_messages.h"
 #include "program_fixture.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_toolbar.h"
-#include "ui/main/main_window.h"
+#include "ui/main_toolbar.h"
 #include "ui/main/panel.h"
 #include "ui/main/status_bar.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 #include "engine/options.h"
 #include "game/game_file.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
+#include "ui/turn/turn_cycle.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int toolbarHeight() {
 }
 
 QWidget* client() {
-    return windows.main->client();
+    return mainClient();
 }
 
 }  // namespace
@@ -304,7 +305,7 @@ TEST_F(ProgramTest, FinishedGameOnTheCommandLineLeavesTheProgramIdle) {
 }
 
 TEST_F(ProgramTest, GameFileAtTheStudyLevelMaximisesTheWindow) {
-    ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, 6));
+    ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, "Level", 6));
     writeGameFile(path("study.rev"), "f5d6", 6);
     ASSERT_TRUE(start(path("study.rev")));
     EXPECT_EQ(options.level, 6);

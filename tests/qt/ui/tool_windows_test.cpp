@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstring>
@@ -20,9 +22,11 @@
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
 #include "play_fixture.h"
+#include "platform/settings_store.h"
 #include "ui/common/timers.h"
 #include "ui/common/ui_resources.h"
-#include "ui/main/main_window.h"
+#include "ui/common/window_table.h"
+#include "ui/main_window.h"
 #include "ui/turn/play_resume.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/analysis_rows.h"
@@ -259,4 +263,40 @@ TEST_F(ToolWindowsTest, ToolWindowsGoDownAndComeBackWithTheMainWindow) {
     EXPECT_TRUE(windows.clock->isVisible());
     EXPECT_TRUE(windows.analysis->isVisible());
     EXPECT_TRUE(windows.graph->isVisible());
+}
+
+// The board's rectangle on the screen: the client area below the toolbar,
+// 360 x 330 with its frame.
+QRect boardOnScreen() {
+    QWidget* client = mainClient();
+    return QRect(client->mapToGlobal(QPoint(0, windows.toolbar_height)), QSize(360, 332));
+}
+
+TEST_F(ToolWindowsTest, ToolWindowsBelongToTheMainWindowAndOpenClearOfTheBoard) {
+    ASSERT_TRUE(startGame(0));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "normal window" : "study level, maximised");
+        if (round == 1)
+            sendCommand(CMD_LEVEL_6);
+        std::vector<QRect> frames;
+        for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS}) {
+            SCOPED_TRACE(name);
+            openToolWindow(name);
+            QWidget* window = findWindowRow(name)->slot.get();
+            ASSERT_NE(window, nullptr);
+            ASSERT_NE(window->windowHandle(), nullptr);
+            // Transient for the main window: the window manager keeps it above it.
+            EXPECT_EQ(window->windowHandle()->transientParent(), windows.main->windowHandle());
+            EXPECT_FALSE(window->geometry().intersects(boardOnScreen()))
+                << window->geometry().x() << "," << window->geometry().y();
+            EXPECT_TRUE(window->screen()->availableGeometry().contains(window->geometry()));
+            frames.push_back(window->geometry());
+        }
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            for (std::size_t j = i + 1; j < frames.size(); ++j)
+                EXPECT_FALSE(frames[i].intersects(frames[j])) << i << " and " << j;
+        closeToolWindows();
+        for (const char* value : {VALUE_FP_RECT, VALUE_FA_RECT, VALUE_FG_RECT})
+            deleteValue(SettingsRoot::USER, KEY_POSITION, value);
+    }
 }

@@ -2,7 +2,9 @@
 // registration, reopening the tool windows at start-up, shutdown and
 // refreshViews loop over its rows; a tool window (one with an option flag
 // or a slot in InterfaceWindows) opens, closes and keeps its rectangle
-// through the generic code of ui/windows/tool_window.h.
+// through the generic code of ui/windows/tool_window.h. The rows themselves
+// are written at the top, in ui/window_table.cpp, where every window's
+// header may be included.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,7 @@ struct WindowRow {
     bool store_when_maximised;        // false: a maximised window keeps the old rectangle
     QRect (*placement)(int clientWidth, int T);  // default place, in main client coordinates
     void (*refresh)(QWidget* window, bool full);   // refreshViews while it is open; null: nothing
+    int help_topic = -1;              // the topic its context menu's help shows; -1: none
 };
 
 inline constexpr int NO_BACKGROUND = -1;

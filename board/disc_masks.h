@@ -1,7 +1,7 @@
-// The endgame kernel's board: one 64-bit mask per side, bit
-// 8 x (row - 1) + (column - 1) (A1 is bit 0, H1 bit 7, H8 bit 63). Flips,
-// legal moves and disc counts are inline code over all squares alike, so the
-// search calls nothing per square.
+// The board of the endgame kernel and of perft: one 64-bit mask per side,
+// bit 8 x (row - 1) + (column - 1) (A1 is bit 0, H1 bit 7, H8 bit 63), as in
+// bitboard.h. Flips, legal moves and disc counts are inline code over all
+// squares alike, so the searches call nothing per square.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 
 #include "board/position.h"
 
-namespace endgame_masks {
+namespace disc_masks {
 
 using Bits = std::uint64_t;
 
@@ -337,4 +337,4 @@ inline Bits maskOf(const Position& board, int colour)
 
 constexpr int bitOfSquare(Square s) { return (s / 9 - 1) * 8 + s % 9 - 1; }
 
-}  // namespace endgame_masks
+}  // namespace disc_masks

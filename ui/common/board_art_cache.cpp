@@ -1,4 +1,4 @@
-#include "ui/main/board_art_cache.h"
+#include "ui/common/board_art_cache.h"
 
 #include <QPainter>
 #include <cmath>

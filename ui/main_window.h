@@ -6,30 +6,6 @@
 
 #include <QMainWindow>
 
-inline constexpr const char* MAIN_WINDOW_TITLE = "Marzel 3.5a";
-
-// The turn cycle's messages, posted to the window itself: their order in the
-// queue is the order of the turns. Take back is sent.
-inline constexpr int MSG_TURN_TWO_PLAYERS = 1280;
-inline constexpr int MSG_TURN_COMPUTER = 1281;
-inline constexpr int MSG_TURN_HUMAN = 1282;
-inline constexpr int MSG_TAKE_BACK = 1283;
-// A menu or toolbar command; first parameter: the command id.
-inline constexpr int MSG_COMMAND = 0x0111;
-
-// Posts one of the three turn messages.
-void postTurnMessage(int message);
-// Runs the take back (MSG_TAKE_BACK).
-void sendTakeBack();
-// Delivers a command at once, as a menu item does, or after the current
-// message (a command held back during a search).
-void sendCommand(int command);
-void postCommand(int command);
-
-// The client area below the toolbar: 360 x 384.
-inline constexpr int CLIENT_WIDTH = 360;
-inline constexpr int CLIENT_HEIGHT_BELOW_TOOLBAR = 384;
-
 class F_MARZEL final : public QMainWindow {
 public:
     explicit F_MARZEL(QWidget* parent = nullptr);
@@ -47,7 +23,7 @@ private:
     QWidget* client_;
 };
 
-// Start-up steps 4.8 to 4.16: the menu, the window at its computed size, the
+// Makes the main window: the menu, the window at its computed size, the
 // toolbar, the status bar and the panel, the minimum track size and the
 // stored rectangle, the board rectangle; then the window is shown. False
 // when the window cannot be made.

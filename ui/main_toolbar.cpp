@@ -1,4 +1,4 @@
-#include "ui/main/main_toolbar.h"
+#include "ui/main_toolbar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,8 +7,9 @@
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "resources/image_table.h"
+#include "ui/commands/command_table.h"
 #include "ui/common/own_images.h"
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 
 const ToolbarEntry TOOLBAR_ENTRIES[TOOLBAR_ENTRY_COUNT] = {
     {CMD_NEW_GAME, 0, TEXT_TIP_NEW_GAME},

@@ -1,4 +1,4 @@
-#include "ui/main/main_window.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,9 +26,9 @@
 #include "ui/common/ui_resources.h"
 #include "ui/main/board_layout.h"
 #include "ui/main/board_view.h"
-#include "ui/main/main_toolbar.h"
 #include "ui/main/panel.h"
 #include "ui/main/status_bar.h"
+#include "ui/main_toolbar.h"
 #include "ui/turn/board_pointer.h"
 #include "ui/shutdown.h"
 #include "ui/turn/search_input.h"
@@ -42,10 +42,6 @@ constexpr int PANEL_ID = 2;
 // Main menu pop-ups kept by position; position 2 (options) is not kept.
 constexpr int KEPT_POPUPS[] = {MENU_POS_GAME, MENU_POS_LEVELS, MENU_POS_EDIT, MENU_POS_LIBRARY,
                                MENU_POS_WINDOWS, MENU_POS_HELP};
-
-void dispatchCommand(int command) {
-    sendCommand(command);
-}
 
 // The window's place is that of its frame's corner, as move() takes it; its
 // size is the one Qt gives it, the frame drawn by the window manager aside.
@@ -109,17 +105,11 @@ void clientResized(QWidget* client) {
     invalidateBoard();
 }
 
-// A command during a background search runs once the search has been
-// abandoned, unless its row lets it run inside the search.
+// The set-up tools may take a command in their editing state.
 void command(F_MARZEL* window, WindowMessage* m) {
-    const int id = int(m->first & 0xFFFF);
     if (turn.busy || setupToolsClaim(window, m))
         return;
-    const CommandRow* row = findCommand(id);
-    if (turn.thinking && !(row && row->while_pondering))
-        holdCommand(id);
-    else
-        executeCommand(window, id);
+    dispatchCommand(commandTable(), window, int(m->first & 0xFFFF));
 }
 
 bool windowMessage(F_MARZEL* window, WindowMessage* m) {
@@ -254,7 +244,7 @@ void layOutBoardIn(const QWidget* client) {
 void placeStatusBar() {
     if (windows.status_bar == nullptr || windows.main == nullptr)
         return;
-    const QWidget* client = windows.main->client();
+    const QWidget* client = mainClient();
     windows.status_bar->setGeometry(2, client->height() - 26, client->width() - 4, 24);
 }
 
@@ -262,7 +252,7 @@ namespace {
 
 QMenuBar* loadMainMenu() {
     auto* bar = new QMenuBar;
-    for (QMenu* popup : loadMenu(MENU_PRINCIPAL, bar, dispatchCommand))
+    for (QMenu* popup : loadMenu(MENU_PRINCIPAL, bar, sendCommand))
         bar->addMenu(popup);
     // The menu bar does not wrap onto a second line: when the titles of this
     // language do not fit the narrow window, their items are drawn tighter.
@@ -370,20 +360,4 @@ bool createMainWindow() {
     window->show();
     client->setFocus();
     return true;
-}
-
-void postTurnMessage(int message) {
-    postMessage(windows.main, message);
-}
-
-void sendTakeBack() {
-    sendMessage(windows.main, MSG_TAKE_BACK);
-}
-
-void sendCommand(int command) {
-    sendMessage(windows.main, MSG_COMMAND, command);
-}
-
-void postCommand(int command) {
-    postMessage(windows.main, MSG_COMMAND, command);
 }

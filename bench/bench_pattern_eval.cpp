@@ -1,0 +1,95 @@
+// Evaluations per second of the learnt evaluation (pattern_eval/) over 512
+// midgame positions of seeded random play, the pext kernel beside its plain
+// twin, with the weights of data/Marzel.eval (run from the build's bin folder).
+#include <random>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "board/bitboard.h"
+#include "engine/master_weights.h"
+#include "pattern_eval/pattern_eval.h"
+
+namespace {
+
+using bitboard::Bits;
+
+struct Sample {
+    Bits mover, opponent;
+};
+
+std::vector<Sample> midgameSamples()
+{
+    std::mt19937 random(20260101);
+    std::vector<Sample> samples;
+    while (samples.size() < 512) {
+        Bits mover = (1ULL << 28) | (1ULL << 35), opponent = (1ULL << 27) | (1ULL << 36);
+        for (int moves = 0; moves <= 40; ++moves) {
+            Bits legal = bitboard::legalMoveBits(mover, opponent);
+            if (legal == 0)
+                break;
+            for (unsigned skip = random() % static_cast<unsigned>(bitboard::countBits(legal)); skip > 0; --skip)
+                legal &= legal - 1;
+            const Bits bit = legal & (0 - legal);
+            const Bits flips = bitboard::flipBits(mover, opponent, bitboard::lowestSquare(bit));
+            const Bits next = opponent & ~flips;
+            opponent = mover | bit | flips;
+            mover = next;
+            if (moves >= 20)
+                samples.push_back({mover, opponent});
+        }
+    }
+    return samples;
+}
+
+const std::vector<Sample>& samples()
+{
+    static const std::vector<Sample> set = midgameSamples();
+    return set;
+}
+
+void BM_PatternEvaluation(benchmark::State& state)
+{
+    if (!loadMasterWeights()) {
+        state.SkipWithError(masterUnavailableReason().c_str());
+        return;
+    }
+    const auto& set = samples();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Sample& s = set[i++ % set.size()];
+        benchmark::DoNotOptimize(pattern_eval::evaluatePosition(s.mover, s.opponent));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PatternEvaluation);
+
+void BM_PatternFeatures(benchmark::State& state)
+{
+    const auto& set = samples();
+    pattern_eval::Features features;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Sample& s = set[i++ % set.size()];
+        pattern_eval::featuresOf(s.mover, s.opponent, features);
+        benchmark::DoNotOptimize(features);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PatternFeatures);
+
+void BM_PatternFeaturesPlain(benchmark::State& state)
+{
+    const auto& set = samples();
+    pattern_eval::Features features;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Sample& s = set[i++ % set.size()];
+        pattern_eval::featuresOfPlain(s.mover, s.opponent, features);
+        benchmark::DoNotOptimize(features);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PatternFeaturesPlain);
+
+}  // namespace

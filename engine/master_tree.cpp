@@ -1,0 +1,142 @@
+#include "engine/master_tree.h"
+
+#include <algorithm>
+
+#include "engine/engine_hooks.h"
+#include "engine/midgame_search.h"
+#include "pattern_eval/pattern_eval.h"
+
+namespace {
+
+using bitboard::Bits;
+using pattern_eval::EVAL_SCALE;
+using pattern_eval::evaluatePosition;
+
+constexpr int MAX_MOVES = 32;
+constexpr std::uint64_t POLL_EVERY = 2048;  // nodes between polls of the interface and the clock
+// Corners first, then the edges and the inner squares, X- and C-squares
+// last: the order of moves at shallow nodes, by bit index.
+constexpr int SQUARE_RANK[64] = {
+    0, 4, 1, 2, 2, 1, 4, 0,
+    4, 5, 3, 3, 3, 3, 5, 4,
+    1, 3, 2, 2, 2, 2, 3, 1,
+    2, 3, 2, 9, 9, 2, 3, 2,
+    2, 3, 2, 9, 9, 2, 3, 2,
+    1, 3, 2, 2, 2, 2, 3, 1,
+    4, 5, 3, 3, 3, 3, 5, 4,
+    0, 4, 1, 2, 2, 1, 4, 0,
+};
+
+struct Move {
+    int bit;
+    Bits flips;
+    int score;
+};
+
+int byBitboard(Bits mover, Bits opponent) { return evaluatePosition(mover, opponent); }
+
+// Polls the interface (which may abandon the search by throwing) and the clock.
+void checkpoint(MasterSearch& search)
+{
+    if (++search.nodes % POLL_EVERY != 0)
+        return;
+    engineHooks.pollDuringSearch();
+    if (search.deadline != 0 && static_cast<std::int32_t>(tickNow() - search.deadline) > 0)
+        search.stopped = true;
+}
+
+int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MAX_MOVES])
+{
+    int count = 0;
+    for (; moves != 0 && count < MAX_MOVES; moves &= moves - 1) {
+        const int bit = std::countr_zero(moves);
+        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0};
+    }
+    return count;
+}
+
+// Scores the moves for trying the best first: by a shallow search of the
+// child at deep nodes, by the child's evaluation above the last plies, by
+// square class at the last plies; fewer replies count in every case. The
+// depths and the weight of a reply are those that reach a given depth in
+// the least time in `marzel-cli bench --master` (docs/engine.md).
+constexpr int SHALLOW_FROM = 7;        // a 1-ply search of each child from here
+constexpr int DEEPER_SHALLOW_FROM = 10;  // a 3-ply one from here
+constexpr int EVALUATED_FROM = 4;      // the child's evaluation from here
+constexpr int REPLY_WEIGHT = 32;       // units (1/32 disc) per reply of the opponent
+
+int shallowDepth(int depth) { return depth >= DEEPER_SHALLOW_FROM ? 3 : 1; }
+
+void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move* list, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        Move& m = list[i];
+        const Bits bit = 1ULL << m.bit;
+        const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
+        const int replies = bitboard::countBits(bitboard::legalMoveBits(other, own));
+        if (depth >= SHALLOW_FROM)
+            m.score = -masterValue(search, other, own, shallowDepth(depth), -MASTER_INFINITY, MASTER_INFINITY)
+                - REPLY_WEIGHT * replies;
+        else if (depth >= EVALUATED_FROM)
+            m.score = -byBitboard(other, own) - REPLY_WEIGHT * replies;
+        else
+            m.score = -64 * SQUARE_RANK[m.bit] - 16 * replies;
+    }
+    std::stable_sort(list, list + count, [](const Move& a, const Move& b) { return a.score > b.score; });
+}
+
+}  // namespace
+
+int finalValue(Bits mover, Bits opponent)
+{
+    const int mine = bitboard::countBits(mover), theirs = bitboard::countBits(opponent);
+    const int empties = 64 - mine - theirs;
+    const int difference = mine > theirs ? mine - theirs + empties : mine < theirs ? mine - theirs - empties : 0;
+    return difference * EVAL_SCALE;
+}
+
+int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int alpha, int beta)
+{
+    checkpoint(search);
+    if (search.stopped)
+        return 0;
+    ++searchNodeCount;
+    if (depth <= 0)
+        return byBitboard(mover, opponent);
+    const Bits moves = bitboard::legalMoveBits(mover, opponent);
+    if (moves == 0) {
+        if (bitboard::legalMoveBits(opponent, mover) == 0)
+            return finalValue(mover, opponent);
+        const int value = -masterValue(search, opponent, mover, depth, -beta, -alpha);
+        search.reply = 0;
+        return value;
+    }
+    Move list[MAX_MOVES];
+    const int count = listMoves(mover, opponent, moves, list);
+    orderMoves(search, mover, opponent, depth, list, count);
+    int best = -MASTER_INFINITY;
+    Bits bestMove = 0;
+    for (int i = 0; i < count && !search.stopped; ++i) {
+        const Move& m = list[i];
+        const Bits bit = 1ULL << m.bit;
+        const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
+        int value;
+        if (i == 0) {
+            value = -masterValue(search, other, own, depth - 1, -beta, -alpha);
+        } else {
+            value = -masterValue(search, other, own, depth - 1, -alpha - 1, -alpha);
+            if (value > alpha && value < beta)
+                value = -masterValue(search, other, own, depth - 1, -beta, -alpha);
+        }
+        if (value > best) {
+            best = value;
+            bestMove = bit;
+            if (value > alpha)
+                alpha = value;
+            if (alpha >= beta)
+                break;
+        }
+    }
+    search.reply = bestMove;
+    return best;
+}

@@ -1,0 +1,25 @@
+// The master level's alpha-beta search (principal variation search) on two
+// bit masks, valued by the learnt evaluation at its leaves and by the final
+// disc difference where the game ends. Values are in 1/EVAL_SCALE discs.
+#pragma once
+
+#include <cstdint>
+
+#include "board/bitboard.h"
+
+struct MasterSearch {
+    std::uint64_t nodes = 0;
+    std::uint32_t deadline = 0;   // tick after which the search stops; 0: none
+    bool stopped = false;         // the deadline passed: every value since is void
+    bitboard::Bits reply = 0;     // the best reply found at the last first-ply node searched
+};
+
+inline constexpr int MASTER_INFINITY = 1 << 20;
+
+// The value of the position for the side owning `mover`, `depth` plies deep,
+// within (alpha, beta).
+int masterValue(MasterSearch& search, bitboard::Bits mover, bitboard::Bits opponent, int depth, int alpha, int beta);
+
+// The final disc difference for `mover` with the empty squares to the winner,
+// in evaluation units.
+int finalValue(bitboard::Bits mover, bitboard::Bits opponent);

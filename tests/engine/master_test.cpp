@@ -1,0 +1,229 @@
+// The learnt evaluation, its weights file and the master level's search.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/bitboard.h"
+#include "files/regular_file.h"
+#include "board/rules.h"
+#include "engine/engine.h"
+#include "engine/engine_hooks.h"
+#include "engine/engine_test_support.h"
+#include "engine/master_tree.h"
+#include "engine/master_weights.h"
+#include "engine/options.h"
+#include "engine/report.h"
+#include "engine/time_allocation.h"
+#include "game/levels.h"
+#include "game/session.h"
+#include "pattern_eval/pattern_eval.h"
+#include "pattern_eval/weights_file.h"
+
+namespace {
+
+using bitboard::Bits;
+using namespace pattern_eval;
+
+std::vector<std::uint8_t> committedFile()
+{
+    std::string bytes;
+    readRegularFile(MARZEL_WEIGHTS_FILE, bytes, 64u << 20);
+    return {bytes.begin(), bytes.end()};
+}
+
+const PatternWeights& committedWeights()
+{
+    static const PatternWeights weights = [] {
+        PatternWeights w;
+        std::string error;
+        decodeWeights(committedFile(), w, error);
+        return w;
+    }();
+    return weights;
+}
+
+struct Masks {
+    Bits mover, opponent;
+};
+
+std::vector<Masks> randomPositions(int count)
+{
+    std::vector<Masks> out;
+    for (const TestPosition& p : randomGamePositions(7u, count / 4, {12, 25, 38, 50}))
+        out.push_back({bitboard::packColour(p.board, p.colour), bitboard::packColour(p.board, opponent(p.colour))});
+    return out;
+}
+
+Bits transformed(Bits bits, int symmetry)
+{
+    Bits out = 0;
+    for (; bits != 0; bits &= bits - 1) {
+        const int bit = std::countr_zero(bits);
+        int column = bit % 8, row = bit / 8;
+        if (symmetry & 1)
+            column = 7 - column;
+        if (symmetry & 2)
+            row = 7 - row;
+        if (symmetry & 4)
+            std::swap(column, row);
+        out |= 1ULL << (8 * row + column);
+    }
+    return out;
+}
+
+// Plain negamax: the value the master's search must find at any window.
+int negamax(Bits mover, Bits opponent, int depth)
+{
+    if (depth == 0)
+        return evaluatePosition(mover, opponent);
+    const Bits moves = bitboard::legalMoveBits(mover, opponent);
+    if (moves == 0)
+        return bitboard::legalMoveBits(opponent, mover) == 0 ? finalValue(mover, opponent)
+                                                             : -negamax(opponent, mover, depth);
+    int best = -MASTER_INFINITY;
+    for (Bits m = moves; m != 0; m &= m - 1) {
+        const Bits bit = m & (0 - m);
+        const Bits flips = bitboard::flipBits(mover, opponent, bitboard::lowestSquare(bit));
+        best = std::max(best, -negamax(opponent & ~flips, mover | bit | flips, depth - 1));
+    }
+    return best;
+}
+
+class MasterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = options;
+        savedWeights = patternWeights;
+        ASSERT_EQ(newGame(), 0);
+        patternWeights = committedWeights();
+        ASSERT_TRUE(patternWeights.loaded);
+    }
+    void TearDown() override
+    {
+        options = saved;
+        patternWeights = savedWeights;
+        engineReport = EngineReport{};
+    }
+    Options saved;
+    PatternWeights savedWeights;
+};
+
+TEST_F(MasterTest, TheCommittedFileLoadsAndADamagedOneIsRefusedUntouched)
+{
+    const std::vector<std::uint8_t> good = committedFile();
+    ASSERT_GT(good.size(), static_cast<std::size_t>(WEIGHTS_HEADER_SIZE));
+    const struct {
+        const char* what;
+        std::size_t at;  // byte changed
+    } changes[] = {
+        {"format name", 3}, {"pattern signature", 9}, {"stages", 12}, {"checksum", 21},
+        {"compressed size", 25}, {"compressed data", good.size() / 2}, {"last byte", good.size() - 1},
+    };
+    for (const auto& c : changes) {
+        std::vector<std::uint8_t> bad = good;
+        bad[c.at] ^= 0x20;
+        PatternWeights kept;
+        kept.values = {1, 2, 3};
+        std::string error;
+        EXPECT_FALSE(decodeWeights(bad, kept, error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+        EXPECT_FALSE(kept.loaded) << c.what;
+        EXPECT_EQ(kept.values, (std::vector<std::int16_t>{1, 2, 3})) << c.what;
+    }
+    for (std::size_t length : {std::size_t{0}, std::size_t{10}, good.size() - 1}) {
+        PatternWeights w;
+        std::string error;
+        EXPECT_FALSE(decodeWeights(std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(length)), w, error))
+            << length;
+    }
+    PatternWeights w;
+    std::string error;
+    EXPECT_FALSE(readWeightsFile("no such folder/Marzel.eval", w, error));
+    EXPECT_FALSE(error.empty());
+    ASSERT_TRUE(decodeWeights(encodeWeights(committedWeights()), w, error)) << error;
+    EXPECT_EQ(w.values, committedWeights().values);
+}
+
+TEST_F(MasterTest, PatternsCoverTheBoardAndTheKernelsAgree)
+{
+    const auto instances = patternInstances();
+    ASSERT_EQ(instances.size(), static_cast<std::size_t>(INSTANCE_COUNT));
+    Bits covered = 0;
+    for (const PatternInstance& p : instances) {
+        EXPECT_EQ(bitboard::countBits(p.mask), p.size);
+        covered |= p.mask;
+    }
+    EXPECT_EQ(covered, ~0ULL);
+    for (const Masks& m : randomPositions(200)) {
+        Features fast, plain;
+        featuresOf(m.mover, m.opponent, fast);
+        featuresOfPlain(m.mover, m.opponent, plain);
+        EXPECT_EQ(fast, plain);
+    }
+}
+
+// The instances of a kind are images of each other, so the value of a
+// position is that of its eight images.
+TEST_F(MasterTest, TheValueIsTheSameUnderTheBoardSymmetries)
+{
+    for (const Masks& m : randomPositions(40)) {
+        const int value = evaluatePosition(m.mover, m.opponent);
+        for (int symmetry = 1; symmetry < 8; ++symmetry)
+            EXPECT_EQ(evaluatePosition(transformed(m.mover, symmetry), transformed(m.opponent, symmetry)), value)
+                << symmetry;
+    }
+}
+
+TEST_F(MasterTest, TheSearchFindsTheNegamaxValueInsideAndOutsideItsWindow)
+{
+    for (const Masks& m : randomPositions(12)) {
+        for (int depth = 1; depth <= 3; ++depth) {
+            const int exact = negamax(m.mover, m.opponent, depth);
+            MasterSearch search;
+            EXPECT_EQ(masterValue(search, m.mover, m.opponent, depth, -MASTER_INFINITY, MASTER_INFINITY), exact);
+            MasterSearch above, below;
+            EXPECT_LE(masterValue(above, m.mover, m.opponent, depth, exact + 1, exact + 2), exact + 1);
+            EXPECT_GE(masterValue(below, m.mover, m.opponent, depth, exact - 2, exact - 1), exact - 1);
+        }
+    }
+}
+
+// A hint or pondering starts no budget: the time counts from the search's own start.
+TEST_F(MasterTest, ABackgroundSearchHasItsWholeTime)
+{
+    const TestPosition p = randomGamePositions(11u, 1, {24})[0];
+    options.level = LEVEL_MASTER;
+    applyLevel();
+    options.move_time = 600;
+    options.midgame_depth = 3;
+    budgetStart = tickNow() - 3600 * 1000;  // a budget started an hour ago
+    engineHooks.backgroundSearch = [] { return true; };
+    game.move_count = p.moveNumber;
+    chooseMove(p.board, p.colour, p.moveNumber);
+    engineHooks = defaultEngineHooks();
+    EXPECT_EQ(engineReport.search_depth, 3);
+}
+
+TEST_F(MasterTest, TheMasterLevelPlaysWithItsWeightsAndTodaysSearchWithout)
+{
+    const TestPosition p = randomGamePositions(11u, 1, {24})[0];
+    for (const bool loaded : {true, false}) {
+        patternWeights.loaded = loaded;
+        options.level = LEVEL_MASTER;
+        applyLevel();
+        options.move_time = 1;
+        options.midgame_depth = 4;
+        game.move_count = p.moveNumber;
+        const Square square = chooseMove(p.board, p.colour, p.moveNumber);
+        EXPECT_TRUE(isLegalMove(p.board, square, p.colour)) << loaded;
+        EXPECT_EQ(masterAvailable(), loaded);
+        if (loaded)
+            EXPECT_EQ(engineReport.search_depth, 4);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The midgame search's transposition table: its entry rules, and the search
+// with it: exact in the first passes, and without it the plain search's
+// values and node counts.
+#include "engine/midgame_table.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/engine_test_support.h"
+#include "engine/midgame_search.h"
+#include "engine/options.h"
+#include "engine/report.h"
+
+namespace {
+
+class MidgameTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { saved = options; }
+    void TearDown() override
+    {
+        options = saved;
+        sizeMidgameTable(options.table_size);
+    }
+    Options saved;
+};
+
+struct SearchResult {
+    std::vector<int> values;  // by candidate slot
+    std::uint64_t nodes;
+};
+
+SearchResult passes(const TestPosition& position, const std::vector<int>& depths)
+{
+    prepareSearch(position);
+    searchNodeCount = 0;
+    for (std::size_t i = 0; i < depths.size(); ++i)
+        rootPass(position.moveNumber, depths[i], i == 0 ? 0 : 1);
+    SearchResult result{{}, searchNodeCount};
+    for (int i = 0; i < engineReport.candidate_count; ++i)
+        result.values.push_back(engineReport.candidates[i].value);
+    return result;
+}
+
+TEST_F(MidgameTableTest, BoundsAnswerForTheirSideOfTheIncomingValue)
+{
+    ASSERT_TRUE(sizeMidgameTable(1));
+    newTableSearch();
+    newTablePass();
+    const std::uint64_t key = 0x1234567u;
+    storeAnswer(key, 5, 40, 10, true, 33);   // value >= 10 at b = 40
+    storeAnswer(key, 5, 40, 30, false, 0);   // value < 30 at b = 40
+    const TableEntry* e = findEntry(key);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->move, 33);
+    struct Case {
+        int depth, b, goal, answer;
+    };
+    const Case cases[] = {
+        {5, 40, 10, 1},  {5, 40, 9, 1},   {5, 40, 11, -1}, {5, 40, 29, -1}, {5, 40, 30, 0}, {5, 40, 50, 0},
+        {5, 20, 10, 1},  {5, 20, 30, -1},  // a lower b only raises the value
+        {5, 60, 30, 0},  {5, 60, 10, -1},  // a higher b only lowers it
+        {4, 40, 10, -1}, {6, 40, 30, -1},  // another depth says nothing
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tableAnswer(*e, c.depth, c.b, c.goal), c.answer) << c.depth << " " << c.b << " " << c.goal;
+
+    // Another b at the same position starts its bounds afresh.
+    storeAnswer(key, 5, 41, 0, true, 0);
+    EXPECT_EQ(tableAnswer(*findEntry(key), 5, 41, 10), -1);
+    EXPECT_EQ(findEntry(key)->move, 33);
+
+    // A new pass keeps the move but not the bounds; a new search keeps nothing.
+    newTablePass();
+    EXPECT_EQ(tableAnswer(*findEntry(key), 5, 41, 0), -1);
+    EXPECT_EQ(findEntry(key)->move, 33);
+    newTableSearch();
+    EXPECT_EQ(findEntry(key), nullptr);
+
+    EXPECT_FALSE(sizeMidgameTable(0));
+    EXPECT_FALSE(tableInUse());
+}
+
+// The first and second passes try every move, so a stored bound is the
+// bound of the same test: the values stay, only nodes are saved.
+TEST_F(MidgameTableTest, TheFirstPassesKeepTheirValuesWithTheTable)
+{
+    std::uint64_t plainNodes = 0;
+    std::uint64_t tableNodes = 0;
+    for (const TestPosition& position : randomGamePositions(2027u, 3, {18, 30, 42})) {
+        options.table_size = 0;
+        const SearchResult plain = passes(position, {4, 6});
+        options.table_size = 1;
+        const SearchResult withTable = passes(position, {4, 6});
+        EXPECT_EQ(withTable.values, plain.values) << "move " << position.moveNumber;
+        plainNodes += plain.nodes;
+        tableNodes += withTable.nodes;
+    }
+    EXPECT_LT(tableNodes, plainNodes);
+}
+
+// Without the table the search is the plain one: these figures are the
+// search's before the table existed.
+TEST_F(MidgameTableTest, WithoutTheTableTheSearchIsThePlainOne)
+{
+    options.table_size = 0;
+    options.confidence = 0;
+    options.variety = 0;
+    std::uint64_t nodes = 0;
+    std::uint64_t valueHash = 0;
+    int squareSum = 0;
+    for (const TestPosition& position : randomGamePositions(4242u, 2, {20, 34})) {
+        prepareSearch(position);
+        searchNodeCount = 0;
+        const int chosen = midgameSearch(position.moveNumber, 7);
+        nodes += searchNodeCount;
+        squareSum += engineReport.candidates[chosen].square;
+        for (int i = 0; i < engineReport.candidate_count; ++i)
+            if (engineReport.candidates[i].value != NO_VALUE)
+                valueHash = valueHash * 31 + static_cast<std::uint32_t>(engineReport.candidates[i].value);
+    }
+    EXPECT_EQ(nodes, 115388u);
+    EXPECT_EQ(valueHash, 132080309399815u);
+    EXPECT_EQ(squareSum, 176);
+}
+
+}  // namespace

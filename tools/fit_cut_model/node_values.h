@@ -1,0 +1,22 @@
+// The engine's values of real-game positions: a node's value at a depth,
+// and the root search's value, as the fit and the accuracy check need them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/fit_cut_model/game_positions.h"
+
+// Builds the engine's tables; false when memory runs out.
+bool startEngineAtLevel4();
+// The side to move's value at incoming 0 with depth plies left, full width,
+// the mobility tables filled as for a pass of tablesDepth.
+int nodeValue(const GamePosition& p, int depth, int tablesDepth);
+// The value of the move the midgame search chooses at depth, at the given
+// confidence (0 full width).
+int searchValue(const GamePosition& p, int depth, int confidence);
+
+// Runs task(i) for i in 0..count-1 in `jobs` processes and returns each
+// task's text in order.
+std::vector<std::string> runJobs(int count, int jobs, const std::function<std::string(int)>& task);

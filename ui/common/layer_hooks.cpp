@@ -1,0 +1,7 @@
+#include "ui/common/layer_hooks.h"
+
+LayerHooks defaultLayerHooks() {
+    return {[] {}, [] {}};
+}
+
+LayerHooks layerHooks = defaultLayerHooks();
