@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/options.h"
 #include "game/score_table.h"
 
 namespace {
@@ -108,8 +109,8 @@ TEST(ScoreTable, ImpossibleCountsAndLevelsAreRefused)
         int level, discs;
         bool kept;
     } cases[] = {
-        {0, 0, true}, {6, 64, true}, {4, 33, true}, {2, -1, false}, {2, 65, false}, {2, -128, false},
-        {2, 127, false}, {7, 40, false}, {255, 40, false},
+        {0, 0, true}, {LEVEL_COUNT - 1, 64, true}, {4, 33, true}, {2, -1, false}, {2, 65, false},
+        {2, -128, false}, {2, 127, false}, {LEVEL_COUNT, 40, false}, {255, 40, false},
     };
     for (const auto& c : cases) {
         std::vector<std::uint8_t> bytes = packScoreEntry(entry("Anne", 3, 41));
