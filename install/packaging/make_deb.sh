@@ -24,7 +24,7 @@ install -d "$stage/DEBIAN" "$lib" "$stage/usr/games" "$share/applications" "$sha
 # The game and everything it reads beside itself.
 install -m 755 "$bin/marzel" "$lib/marzel"
 strip --strip-unneeded --remove-section=.comment --remove-section=.note "$lib/marzel"
-install -m 644 "$bin/Marzel.rcc" "$bin/Marzel_E.rcc" "$bin/Marzel_F.rcc" "$bin/Marzel.lib" "$lib/"
+install -m 644 "$bin/Marzel.rcc" "$bin/Marzel_E.rcc" "$bin/Marzel_F.rcc" "$bin/Marzel.lib" "$bin/Marzel.eval" "$lib/"
 shopt -s nullglob
 for help in "$bin"/*.html; do install -m 644 "$help" "$lib/"; done
 ln -s ../lib/games/marzel/marzel "$stage/usr/games/marzel"
