@@ -57,7 +57,16 @@ int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MAX_MOVES])
 
 // Scores the moves for trying the best first: by a shallow search of the
 // child at deep nodes, by the child's evaluation above the last plies, by
-// square class at the last plies; fewer replies count in every case.
+// square class at the last plies; fewer replies count in every case. The
+// depths and the weight of a reply are those that reach a given depth in
+// the least time in `marzel-cli bench --master` (docs/engine.md).
+constexpr int SHALLOW_FROM = 7;        // a 1-ply search of each child from here
+constexpr int DEEPER_SHALLOW_FROM = 10;  // a 3-ply one from here
+constexpr int EVALUATED_FROM = 4;      // the child's evaluation from here
+constexpr int REPLY_WEIGHT = 32;       // units (1/32 disc) per reply of the opponent
+
+int shallowDepth(int depth) { return depth >= DEEPER_SHALLOW_FROM ? 3 : 1; }
+
 void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move* list, int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -65,10 +74,11 @@ void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move
         const Bits bit = 1ULL << m.bit;
         const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
         const int replies = bitboard::countBits(bitboard::legalMoveBits(other, own));
-        if (depth >= 6)
-            m.score = -masterValue(search, other, own, depth >= 10 ? 4 : 2, -MASTER_INFINITY, MASTER_INFINITY) - 8 * replies;
-        else if (depth >= 3)
-            m.score = -byBitboard(other, own) - 8 * replies;
+        if (depth >= SHALLOW_FROM)
+            m.score = -masterValue(search, other, own, shallowDepth(depth), -MASTER_INFINITY, MASTER_INFINITY)
+                - REPLY_WEIGHT * replies;
+        else if (depth >= EVALUATED_FROM)
+            m.score = -byBitboard(other, own) - REPLY_WEIGHT * replies;
         else
             m.score = -64 * SQUARE_RANK[m.bit] - 16 * replies;
     }

@@ -58,6 +58,7 @@ struct Session {
     int level = 2;
     int depth = 4;     // the last set depth: the master's depth limit
     int moveTime = 0;  // the master's time per move in tenths (--move-time); 0: the option's default
+    int confidence = -1;  // the selective search's confidence (--confidence); -1: the option's default
     bool hinting = false;  // a hint searches without the clock's limit
     bool quit = false;
     std::size_t checkedLines = 0;  // pending lines the hook has looked at in this search
@@ -157,6 +158,8 @@ void prepareEngine(const Session& s, int colour, bool hint, int wanted)
     options.threads = threads;
     options.level = s.level;
     applyLevel();
+    if (s.confidence >= 0)
+        options.confidence = s.confidence;
     if (s.level == LEVEL_MASTER) {
         options.midgame_depth = s.depth;
         if (s.moveTime > 0)
@@ -398,12 +401,16 @@ int runNboard(const Args& args)
     int moveTime = 0;
     if (const char* text = args.value("--move-time"); text && !parseInt(text, 1, 600, moveTime))
         return usageError(args.commandName, "--move-time needs tenths of a second from 1 to 600");
+    int confidence = -1;
+    if (const char* text = args.value("--confidence"); text && !parseInt(text, 0, 99, confidence))
+        return usageError(args.commandName, "--confidence needs a percentage from 0 (full width) to 99");
     if (!startEngine(2)) {
         std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
         return 1;
     }
     Session s;
     s.moveTime = moveTime;
+    s.confidence = confidence;
     restartGgf(s.game);
     session = &s;
     engineHooks.pollDuringSearch = pollInput;
