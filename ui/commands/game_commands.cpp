@@ -7,6 +7,7 @@
 #include "ui/commands/command_groups.h"
 #include "ui/commands/game_files.h"
 #include "ui/commands/listing_command.h"
+#include "ui/commands/review_command.h"
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/dialogs/game_entry_dialog.h"
 #include "ui/dialogs/new_game_dialog.h"
@@ -98,6 +99,7 @@ const CommandRow ROWS[] = {
     {9,  makeListing,             nullptr,        nullptr, false},
     {10, showScores,              nullptr,        nullptr, false},
     {11, quit,                    nullptr,        nullptr, false},
+    {12, reviewGame,              gameHasMoves,   nullptr, false},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
+#include "ui/windows/review_window.h"
 #include "ui/windows/tool_window.h"
 
 namespace {
@@ -48,6 +49,7 @@ const CommandRow ROWS[] = {
     {502, toggleWindow<GRAPH_CLASS>,    nullptr,                isSet<&Options::graph>,     false},
     {503, toggleTrack,                  nullptr,                isSet<&Options::track>,     false},
     {504, toggleAnimate,                belowTournamentOrStudy, isSet<&Options::animate>,   false},
+    {505, toggleWindow<REVIEW_CLASS>,   nullptr,                isSet<&Options::review>,    false},
 };
 // clang-format on
 

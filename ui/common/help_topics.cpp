@@ -66,6 +66,7 @@ constexpr WindowTopic WINDOW_TOPICS[] = {
     {"F_PENDULE", 100},
     {"F_ANALYSE", 101},
     {"F_GRAPHE", 102},
+    {"F_REVUE", 103},
 };
 
 // The control id of a widget named "c<id>", or -1.

@@ -1,0 +1,12 @@
+// The Review command: the game's review, run on the human's time as the
+// pondering is (any command or click abandons it; a second Review goes on
+// where it stopped), its progress in the status bar, its rows kept in the
+// record as they come, so that the review list, the graph and the listing
+// show them.
+#pragma once
+
+class QWidget;
+
+void reviewGame(QWidget* window);
+// The game has a move to review.
+bool gameHasMoves();
