@@ -16,6 +16,8 @@
 #include "ui/windows/review_window.h"
 #include "ui/windows/tool_window.h"
 
+ReviewSettings reviewCommandSettings;
+
 namespace {
 
 // thinking, reviewing and the progress text are cleared however the review ends.
@@ -64,8 +66,8 @@ void reviewGame(QWidget*) {
     // Another game (an opened file, a new game) starts from what its record keeps.
     const ReviewInput input = reviewInputOfGame();
     if (gameReview.input.start != input.start || gameReview.input.moves != input.moves)
-        restoreReviewOfGame(ReviewSettings{});
-    prepareReview(input, ReviewSettings{});
+        restoreReviewOfGame(reviewCommandSettings);
+    prepareReview(input, reviewCommandSettings);
     publish();
     {
         const ReviewScope scope;

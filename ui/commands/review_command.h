@@ -5,7 +5,13 @@
 // show them.
 #pragma once
 
+#include "game/review.h"
+
 class QWidget;
+
+// The depths the command reviews with: the study level's midgame depth and
+// the solver from 22 empties (tests make them shallow).
+extern ReviewSettings reviewCommandSettings;
 
 void reviewGame(QWidget* window);
 // The game has a move to review.
