@@ -209,7 +209,7 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
             if (score > alpha)
                 break;
         }
-        if (k == 0 && count > 1 && n >= SPLIT_EMPTIES && endgameHelpers > 0) {
+        if (k == 0 && count > 1 && n >= SPLIT_EMPTIES && endgameHelpers.load(std::memory_order_relaxed) > 0) {
             shareMoves(own, other, list, count, alpha, n, parity, best, bestBit);
             if (splitAbandoned())
                 return alpha;

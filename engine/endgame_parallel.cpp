@@ -8,7 +8,7 @@
 
 #include "engine/engine_hooks.h"
 
-int endgameHelpers = 0;
+std::atomic<int> endgameHelpers{0};
 thread_local SplitPoint* activeSplit = nullptr;
 thread_local bool onSearchThread = true;
 
@@ -231,7 +231,7 @@ EndgameWorkers::EndgameWorkers(int threads, int empties) : woken(threads > 1 && 
         p.wanted.store(helpers);
     }
     p.wake.notify_all();
-    endgameHelpers = helpers;
+    endgameHelpers.store(helpers, std::memory_order_relaxed);
 }
 
 EndgameWorkers::~EndgameWorkers()
@@ -239,7 +239,7 @@ EndgameWorkers::~EndgameWorkers()
     if (!woken)
         return;
     Pool& p = pool();
-    endgameHelpers = 0;
+    endgameHelpers.store(0, std::memory_order_relaxed);
     std::lock_guard<std::mutex> hold(p.lock);
     p.wanted.store(0);
 }

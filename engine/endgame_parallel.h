@@ -47,7 +47,7 @@ struct SplitPoint {
 };
 
 // Workers that may help, 0 when the kernel runs alone; set for one solver root.
-extern int endgameHelpers;
+extern std::atomic<int> endgameHelpers;
 // The split point the calling thread searches under (null on its own).
 extern thread_local SplitPoint* activeSplit;
 // The calling thread is the window's (or the companion's) own.

@@ -31,7 +31,7 @@ int fastLimit()
 {
     if (endgameKernel == EndgameKernel::ListWalk)
         return LIST_WALK_LIMIT;
-    return endgameHelpers > 0 ? SHARED_KERNEL_LIMIT : KERNEL_LIMIT;
+    return endgameHelpers.load(std::memory_order_relaxed) > 0 ? SHARED_KERNEL_LIMIT : KERNEL_LIMIT;
 }
 // From this threshold on the stable edge discs may settle a child unsearched.
 constexpr int SHORTCUT_THRESHOLD = 48;

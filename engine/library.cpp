@@ -141,7 +141,9 @@ int walkGame(int m, int me, Square& key)
     return v;
 }
 
-// Steps 8 and 9: the alternative and the symmetric way to play it.
+// The library's answer: one of the alternatives when the entry has several
+// (the variety option decides how far down it may go), then the symmetric
+// way to play it when the entry asks for one.
 int chooseAnswer(int v, Square& key, int m)
 {
     if (isAlternatives(v)) {

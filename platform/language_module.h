@@ -46,8 +46,8 @@ bool loadLanguageModule(const QString& path);
 void unloadLanguageModule();
 bool languageModuleLoaded();
 
-// The text with that number cut to `size` characters including the
-// terminating zero of the original buffers (80 or 128), or empty when the
+// The text with that number cut to `size` characters including a
+// terminating zero (the callers' fixed sizes, 80 or 128), or empty when the
 // module has no such text.
 QString loadText(int id, int size = 128);
 

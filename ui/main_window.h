@@ -23,7 +23,7 @@ private:
     QWidget* client_;
 };
 
-// Start-up steps 4.8 to 4.16: the menu, the window at its computed size, the
+// Makes the main window: the menu, the window at its computed size, the
 // toolbar, the status bar and the panel, the minimum track size and the
 // stored rectangle, the board rectangle; then the window is shown. False
 // when the window cannot be made.

@@ -59,7 +59,7 @@ bool fatal(int code) {
     return false;
 }
 
-// Step 8: the game file named on the command line.
+// The game file named on the command line.
 bool loadCommandLineGame(const QString& tail) {
     const QByteArray path = tail.toLocal8Bit();
     const int code = readGame(path.constData());

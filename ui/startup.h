@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// Steps 1 to 11 of start-up: the language module at `modulePath`, the
+// Start-up, in this order: the language module at `modulePath`, the
 // platform check (`platformAvailable`), the shared resources and window
 // classes, the stored settings, the main window, the new game, the level,
 // the game file named by `commandTail`, the tool windows that were open,

@@ -685,7 +685,7 @@ namespace {
 // 16 to 18 empties: roots deep enough for the solver's workers.
 const EndgameSample& sharedSample()
 {
-    static const EndgameSample sample = endgameSample(4242u, 5, 16, 17);
+    static const EndgameSample sample = endgameSample(4242u, 3, 16, 17);
     return sample;
 }
 

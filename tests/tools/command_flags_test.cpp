@@ -27,6 +27,10 @@ TEST(CommandFlags, UnknownOptionsAndMissingValuesAreUsageErrors)
         {"library", {"generate", "-o", "x.lib"}, "-o is not an option of 'library generate'"},
         {"analyse", {"--level", "3", "--moves", "f5", "--level", "x"}, "--level is given twice"},
         {"wthor", {"tree", "dir", "--real", "--real"}, "--real is given twice"},
+        {"solve", {"x.txt", "--threads", "0"}, "--threads needs a number from 1 to 16"},
+        {"solve", {"x.txt", "--threads", "17"}, "--threads needs a number from 1 to 16"},
+        {"analyse", {"--level", "3", "--moves", "f5", "--threads", "many"}, "--threads needs a number from 1 to 16"},
+        {"perft", {"3", "--threads", "2"}, "unknown option '--threads'"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = runCommand(c.command, c.words);

@@ -85,6 +85,7 @@ TEST(SolveCommand, MatchingScoresExitZero)
 {
     const std::string path = writeFile("solve_good.txt", lines({wipeOut() + " X +64", wipeOut() + " O -64"}));
     EXPECT_EQ(runSolveWith({path}).status, 0);
+    EXPECT_EQ(runSolveWith({path, "--threads", "2"}).status, 0);
 }
 
 TEST(SolveCommand, BadArguments)

@@ -34,8 +34,8 @@ bool placeWindow(const char* size) {
     int height = 0;
     if (std::strcmp(size, "min") != 0 && std::sscanf(size, "%dx%d", &width, &height) != 2)
         return false;
-    if (width > 0)
-        windows.main->resize(width, height);
+    // The smallest window, even where the window manager opened it wider.
+    windows.main->resize(width > 0 ? QSize(width, height) : windows.main->minimumSize());
     return true;
 }
 

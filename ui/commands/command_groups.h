@@ -1,6 +1,5 @@
-// The rows of the command table, one group per menu. A row whose command
-// still has nothing to run (its dialog or window is still to come) shows
-// greyed whatever its enabled rule says.
+// The rows of the command table, one group per menu. A row with nothing to
+// run shows greyed whatever its enabled rule says.
 #pragma once
 
 #include <span>

@@ -12,7 +12,7 @@ class QWidget;
 
 struct CommandRow {
     int id;
-    void (*run)(QWidget* window);  // null: shown greyed, no command (yet)
+    void (*run)(QWidget* window);  // null: shown greyed, nothing runs
     bool (*enabled)();             // null: always enabled
     bool (*checked)();             // null: never checked
     // False: a command that arrives while the computer ponders (or analyses

@@ -109,11 +109,11 @@ inline constexpr const char* HELP_REVERSI = "reversi.html";
 // Where help file `name` is: in `help_folder`.
 QString helpFilePath(const QString& name);
 
-// Start-up steps 4.1 to 4.6 (locale, brushes, window classes, metrics, pens,
-// font, light grey, cursors, board image, disc film, help file); false when
-// a window class cannot be registered.
+// The shared resources, in this order: locale, brushes, window classes,
+// metrics, pens, font, light grey, cursors, board image, disc film, help
+// file; false when a window class cannot be registered.
 bool buildUiResources();
-// Step 4.4 again, when the system settings change.
+// The metrics again, when the system settings change.
 void readMetrics();
 // The reverse of buildUiResources, at shutdown.
 void releaseUiResources();

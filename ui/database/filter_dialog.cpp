@@ -233,7 +233,7 @@ void procedure(QDialog* dialog, DialogStage stage) {
 const ControlBinding BINDINGS[] = {
     {ID_FILTER_LENGTH, &moves_kept, MIN_MOVES_KEPT, MAX_MOVES_KEPT},
 };
-const DialogSpec FILTER = {DLG_LIRE_OPTIONS_PARTIES, BINDINGS, procedure};
+const DialogBinding FILTER = {DLG_LIRE_OPTIONS_PARTIES, BINDINGS, procedure};
 
 }  // namespace
 

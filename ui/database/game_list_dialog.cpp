@@ -101,7 +101,7 @@ void procedure(QDialog* dialog, DialogStage stage) {
     });
 }
 
-const DialogSpec GAME_LIST = {DLG_LISTER_PARTIES, {}, procedure};
+const DialogBinding GAME_LIST = {DLG_LISTER_PARTIES, {}, procedure};
 
 }  // namespace
 

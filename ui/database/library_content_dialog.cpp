@@ -71,7 +71,7 @@ void procedure(QDialog* dialog, DialogStage stage) {
         fill(list);
 }
 
-const DialogSpec CONTENT = {DLG_CONTENU_BIBLIO, {}, procedure};
+const DialogBinding CONTENT = {DLG_CONTENU_BIBLIO, {}, procedure};
 
 }  // namespace
 

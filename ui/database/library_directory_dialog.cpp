@@ -65,7 +65,7 @@ void procedure(QDialog* dialog, DialogStage stage) {
         QObject::connect(button, &QPushButton::clicked, dialog, [dialog, edit] { browse(dialog, edit); });
 }
 
-const DialogSpec FOLDER = {DLG_EDITER_REP_BIBLIO, {}, procedure};
+const DialogBinding FOLDER = {DLG_EDITER_REP_BIBLIO, {}, procedure};
 
 }  // namespace
 

@@ -36,7 +36,7 @@ void showPieces(QDialog* dialog, DialogStage stage) {
             label->setText(i + 1 < pieces.size() ? pieces[i + 1] : QString());
 }
 
-const DialogSpec ABOUT = {DLG_A_PROPOS, {}, showPieces};
+const DialogBinding ABOUT = {DLG_A_PROPOS, {}, showPieces};
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/option_table.h"
+#include "engine/options.h"
 #include "platform/dialog_run.h"
 #include "platform/language_module.h"
 
@@ -65,18 +67,34 @@ void setControlValue(QWidget* dialog, int control, std::int32_t value) {
         edit->setText(QString::number(value));
 }
 
-int runBoundDialog(const DialogSpec& spec, QWidget* owner) {
-    std::unique_ptr<QWidget> made(loadDialog(spec.template_number, owner));
+std::vector<ControlBinding> optionControls(int templateNumber) {
+    std::vector<ControlBinding> bound;
+    for (const OptionRow& row : optionTable())
+        for (const DialogControl& place : row.edited_in) {
+            if (place.dialog == 0 || place.dialog != templateNumber)
+                continue;
+            const bool own = place.lowest != 0 || place.highest != 0;
+            bound.push_back({place.control, &(options.*row.field), own ? place.lowest : row.lowest,
+                             own ? place.highest : row.highest});
+        }
+    return bound;
+}
+
+int runBoundDialog(const DialogBinding& binding, QWidget* owner) {
+    std::unique_ptr<QWidget> made(loadDialog(binding.template_number, owner));
     auto* dialog = qobject_cast<QDialog*>(made.get());
     if (dialog == nullptr)
         return DIALOG_MISSING;
-    showFields(dialog, spec.controls);
-    if (spec.procedure)
-        spec.procedure(dialog, DialogStage::OPENING);
+    const std::vector<ControlBinding> edited = optionControls(binding.template_number);
+    showFields(dialog, edited);
+    showFields(dialog, binding.controls);
+    if (binding.procedure)
+        binding.procedure(dialog, DialogStage::OPENING);
     if (runDialog(dialog) != QDialog::Accepted)
         return DIALOG_CANCEL;
-    takeFields(dialog, spec.controls);
-    if (spec.procedure)
-        spec.procedure(dialog, DialogStage::ACCEPTED);
+    takeFields(dialog, edited);
+    takeFields(dialog, binding.controls);
+    if (binding.procedure)
+        binding.procedure(dialog, DialogStage::ACCEPTED);
     return DIALOG_OK;
 }

@@ -1,11 +1,13 @@
 // A dialog of the language module run from a description: its template
-// number, a table binding its controls to fields with their ranges, and a
-// procedure for what the table cannot say. It runs through runDialog, so a
-// test answers it through the dialog hook.
+// number, the controls that edit options (the option table's dialog column
+// says which), a table binding its other controls to fields with their
+// ranges, and a procedure for what the tables cannot say. It runs through
+// runDialog, so a test answers it through the dialog hook.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -26,9 +28,9 @@ enum class DialogStage {
     ACCEPTED,  // OK: the fields have their new values
 };
 
-struct DialogSpec {
+struct DialogBinding {
     int template_number;
-    std::span<const ControlBinding> controls;
+    std::span<const ControlBinding> controls;  // besides the options the dialog edits
     // The dialog's own cases at each stage; null when it has none.
     void (*procedure)(QDialog* dialog, DialogStage stage);
 };
@@ -41,7 +43,11 @@ inline constexpr int DIALOG_MISSING = -1;
 
 // Runs the dialog modally over `owner`: DIALOG_OK (fields taken),
 // DIALOG_CANCEL (nothing changed) or DIALOG_MISSING.
-int runBoundDialog(const DialogSpec& spec, QWidget* owner);
+int runBoundDialog(const DialogBinding& binding, QWidget* owner);
+
+// The controls of dialog `templateNumber` that edit options, from the
+// option table, bound to `options`.
+std::vector<ControlBinding> optionControls(int templateNumber);
 
 // The number a control shows (check state, spin value, list position, the
 // number typed); `fallback` when it holds none.

@@ -178,7 +178,7 @@ void entryCases(QDialog* dialog, DialogStage stage) {
     entry.replayed = true;
 }
 
-const DialogSpec GAME_ENTRY = {DLG_GAME_ENTRY, {}, entryCases};
+const DialogBinding GAME_ENTRY = {DLG_GAME_ENTRY, {}, entryCases};
 
 }  // namespace
 

@@ -18,15 +18,8 @@ constexpr int VARIETY_COUNT = 4;
 // The levels that always show the hint square.
 bool hintsForced() { return options.level <= 1; }
 
-std::int32_t hintsShown;
-
-const ControlBinding CONTROLS[] = {
-    {HINTS, &hintsShown, 0, 1},
-    {1402, &options.move_delay, 0, 10},
-    {1405, &options.use_library, 0, 1},
-    {VARIETY, &options.variety, 0, VARIETY_COUNT - 1},
-    {1400, &options.ponder, 0, 1},
-};
+// The hints as the dialog opened: a greyed box keeps them.
+std::int32_t hintsBefore;
 
 void special(QDialog* dialog, DialogStage stage) {
     if (stage == DialogStage::OPENING) {
@@ -38,17 +31,17 @@ void special(QDialog* dialog, DialogStage stage) {
         }
         if (QWidget* hints = findControl(dialog, HINTS))
             hints->setEnabled(!hintsForced());
+        hintsBefore = options.hints;
         return;
     }
-    if (!hintsForced())  // a greyed box says nothing
-        options.hints = hintsShown;
+    if (hintsForced())  // a greyed box says nothing
+        options.hints = hintsBefore;
 }
 
-const DialogSpec GENERAL_OPTIONS = {DLG_LIRE_OPTIONS, CONTROLS, special};
+const DialogBinding GENERAL_OPTIONS = {DLG_LIRE_OPTIONS, {}, special};
 
 }  // namespace
 
 int LIRE_OPTIONS(QWidget* owner) {
-    hintsShown = options.hints;
     return runBoundDialog(GENERAL_OPTIONS, owner);
 }

@@ -12,7 +12,6 @@ constexpr int TO_FILE = 1900;
 constexpr int TO_VIEWER = 1901;
 constexpr int MOVES_ONLY = 1902;
 constexpr int WITH_CANDIDATES = 1903;
-constexpr int WITH_REVIEW = 1904;
 
 int chosen = 0;
 
@@ -21,16 +20,13 @@ void special(QDialog* dialog, DialogStage stage) {
         setControlValue(dialog, TO_FILE, 0);
         setControlValue(dialog, TO_VIEWER, 1);
         setControlValue(dialog, options.listing_analysis ? WITH_CANDIDATES : MOVES_ONLY, 1);
-        setControlValue(dialog, WITH_REVIEW, options.listing_review);
         return;
     }
-    options.listing_analysis = controlValue(dialog, WITH_CANDIDATES, options.listing_analysis);
-    options.listing_review = controlValue(dialog, WITH_REVIEW, options.listing_review);
     chosen = (controlValue(dialog, TO_FILE, 0) ? LISTING_TO_FILE : 0) |
              (controlValue(dialog, TO_VIEWER, 0) ? LISTING_TO_VIEWER : 0);
 }
 
-const DialogSpec LISTING = {DLG_LIRE_TRACE, {}, special};
+const DialogBinding LISTING = {DLG_LIRE_TRACE, {}, special};
 
 }  // namespace
 

@@ -102,7 +102,7 @@ void newGameCases(QDialog* dialog, DialogStage stage) {
     game.opening = openingAtListPosition(list ? list->currentIndex() : 0);
 }
 
-const DialogSpec NEW_GAME = {DLG_NOUVELLE_PARTIE, CONTROLS, newGameCases};
+const DialogBinding NEW_GAME = {DLG_NOUVELLE_PARTIE, CONTROLS, newGameCases};
 
 }  // namespace
 

@@ -127,7 +127,7 @@ void scoresCases(QDialog* dialog, DialogStage stage) {
     writeScoreTable(scores.table);
 }
 
-const DialogSpec SCORES = {DLG_EDITER_SCORES, {}, scoresCases};
+const DialogBinding SCORES = {DLG_EDITER_SCORES, {}, scoresCases};
 
 }  // namespace
 

@@ -54,7 +54,7 @@ void titleCases(QDialog* dialog, DialogStage stage) {
     std::memcpy(game.title, title.data(), title.size());
 }
 
-const DialogSpec TITLE = {DLG_EDITER_TITRE, {}, titleCases};
+const DialogBinding TITLE = {DLG_EDITER_TITRE, {}, titleCases};
 
 }  // namespace
 

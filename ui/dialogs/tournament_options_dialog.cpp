@@ -22,12 +22,6 @@ constexpr int MOST = 59;
 constexpr int FALLBACK = 25;
 constexpr int TENTHS_PER_MINUTE = 600;
 
-const ControlBinding CONTROLS[] = {
-    {1500, &options.takeback_allowed, 0, 1},
-    {1501, &options.confirm_quit, 0, 1},
-    {1502, &options.beep, 0, 1},
-};
-
 // Minutes a player has used, plus one: the least a new limit may be.
 int leastMinutes() {
     return std::max(game.clock[WHITE], game.clock[BLACK]) / TENTHS_PER_MINUTE + 1;
@@ -75,7 +69,7 @@ void special(QDialog* dialog, DialogStage stage) {
     game.time_allowed = m * TENTHS_PER_MINUTE;
 }
 
-const DialogSpec TOURNAMENT_OPTIONS = {DLG_LIRE_OPT_TOURNOI, CONTROLS, special};
+const DialogBinding TOURNAMENT_OPTIONS = {DLG_LIRE_OPT_TOURNOI, {}, special};
 
 }  // namespace
 

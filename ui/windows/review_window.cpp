@@ -164,7 +164,7 @@ void reviewRefresh() {
 }
 
 QRect reviewPlacement(int, int T) {
-    return QRect(SETUP_TOOLS_LEFT, T + ANALYSIS_TOP, 300, 292);
+    return QRect(toolColumnLeft() + TOOL_COLUMN_WIDTH + 12, T + GRAPH_TOP, 300, 292);
 }
 
 void refreshReview(QWidget*, bool) {

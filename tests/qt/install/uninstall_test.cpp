@@ -18,7 +18,7 @@ protected:
         InstallTest::SetUp();
         runInstallation(builtMedium());
         ASSERT_TRUE(QFileInfo(target() + "/marzel").isFile());
-        writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, 4);
+        writeInteger(SettingsRoot::USER, KEY_OPTIONS, "Level", 4);
         boxes.clear();
     }
 
@@ -67,7 +67,7 @@ TEST_F(UninstallTest, KeepsTheUsersFileAndSettingsByDefault)
     EXPECT_EQ(fileBytes(target() + "/notes.txt"), "my own notes");
     expectEverythingInstalledGone();
     std::int32_t level = 0;
-    EXPECT_TRUE(readInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_TRUE(readInteger(SettingsRoot::USER, KEY_OPTIONS, "Level", level));
     EXPECT_EQ(level, 4);
 }
 
@@ -78,7 +78,7 @@ TEST_F(UninstallTest, RemovesTheFolderAndTheSettingsWhenAsked)
     EXPECT_TRUE(QFileInfo(home() + "/games").isDir());  // only the folder it made last
     expectEverythingInstalledGone();
     std::int32_t level = 0;
-    EXPECT_FALSE(readInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_FALSE(readInteger(SettingsRoot::USER, KEY_OPTIONS, "Level", level));
 }
 
 TEST_F(UninstallTest, AnsweringNoChangesNothing)

@@ -163,6 +163,20 @@ TEST_F(BoardScalingTest, DrawnSquaresAreWhereClicksGoAndClicksPlayThemAtThreeSiz
     }
 }
 
+TEST_F(BoardScalingTest, MaximisingGrowsTheBoardAndRestoringShrinksIt) {
+    ASSERT_TRUE(startTwoPlayers());
+    const QSize minimum = windows.main->size();
+    windows.main->showMaximized();
+    QCoreApplication::processEvents();
+    client()->repaint();
+    EXPECT_GT(boardLayout.pitch, 36);
+    EXPECT_EQ(findDrawnSquares(boardSurface()).columns.size(), 8u);
+    windows.main->showNormal();
+    resizeWindow(minimum);
+    EXPECT_EQ(boardLayout.pitch, 36);
+    EXPECT_EQ(squareRect(A1), QRect(38, windows.toolbar_height + 38, 32, 32));
+}
+
 TEST_F(BoardScalingTest, MarksFollowTheOptionsAndLeaveNothingBehind) {
     ASSERT_TRUE(startTwoPlayers());
     resizeWindow(QSize(700, 780));

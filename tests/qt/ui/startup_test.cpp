@@ -306,7 +306,7 @@ TEST_F(ProgramTest, FinishedGameOnTheCommandLineLeavesTheProgramIdle) {
 }
 
 TEST_F(ProgramTest, GameFileAtTheStudyLevelMaximisesTheWindow) {
-    ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, 6));
+    ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, "Level", 6));
     writeGameFile(path("study.rev"), "f5d6", 6);
     ASSERT_TRUE(start(path("study.rev")));
     EXPECT_EQ(options.level, 6);
