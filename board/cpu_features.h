@@ -7,7 +7,14 @@
 
 // A function compiled twice, for plain x86-64 and for x86-64-v3 (AVX2, BMI1
 // and BMI2, LZCNT, POPCNT); the dynamic loader binds the one the CPU runs.
+// Clang (the fuzz build) takes target_clones only on a function's first
+// declaration, and these are declared in headers without it: there they are
+// compiled once, for plain x86-64.
+#if defined(__clang__)
+#define ALSO_FOR_X86_64_V3
+#else
 #define ALSO_FOR_X86_64_V3 [[gnu::target_clones("arch=x86-64-v3", "default")]]
+#endif
 // Population count, leading and trailing zero counts and the bit
 // manipulation sets (BMI1, BMI2).
 #define WITH_BIT_INSTRUCTIONS [[gnu::target("popcnt,lzcnt,bmi,bmi2")]]

@@ -132,6 +132,8 @@ bool unquote(const std::string& line, std::size_t& pos, std::string& out)
             ++pos;
             return true;
         }
+        if (c == '\0')
+            return false;  // no text holds a NUL: it could not be written back
         if (c != '\\') {
             out += c;
             continue;

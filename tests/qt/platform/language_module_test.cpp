@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -203,6 +205,32 @@ TEST_F(LanguageModules, NoTwoItemsOfOneMenuNorTwoTitlesOfTheBarShareAMnemonic)
                     collectClashes(popup.children, QString::fromLatin1(name), clashes);
             EXPECT_TRUE(clashes.isEmpty()) << QFileInfo(path).fileName().toStdString() << "\n"
                                            << clashes.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+TEST_F(LanguageModules, OkAndCancelSideBySideNeverTouch)
+{
+    for (const QString& path : builtModules()) {
+        ASSERT_TRUE(loadLanguageModule(path));
+        for (int number : DIALOG_IDS) {
+            std::unique_ptr<QWidget> dialog(loadDialog(number, nullptr));
+            if (!dialog)
+                continue;
+            dialog->ensurePolished();
+            if (dialog->layout())
+                dialog->layout()->activate();
+            dialog->adjustSize();
+            QWidget* ok = findControl(dialog.get(), 1);
+            QWidget* cancel = findControl(dialog.get(), 2);
+            if (ok == nullptr || cancel == nullptr)
+                continue;
+            const QRect a(ok->mapTo(dialog.get(), QPoint(0, 0)), ok->size());
+            const QRect b(cancel->mapTo(dialog.get(), QPoint(0, 0)), cancel->size());
+            if (a.top() > b.bottom() || b.top() > a.bottom())
+                continue;  // one above the other
+            const int gap = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+            EXPECT_GE(gap, 6) << QFileInfo(path).fileName().toStdString() << " template " << number;
         }
     }
 }

@@ -247,6 +247,8 @@ TEST_F(SettingsStore, BadFilesNeverCrashAndTheirGoodLinesSurvive)
         "\"Junk\" text \"unterminated\n",
         "\"Junk\" text \"bad \\q escape\"\n",
         "\"Junk\" text \"nul \\x00\"\n",
+        // A raw NUL would read, then be written as \x00, which never reads back.
+        std::string("\"Junk\" text \"raw \0 nul\"\n", sizeof "\"Junk\" text \"raw \0 nul\"\n" - 1),
         "\"Junk\" binary 0 1 2\n",
         "\"Junk\" binary zz\n",
         "class \"Marzel\" extra\n",

@@ -230,6 +230,15 @@ TEST_F(ToolWindowsTest, AnalysisShowsTheLiveReportInItsOrderThenTheLastMovesCand
     EXPECT_TRUE(analysis->list()->topLevelItem(1)->text(3).isEmpty());
     EXPECT_EQ(analysis->statusText(0), QStringLiteral("Mobility 7"));
     EXPECT_EQ(analysis->statusText(1), QStringLiteral("5.7 s"));
+
+    // The depth follows the time, with the selective search's confidence.
+    r.search_depth = 14;
+    r.confidence = 95;
+    analysisRefresh();
+    EXPECT_EQ(analysis->statusText(1), QStringLiteral("5.7 s  14@95%"));
+    r.confidence = 0;
+    analysisRefresh();
+    EXPECT_EQ(analysis->statusText(1), QStringLiteral("5.7 s  14"));
 }
 
 TEST_F(ToolWindowsTest, GraphStartsAtValuesEachTimeAndMarksItsMode) {
