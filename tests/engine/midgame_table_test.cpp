@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "board/evaluation.h"
+#include "board/search_board.h"
 #include "engine/engine_test_support.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"
@@ -122,6 +124,40 @@ TEST_F(MidgameTableTest, WithoutTheTableTheSearchIsThePlainOne)
     EXPECT_EQ(nodes, 115388u);
     EXPECT_EQ(valueHash, 132080309399815u);
     EXPECT_EQ(squareSum, 176);
+}
+
+// Black takes white's last two discs with E6: the game ends there, won. With
+// the table the tests at goals up to +100 answer at once (those above still
+// search); the plain search finds the same value.
+TEST_F(MidgameTableTest, AWipeOutIsSeenBeforeTheSearch)
+{
+    TestPosition p{INITIAL_POSITION, BLACK, 0};
+    for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
+        if (isPlayableSquare(s))
+            p.board[s] = EMPTY;
+    for (const char* name : {"E3", "D4", "C3", "B2"})
+        p.board[squareFromName(name)] = BLACK;
+    for (const char* name : {"E4", "E5"})
+        p.board[squareFromName(name)] = WHITE;
+    p.moveNumber = 2;
+    int values[2];
+    std::uint64_t nodes[2];
+    for (int tableSize : {0, 1}) {
+        options.table_size = tableSize;
+        prepareSearch(p);
+        fillMobilityWeights(p.moveNumber, 6);
+        searchPassType = 1;
+        sizeMidgameTable(options.table_size);
+        newTableSearch();
+        newTablePass();
+        searchNodeCount = 0;
+        values[tableSize] = midgameNodeValue(BLACK, 0, 6);
+        nodes[tableSize] = searchNodeCount;
+        EXPECT_EQ(searchBoard, p.board);
+    }
+    EXPECT_EQ(values[0], 100);
+    EXPECT_EQ(values[1], 100);
+    EXPECT_LT(nodes[1], nodes[0]);
 }
 
 }  // namespace
