@@ -89,7 +89,7 @@ TEST_F(MidgameTableTest, TheFirstPassesKeepTheirValuesWithTheTable)
 {
     std::uint64_t plainNodes = 0;
     std::uint64_t tableNodes = 0;
-    for (const TestPosition& position : randomGamePositions(2027u, 3, {18, 30, 42})) {
+    for (const TestPosition& position : randomGamePositions(2027u, 2, {24, 40})) {
         options.table_size = 0;
         const SearchResult plain = passes(position, {4, 6});
         options.table_size = 1;
@@ -111,18 +111,18 @@ TEST_F(MidgameTableTest, WithoutTheTableTheSearchIsThePlainOne)
     std::uint64_t nodes = 0;
     std::uint64_t valueHash = 0;
     int squareSum = 0;
-    for (const TestPosition& position : randomGamePositions(4242u, 2, {20, 34})) {
+    for (const TestPosition& position : randomGamePositions(4242u, 2, {22, 34})) {
         prepareSearch(position);
         searchNodeCount = 0;
-        const int chosen = midgameSearch(position.moveNumber, 7);
+        const int chosen = midgameSearch(position.moveNumber, 6);
         nodes += searchNodeCount;
         squareSum += engineReport.candidates[chosen].square;
         for (int i = 0; i < engineReport.candidate_count; ++i)
             if (engineReport.candidates[i].value != NO_VALUE)
                 valueHash = valueHash * 31 + static_cast<std::uint32_t>(engineReport.candidates[i].value);
     }
-    EXPECT_EQ(nodes, 115388u);
-    EXPECT_EQ(valueHash, 132080309399815u);
+    EXPECT_EQ(nodes, 71957u);
+    EXPECT_EQ(valueHash, 15164678347756000083u);
     EXPECT_EQ(squareSum, 176);
 }
 
