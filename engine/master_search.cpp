@@ -8,6 +8,7 @@
 #include "engine/engine_hooks.h"
 #include "engine/master_tree.h"
 #include "engine/master_weights.h"
+#include "engine/midgame_table.h"
 #include "engine/options.h"
 #include "engine/report.h"
 #include "engine/time_allocation.h"
@@ -143,6 +144,10 @@ int masterSearch(int moveNumber)
     fillCandidates(root);
     if (root.count == 0)
         return -1;
+    sizeMidgameTable(options.table_size);
+    // Bounds hold across the passes: one pass for the whole move.
+    newTableSearch();
+    newTablePass();
     MasterSearch search;
     const std::uint32_t budget = moveBudget();
     // From the tick chooseMove started at: a background search (a hint,

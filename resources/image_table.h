@@ -58,7 +58,7 @@ inline constexpr int BUTTON_MOVE_NUMBER = 2;
 inline constexpr const char* TOOLBAR_STRIP = "BARRE_1";
 inline constexpr int TOOLBAR_IMAGE_WIDTH = 24;
 inline constexpr int TOOLBAR_IMAGE_HEIGHT = 26;
-inline constexpr int TOOLBAR_IMAGE_COUNT = 10;
+inline constexpr int TOOLBAR_IMAGE_COUNT = 11;
 
 // The opening tree's image strip: cell 2 x (depth - 1) + (mover - 1) shows
 // move number `depth` played by `mover` (WHITE 1, BLACK 2), depths 1..60.

@@ -14,6 +14,7 @@
 #include "engine/engine_test_support.h"
 #include "engine/master_tree.h"
 #include "engine/master_weights.h"
+#include "engine/midgame_table.h"
 #include "engine/options.h"
 #include "engine/report.h"
 #include "engine/time_allocation.h"
@@ -178,18 +179,28 @@ TEST_F(MasterTest, TheValueIsTheSameUnderTheBoardSymmetries)
     }
 }
 
+// With and without the shared table, whose bounds carry from one window to
+// the next within a search.
 TEST_F(MasterTest, TheSearchFindsTheNegamaxValueInsideAndOutsideItsWindow)
 {
-    for (const Masks& m : randomPositions(12)) {
-        for (int depth = 1; depth <= 3; ++depth) {
-            const int exact = negamax(m.mover, m.opponent, depth);
-            MasterSearch search;
-            EXPECT_EQ(masterValue(search, m.mover, m.opponent, depth, -MASTER_INFINITY, MASTER_INFINITY), exact);
-            MasterSearch above, below;
-            EXPECT_LE(masterValue(above, m.mover, m.opponent, depth, exact + 1, exact + 2), exact + 1);
-            EXPECT_GE(masterValue(below, m.mover, m.opponent, depth, exact - 2, exact - 1), exact - 1);
+    for (const int megabytes : {1, 0}) {
+        sizeMidgameTable(megabytes);
+        for (const Masks& m : randomPositions(12)) {
+            newTableSearch();
+            newTablePass();
+            for (int depth = 1; depth <= 4; ++depth) {
+                const int exact = negamax(m.mover, m.opponent, depth);
+                MasterSearch search;
+                EXPECT_EQ(masterValue(search, m.mover, m.opponent, depth, -MASTER_INFINITY, MASTER_INFINITY), exact);
+                MasterSearch above, below;
+                EXPECT_LE(masterValue(above, m.mover, m.opponent, depth, exact + 1, exact + 2), exact + 1);
+                EXPECT_GE(masterValue(below, m.mover, m.opponent, depth, exact - 2, exact - 1), exact - 1);
+                MasterSearch again;
+                EXPECT_EQ(masterValue(again, m.mover, m.opponent, depth, exact - 1, exact + 1), exact) << megabytes;
+            }
         }
     }
+    sizeMidgameTable(options.table_size);
 }
 
 // A hint or pondering starts no budget: the time counts from the search's own start.
