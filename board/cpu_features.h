@@ -22,11 +22,23 @@
 // sites where there was one and would leave them out of line.
 #define ALWAYS_INLINE [[gnu::always_inline]] inline
 
+#if defined(__clang__)
+#include <cpuid.h>
+// Clang 14 knows no "lzcnt" feature name: CPUID leaf 0x80000001, ECX bit 5.
+inline bool cpuHasLzcnt()
+{
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __get_cpuid(0x80000001, &eax, &ebx, &ecx, &edx) && (ecx & (1u << 5)) != 0;
+}
+#else
+inline bool cpuHasLzcnt() { return __builtin_cpu_supports("lzcnt"); }
+#endif
+
 inline bool cpuHasBitInstructions()
 {
     static const bool has = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("lzcnt") && __builtin_cpu_supports("bmi") &&
+        return __builtin_cpu_supports("popcnt") && cpuHasLzcnt() && __builtin_cpu_supports("bmi") &&
                __builtin_cpu_supports("bmi2");
     }();
     return has;

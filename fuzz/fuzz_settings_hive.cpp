@@ -27,7 +27,7 @@ struct Read {
 Read readSome()
 {
     Read r{};
-    r.integer_found = readInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, r.integer);
+    r.integer_found = readInteger(SettingsRoot::USER, KEY_OPTIONS, "Level", r.integer);
     r.text_found = readText(SettingsRoot::USER, KEY_LIBRARY, VALUE_PATH, r.text);
     r.rect_found = readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FO_RECT, r.rect);
     r.binary_found = readBinary(SettingsRoot::USER, KEY_SCORE, "p1", r.binary);

@@ -30,6 +30,7 @@ inline constexpr const char* VALUE_FP_RECT = "FpRect";  // clock
 inline constexpr const char* VALUE_FA_RECT = "FaRect";  // analysis
 inline constexpr const char* VALUE_FG_RECT = "FgRect";  // graph
 inline constexpr const char* VALUE_FB_RECT = "FbRect";  // game database
+inline constexpr const char* VALUE_FR_RECT = "FrRect";  // review list
 inline constexpr const char* VALUE_BO_RECT = "BoRect";  // set-up tools
 
 // Options: the game's options are kept under the names of the option table

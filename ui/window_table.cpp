@@ -13,6 +13,7 @@
 #include "ui/windows/board_control.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
+#include "ui/windows/review_window.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ const WindowRow WINDOWS[] = {
     {GRAPH_CLASS,    make<F_GRAPHE>,      BRUSH_LIGHT_GREY,  true,  nullptr,
      slotOf<&InterfaceWindows::graph>(), &Options::graph, VALUE_FG_RECT, TEXT_TITLE_GRAPH,
      true, false, true, graphPlacement, refreshGraph, 102},
+    {REVIEW_CLASS,   make<F_REVUE>,       NO_BACKGROUND,     true,  nullptr,
+     slotOf<&InterfaceWindows::review>(), &Options::review, VALUE_FR_RECT, TEXT_TITLE_REVIEW,
+     true, false, false, reviewPlacement, refreshReview, 103},
     {DATABASE_CLASS, make<F_PARTIES>,     BRUSH_LIGHT_GREY,  true,  nullptr,
      slotOf<&InterfaceWindows::database>(), nullptr, VALUE_FB_RECT, TEXT_TITLE_DATABASE,
      true, false, false, nullptr, refreshDatabase},  // opened by openDatabaseWindow, once it has games

@@ -8,6 +8,7 @@
 #include "ui/commands/command_groups.h"
 #include "ui/commands/game_files.h"
 #include "ui/commands/listing_command.h"
+#include "ui/commands/review_command.h"
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/dialogs/game_entry_dialog.h"
 #include "ui/dialogs/new_game_dialog.h"
@@ -99,6 +100,7 @@ const CommandRow ROWS[] = {
     {CMD_LISTING,              makeListing,             nullptr,        nullptr, false},
     {CMD_SCORES,               showScores,              nullptr,        nullptr, false},
     {CMD_QUIT,                 quit,                    nullptr,        nullptr, false},
+    {CMD_REVIEW,               reviewGame,              gameHasMoves,   nullptr, false},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
+#include "ui/windows/review_window.h"
 #include "ui/windows/tool_window.h"
 
 namespace {
@@ -49,6 +50,7 @@ const CommandRow ROWS[] = {
     {CMD_GRAPH,    toggleWindow<GRAPH_CLASS>,    nullptr,                isSet<&Options::graph>,     false},
     {CMD_TRACK,    toggleTrack,                  nullptr,                isSet<&Options::track>,     false},
     {CMD_ANIMATE,  toggleAnimate,                belowTournamentOrStudy, isSet<&Options::animate>,   false},
+    {CMD_REVIEW_WINDOW, toggleWindow<REVIEW_CLASS>, nullptr,          isSet<&Options::review>,    false},
 };
 // clang-format on
 

@@ -122,12 +122,12 @@ TEST_F(LanguageModules, EveryMenuCarriesItsCommandsAtThePositionsTheProgramUses)
     // Pop-up position -> commands it must hold.
     const std::map<std::string, std::map<int, std::vector<int>>> positions = {
         {MENU_PRINCIPAL,
-         {{MENU_POS_GAME, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+         {{MENU_POS_GAME, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
           {MENU_POS_LEVELS, {100, 101, 102, 103, 104, 105, 106, 107}},
           {MENU_POS_OPTIONS, {200, 201, 202, 210, 211, 212, 213, 214, 215, 216}},
           {MENU_POS_EDIT, {300, 301, 302, 303, 304, 305, 306, 307}},
           {MENU_POS_LIBRARY, {400, 401, 402, 403}},
-          {MENU_POS_WINDOWS, {500, 501, 502, 503, 504}},
+          {MENU_POS_WINDOWS, {500, 501, 502, 503, 504, 505}},
           {MENU_POS_HELP, {600, 601, 602, 603, 604, 605}}}},
         {MENU_QUOI, {{0, {CMD_CONTEXT_HELP}}}},
         {MENU_GRAPHE, {{0, {900, 901, 902, 903, 904, CMD_CONTEXT_HELP}}}},

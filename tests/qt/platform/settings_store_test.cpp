@@ -278,6 +278,26 @@ TEST_F(SettingsStore, BadFilesNeverCrashAndTheirGoodLinesSurvive)
     }
 }
 
+// A key written twice in a hand-edited hive is one key: the last line of a
+// value counts, and a value written afterwards is the one read back (the
+// write went to the last section while reads took the first).
+TEST_F(SettingsStore, AKeyGivenTwiceIsOneKey)
+{
+    std::filesystem::create_directories(std::filesystem::path(user).parent_path());
+    writeFile(user, "[Software\\Lumacorp\\Marzel\\Options]\n\"Level\" integer 4\n\"Hints\" integer 1\n"
+                    "[software\\lumacorp\\marzel\\options]\n\"Level\" integer 5\n\"Tempo\" integer 3\n");
+    std::int32_t value = 0;
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Level", value));
+    EXPECT_EQ(value, 5);
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Level", 6));
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Level", value));
+    EXPECT_EQ(value, 6);
+    for (const auto& [name, expected] : {std::pair{"Hints", 1}, std::pair{"Tempo", 3}}) {
+        ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, name, value)) << name;
+        EXPECT_EQ(value, expected) << name;
+    }
+}
+
 TEST_F(SettingsStore, OnlyAnEmptyWholeHiveIsRemoved)
 {
     EXPECT_FALSE(removeHiveIfEmpty(USER));  // no file
