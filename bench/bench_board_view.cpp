@@ -3,8 +3,9 @@
 // gives the pixel ratio), each iteration one resize of the main window and
 // the synchronous repaint that follows, with the legal moves and the
 // analysis's values on the squares. "NewSize" changes the board's pitch
-// every time, so the board picture and the film are drawn anew; "SameSizes"
-// goes back and forth between two sizes whose pictures are kept.
+// every time, so the board picture and the film are drawn anew (argument:
+// the look); "SameSizes" goes back and forth between two sizes whose
+// pictures are kept; "BoardArtOnePitch" is the drawing of the pictures alone.
 #include <QApplication>
 #include <QLayout>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 #include "platform/language_module.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
+#include "resources/board_art.h"
+#include "ui/common/board_art_cache.h"
 #include "ui/main/board_layout.h"
 #include "ui/main/board_view.h"
 #include "ui/common/ui_resources.h"
@@ -75,6 +78,7 @@ void BM_ResizeRepaintNewSize(benchmark::State& state) {
         state.SkipWithError("the program did not start");
         return;
     }
+    options.board_look = int(state.range(0));
     int step = 0;
     for (auto _ : state) {
         // Pitches from 60 up, a new one each time (a window dragged wider).
@@ -84,13 +88,14 @@ void BM_ResizeRepaintNewSize(benchmark::State& state) {
     }
     state.counters["board_px"] = boardLayout.size;
 }
-BENCHMARK(BM_ResizeRepaintNewSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeRepaintNewSize)->Arg(LOOK_CLASSIC)->Arg(LOOK_WOOD)->Unit(benchmark::kMillisecond);
 
 void BM_ResizeRepaintSameSizes(benchmark::State& state) {
     if (!program().started) {
         state.SkipWithError("the program did not start");
         return;
     }
+    options.board_look = LOOK_CLASSIC;
     bool wide = false;
     for (auto _ : state) {
         wide = !wide;
@@ -99,5 +104,22 @@ void BM_ResizeRepaintSameSizes(benchmark::State& state) {
     state.counters["board_px"] = boardLayout.size;
 }
 BENCHMARK(BM_ResizeRepaintSameSizes)->Unit(benchmark::kMillisecond);
+
+// The board picture and the 15 film frames drawn for one pitch (the part of
+// a new size that does not depend on the window).
+void BM_BoardArtOnePitch(benchmark::State& state) {
+    if (!program().started) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    int step = 0;
+    const qreal ratio = qApp->devicePixelRatio();
+    for (auto _ : state) {
+        const int pitch = 60 + step % 40;
+        ++step;
+        benchmark::DoNotOptimize(boardArtFor(pitch, ratio, int(state.range(0))).board.width());
+    }
+}
+BENCHMARK(BM_BoardArtOnePitch)->Arg(LOOK_CLASSIC)->Arg(LOOK_WOOD)->Unit(benchmark::kMillisecond);
 
 }  // namespace

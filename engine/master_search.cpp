@@ -8,6 +8,7 @@
 #include "engine/engine_hooks.h"
 #include "engine/master_tree.h"
 #include "engine/master_weights.h"
+#include "engine/midgame_table.h"
 #include "engine/options.h"
 #include "engine/report.h"
 #include "engine/time_allocation.h"
@@ -53,7 +54,7 @@ void fillCandidates(const Root& root)
     }
 }
 
-// The move's time in milliseconds, from budgetStart.
+// The move's time in milliseconds.
 std::uint32_t moveBudget()
 {
     std::int32_t tenths = options.move_time;
@@ -143,9 +144,16 @@ int masterSearch(int moveNumber)
     fillCandidates(root);
     if (root.count == 0)
         return -1;
+    sizeMidgameTable(options.table_size);
+    // Bounds hold across the passes: one pass for the whole move.
+    newTableSearch();
+    newTablePass();
     MasterSearch search;
     const std::uint32_t budget = moveBudget();
-    search.deadline = budgetStart + budget;
+    // From the tick chooseMove started at: a background search (a hint,
+    // pondering) has no budget start of its own.
+    const auto start = static_cast<std::uint32_t>(engineReport.elapsed);
+    search.deadline = start + budget;
     const int empties = 60 - moveNumber;
     const int deepest = std::clamp(options.midgame_depth, 1, std::max(empties, 1));
     for (int depth = 1; depth <= deepest; ++depth) {
@@ -154,7 +162,7 @@ int masterSearch(int moveNumber)
         if (search.stopped)
             break;
         engineReport.search_depth = depth;
-        if (static_cast<double>(tickNow() - budgetStart) > START_PASS_SHARE * budget)
+        if (static_cast<double>(tickNow() - start) > START_PASS_SHARE * budget)
             break;
     }
     return engineReport.order[0];

@@ -4,6 +4,7 @@
 
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
+#include "engine/midgame_table.h"
 #include "pattern_eval/pattern_eval.h"
 
 namespace {
@@ -57,22 +58,49 @@ int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MAX_MOVES])
 
 // Scores the moves for trying the best first: by a shallow search of the
 // child at deep nodes, by the child's evaluation above the last plies, by
-// square class at the last plies; fewer replies count in every case.
-void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move* list, int count)
+// square class at the last plies; fewer replies count in every case. The
+// depths and the weight of a reply are those that reach a given depth in
+// the least time in `marzel-cli bench --master` (docs/engine.md).
+constexpr int SHALLOW_FROM = 7;        // a 1-ply search of each child from here
+constexpr int DEEPER_SHALLOW_FROM = 10;  // a 3-ply one from here
+constexpr int EVALUATED_FROM = 4;      // the child's evaluation from here
+constexpr int REPLY_WEIGHT = 32;       // units (1/32 disc) per reply of the opponent
+
+// The shared transposition table from this depth left; the last plies cost
+// less to search than to look up.
+constexpr int TABLE_FROM = 3;
+
+int shallowDepth(int depth) { return depth >= DEEPER_SHALLOW_FROM ? 3 : 1; }
+
+void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move* list, int count, Bits tableMove)
 {
     for (int i = 0; i < count; ++i) {
         Move& m = list[i];
         const Bits bit = 1ULL << m.bit;
         const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
         const int replies = bitboard::countBits(bitboard::legalMoveBits(other, own));
-        if (depth >= 6)
-            m.score = -masterValue(search, other, own, depth >= 10 ? 4 : 2, -MASTER_INFINITY, MASTER_INFINITY) - 8 * replies;
-        else if (depth >= 3)
-            m.score = -byBitboard(other, own) - 8 * replies;
+        if (depth >= SHALLOW_FROM)
+            m.score = -masterValue(search, other, own, shallowDepth(depth), -MASTER_INFINITY, MASTER_INFINITY)
+                - REPLY_WEIGHT * replies;
+        else if (depth >= EVALUATED_FROM)
+            m.score = -byBitboard(other, own) - REPLY_WEIGHT * replies;
         else
             m.score = -64 * SQUARE_RANK[m.bit] - 16 * replies;
+        if (bit == tableMove)
+            m.score = MASTER_INFINITY;
     }
     std::stable_sort(list, list + count, [](const Move& a, const Move& b) { return a.score > b.score; });
+}
+
+// What a search within (alpha, beta) that found `value` proves: at least
+// value when it reached beta, at most value when it stayed at alpha, both
+// in between. The table's tests read "reached goal g" as value >= g.
+void storeBounds(std::uint64_t key, int depth, int value, int alpha, int beta, Square move)
+{
+    if (value > alpha)
+        storeAnswer(key, depth, 0, value, true, move);
+    if (value < beta)
+        storeAnswer(key, depth, 0, value + 1, false, 0);
 }
 
 }  // namespace
@@ -101,9 +129,21 @@ int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int 
         search.reply = 0;
         return value;
     }
+    const std::uint64_t key = tableInUse() && depth >= TABLE_FROM ? positionKey(mover, opponent) : 0;
+    Bits tableMove = 0;
+    if (const TableEntry* e = key ? findEntry(key) : nullptr) {
+        if (e->pass == midgameTable.pass && e->depth == depth) {
+            if (e->lower >= beta)
+                return e->lower;
+            if (e->upper <= alpha)
+                return e->upper;
+        }
+        tableMove = bitboard::SQUARE_BIT[e->move];
+    }
+    const int alphaIn = alpha;
     Move list[MAX_MOVES];
     const int count = listMoves(mover, opponent, moves, list);
-    orderMoves(search, mover, opponent, depth, list, count);
+    orderMoves(search, mover, opponent, depth, list, count, tableMove);
     int best = -MASTER_INFINITY;
     Bits bestMove = 0;
     for (int i = 0; i < count && !search.stopped; ++i) {
@@ -128,5 +168,7 @@ int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int 
         }
     }
     search.reply = bestMove;
+    if (key != 0 && !search.stopped)
+        storeBounds(key, depth, best, alphaIn, beta, bestMove ? bitboard::lowestSquare(bestMove) : 0);
     return best;
 }

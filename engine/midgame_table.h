@@ -53,14 +53,17 @@ void newTablePass();
 
 inline bool tableInUse() { return midgameTable.entries != nullptr; }
 
-inline std::uint64_t positionKey(int x)
+// The key of the position with `mover`'s discs to move and `waiting`'s.
+inline std::uint64_t positionKey(std::uint64_t mover, std::uint64_t waiting)
 {
-    const std::uint64_t own = searchBoard.discs[x] * 0x9E3779B97F4A7C15ULL;
-    const std::uint64_t other = searchBoard.discs[opponent(x)] * 0xC2B2AE3D27D4EB4FULL;
+    const std::uint64_t own = mover * 0x9E3779B97F4A7C15ULL;
+    const std::uint64_t other = waiting * 0xC2B2AE3D27D4EB4FULL;
     std::uint64_t h = own ^ ((other << 32) | (other >> 32));
     h ^= h >> 29;
     return h * 0xBF58476D1CE4E5B9ULL;
 }
+
+inline std::uint64_t positionKey(int x) { return positionKey(searchBoard.discs[x], searchBoard.discs[opponent(x)]); }
 
 // The current search's entry for key, or null.
 TableEntry* findEntry(std::uint64_t key);

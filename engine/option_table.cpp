@@ -46,6 +46,8 @@ constexpr OptionRow OPTIONS[] = {
     {"board_look",       &Options::board_look,        0, 1,            "Look",        NO_FLAG, {}},
     {"sound",            &Options::sound,             0, 1,            "Sound",       NO_FLAG, {}},
     {"move_time",        &Options::move_time,         1, 600,          "MoveTime", NO_FLAG, {{DLG_LIRE_OPT_MAITRE, 2600}}},
+    {"Review",           &Options::review,            0, 1,            "Review",   NO_FLAG, {}},
+    {"listing_review",   &Options::listing_review,    0, 1,            "ListingReview", NO_FLAG, {{DLG_LIRE_TRACE, 1904}}},
 };
 // clang-format on
 

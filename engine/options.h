@@ -55,6 +55,8 @@ struct Options {
     std::int32_t board_look = 0;        // "Look": 0 classic green, 1 wood
     std::int32_t sound = 0;             // "Sound"
     std::int32_t move_time = 20;        // "MoveTime": the master level's time per move, tenths of a second
+    std::int32_t review = 0;            // "Review": review list shown
+    std::int32_t listing_review = 1;    // "ListingReview": the listing shows the review's losses beside mistakes
 };
 
 inline constexpr int OPTION_FLAG_COUNT = 19;

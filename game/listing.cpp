@@ -8,6 +8,7 @@
 #include "engine/options.h"
 #include "engine/report.h"
 #include "game/game_file.h"
+#include "game/review_record.h"
 #include "game/session.h"
 #include "lang/ids.h"
 
@@ -184,6 +185,16 @@ void appendCandidates(std::string& out, const MoveRecord& entry)
     }
 }
 
+// Beside a move the review found a mistake: its mark, the loss and the best move.
+void appendReviewMark(std::string& out, const MoveRecord& entry)
+{
+    EntryReview review;
+    if (!entryReview(entry, review) || review.loss < MISTAKE_LOSS)
+        return;
+    appendf(out, "%-2s %s %d, %s %c%c", review.loss >= BLUNDER_LOSS ? "??" : "?", text(TEXT_LISTING_LOSS),
+            review.loss, text(TEXT_LISTING_BEST), columnLetter(review.best), rowDigit(review.best));
+}
+
 void appendMoves(std::string& out, bool withCandidates)
 {
     out += text(TEXT_LISTING_HEADINGS);
@@ -197,7 +208,9 @@ void appendMoves(std::string& out, bool withCandidates)
             continue;
         const char* colour = text(entry.colour == WHITE ? TEXT_COLOUR_WHITE : TEXT_COLOUR_BLACK);
         appendf(out, "%2d   %-6s  %c%c %6d   %2d    %2d   %2d  ", i + 1, colour, columnLetter(entry.square),
-                rowDigit(entry.square), entry.time_used / 10, entry.search_depth, entry.discs, entry.frontier);
+                rowDigit(entry.square), entry.time_used / 10, shownSearchDepth(entry), entry.discs, entry.frontier);
+        if (options.listing_review)
+            appendReviewMark(out, entry);
         if (withCandidates && entry.candidate_count > 0 && entry.candidates) {
             out += CRLF;
             appendCandidates(out, entry);

@@ -40,6 +40,21 @@ void storeRow(MoveRecord& entry, const ReviewedMove& row)
 
 }  // namespace
 
+bool entryReview(const MoveRecord& entry, EntryReview& out)
+{
+    const CandidateMove* c = playedCandidate(entry);
+    if (!recordedMove(entry) || !c || entry.search_depth <= REVIEW_DEPTH_MARK || c->value == NO_VALUE)
+        return false;
+    out = {c->value, std::max(0, c->reply_info), c->reply ? c->reply : entry.square, c->kind == KIND_EXACT,
+           entry.search_depth - REVIEW_DEPTH_MARK};
+    return true;
+}
+
+int shownSearchDepth(const MoveRecord& entry)
+{
+    return entry.search_depth > REVIEW_DEPTH_MARK ? entry.search_depth - REVIEW_DEPTH_MARK : entry.search_depth;
+}
+
 bool startOfRecord(Position& start)
 {
     start = game.position;
@@ -77,24 +92,23 @@ void storeReviewInRecord(const std::vector<ReviewedMove>& rows)
 std::vector<ReviewedMove> reviewRowsOfRecord()
 {
     std::vector<ReviewedMove> rows;
-    for (int i = 0; game.record && i < RECORD_SIZE; ++i) {
+    EntryReview kept;
+    for (int i = 0; game.record && i < RECORD_SIZE && entryReview(game.record[i], kept); ++i) {
         const MoveRecord& entry = game.record[i];
-        const CandidateMove* c = playedCandidate(entry);
-        if (!recordedMove(entry) || !c || entry.search_depth <= REVIEW_DEPTH_MARK || c->value == NO_VALUE)
-            break;
+        const CandidateMove& c = entry.candidates[entry.played_index];
         ReviewedMove row{};
         row.number = i + 1;
         row.colour = entry.colour;
         row.move = entry.square;
-        row.value = c->value;
-        row.best_move = c->reply ? c->reply : entry.square;
-        row.loss = std::max(0, c->reply_info);
-        row.best_value = row.value + row.loss;
-        row.exact = c->kind == KIND_EXACT;
-        row.depth = entry.search_depth - REVIEW_DEPTH_MARK;
-        row.order_class = c->order_class;
-        row.mobility = c->mobility;
-        row.line[0] = row.best_move;
+        row.value = kept.value;
+        row.best_move = kept.best;
+        row.loss = kept.loss;
+        row.best_value = kept.value + kept.loss;
+        row.exact = kept.exact;
+        row.depth = kept.depth;
+        row.order_class = c.order_class;
+        row.mobility = c.mobility;
+        row.line[0] = kept.best;
         rows.push_back(row);
     }
     return rows;

@@ -10,8 +10,21 @@
 
 #include "board/position.h"
 #include "game/review.h"
+#include "engine/session_state.h"
 
 inline constexpr int REVIEW_DEPTH_MARK = 64;
+
+// What a reviewed entry keeps; false for any other entry.
+struct EntryReview {
+    int value;
+    int loss;
+    Square best;  // the move played when it was the best
+    bool exact;
+    int depth;
+};
+bool entryReview(const MoveRecord& entry, EntryReview& out);
+// The depth an entry shows: a review's without its mark.
+int shownSearchDepth(const MoveRecord& entry);
 
 // The position before the record's first move: the played moves taken back
 // from the current position with their recorded flips; false when an entry

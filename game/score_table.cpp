@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/options.h"
 #include "game/utf8_prefix.h"
 
 bool inUse(const ScoreEntry& entry)
@@ -26,7 +27,12 @@ bool unpackScoreEntry(const std::vector<std::uint8_t>& bytes, ScoreEntry& entry)
 {
     if (bytes.size() != SCORE_ENTRY_SIZE)
         return false;
-    std::memcpy(&entry, bytes.data(), SCORE_ENTRY_SIZE);
+    ScoreEntry read;
+    std::memcpy(&read, bytes.data(), SCORE_ENTRY_SIZE);
+    // No game ends with a count outside 0..64 or is played at a level past the last.
+    if (read.discs < 0 || read.discs > 64 || read.level >= LEVEL_COUNT)
+        return false;
+    entry = read;
     // A record written elsewhere may fill a field to its end.
     entry.name[SCORE_NAME_SIZE - 1] = '\0';
     entry.date[SCORE_DATE_SIZE - 1] = '\0';

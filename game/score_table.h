@@ -30,8 +30,8 @@ bool inUse(const ScoreEntry& entry);
 // How good a count is: the larger of the count and 64 minus it.
 int scoreRank(int discs);
 
-// The 44 stored bytes of an entry, and back; a record of another size is
-// refused. The name and the date read back always end within their fields.
+// The 44 stored bytes of an entry, and back; a record of another size, or
+// with a disc count outside 0..64 or a level past the last, is refused. The name and the date read back always end within their fields.
 std::vector<std::uint8_t> packScoreEntry(const ScoreEntry& entry);
 bool unpackScoreEntry(const std::vector<std::uint8_t>& bytes, ScoreEntry& entry);
 

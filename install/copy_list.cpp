@@ -48,6 +48,8 @@ std::vector<InstallFileEntry> programFiles(const QString& source_dir, const QStr
         const QString icon = QStringLiteral("marzel-%1.png").arg(size);
         files.push_back({icon, icon, to, 44});
     }
+    files.push_back({QLatin1String(SCALABLE_ICON), QLatin1String(SCALABLE_ICON), to, 44});
+    files.push_back({QStringLiteral("marzel-cli"), QStringLiteral("marzel-cli"), to, 77});
     files.push_back({QStringLiteral("marzel-install"), QStringLiteral("marzel-install"), to, 54});
     return files;
 }

@@ -12,6 +12,7 @@ inline constexpr int TEXT_TITLE_CLOCK = 0;
 inline constexpr int TEXT_TITLE_ANALYSIS = 1;
 inline constexpr int TEXT_TITLE_GRAPH = 2;
 inline constexpr int TEXT_TITLE_DATABASE = 3;
+inline constexpr int TEXT_TITLE_REVIEW = 4;
 
 // Error reports: caption 16, body 16 + code.
 inline constexpr int TEXT_ERROR_CAPTION = 16;
@@ -39,6 +40,7 @@ inline constexpr int TEXT_TIP_SYMMETRY_3 = 38;
 inline constexpr int TEXT_TIP_DATABASE = 39;
 inline constexpr int TEXT_TIP_COMPUTER_PLAYS = 40;
 inline constexpr int TEXT_TIP_TAKE_BACK = 41;
+inline constexpr int TEXT_TIP_REVIEW = 30;
 
 // Status bar tooltips, tools 10..15.
 inline constexpr int TEXT_TIP_MOVE_NUMBER = 42;
@@ -172,6 +174,12 @@ inline constexpr int GAME_LIST_COLUMN_COUNT = 6;
 
 // Analysis window column titles 192..196.
 inline constexpr int TEXT_ANALYSIS_COLUMN_FIRST = 192;
+// The review list's seven column titles, its progress in the status bar
+// (moves valued, moves in all) and the listing's words beside a mistake.
+inline constexpr int TEXT_REVIEW_COLUMN_FIRST = 240;
+inline constexpr int TEXT_REVIEW_PROGRESS = 247;
+inline constexpr int TEXT_LISTING_LOSS = 248;
+inline constexpr int TEXT_LISTING_BEST = 249;
 inline constexpr int ANALYSIS_COLUMN_COUNT = 5;
 
 // Opening names, 208 + name slot (0..19); slot 0 is "no opening" (and "all"
@@ -216,6 +224,7 @@ inline constexpr int CMD_PRINT = 8;
 inline constexpr int CMD_LISTING = 9;
 inline constexpr int CMD_SCORES = 10;
 inline constexpr int CMD_QUIT = 11;
+inline constexpr int CMD_REVIEW = 12;
 
 // Context help in MENU_QUOI and MENU_GRAPHE (same number as CMD_LISTING).
 inline constexpr int CMD_CONTEXT_HELP = 9;
@@ -265,6 +274,7 @@ inline constexpr int CMD_ANALYSIS = 501;
 inline constexpr int CMD_GRAPH = 502;
 inline constexpr int CMD_TRACK = 503;
 inline constexpr int CMD_ANIMATE = 504;
+inline constexpr int CMD_REVIEW_WINDOW = 505;
 
 // Position 6.
 inline constexpr int CMD_HELP_LOCAL = 600;
@@ -395,12 +405,12 @@ inline constexpr FormatText FORMAT_TEXTS[] = {
 
 // Every command each menu must carry.
 inline constexpr int PRINCIPAL_COMMANDS[] = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
     100, 101, 102, 103, 104, 105, 106, 107,
     200, 201, 202, 210, 211, 212, 213, 214, 215, 216,
     300, 301, 302, 303, 304, 305, 306, 307,
     400, 401, 402, 403,
-    500, 501, 502, 503, 504,
+    500, 501, 502, 503, 504, 505,
     600, 601, 602, 603, 604, 605,
 };
 inline constexpr int MENU_QUOI_COMMANDS[] = {9};

@@ -2,9 +2,12 @@
 
 #include <QCursor>
 #include <QFile>
+#include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMap>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -20,13 +23,39 @@ bool readable(const QString& file) {
     return info.isFile() && info.isReadable();
 }
 
+// Room kept around the window for the frame and caption the window manager
+// adds, so that the whole window stays on the screen.
+constexpr int FRAME_ROOM = 48;
+
+// 560 x 480 or less, centred on the screen under the pointer: left to the
+// window manager it ran off the bottom of a small screen.
+void placeOnScreen(QTextBrowser* viewer) {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        viewer->resize(560, 480);
+        return;
+    }
+    const QRect area = screen->availableGeometry().adjusted(FRAME_ROOM, FRAME_ROOM, -FRAME_ROOM, -FRAME_ROOM);
+    QRect r(QPoint(0, 0), QSize(560, 480).boundedTo(area.size()));
+    r.moveCenter(area.center());
+    viewer->setGeometry(r);
+}
+
 QTextBrowser* viewerFor(const QString& file) {
     QPointer<QTextBrowser>& viewer = viewers[QFileInfo(file).absoluteFilePath()];
     if (viewer.isNull()) {
         viewer = new QTextBrowser;
+        // Owned by the window it was asked from, as a dialog is, so that the
+        // window manager keeps it above that window (a full-screen one
+        // included) and a modal dialog leaves it usable.
+        if (QWidget* owner = QApplication::activeWindow())
+            viewer->setParent(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         viewer->setOpenExternalLinks(true);
-        viewer->resize(560, 480);
+        placeOnScreen(viewer);
         viewer->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
         viewer->setWindowTitle(viewer->documentTitle().isEmpty() ? QFileInfo(file).fileName()
                                                                  : viewer->documentTitle());

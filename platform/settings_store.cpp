@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -132,6 +133,8 @@ bool unquote(const std::string& line, std::size_t& pos, std::string& out)
             ++pos;
             return true;
         }
+        if (c == '\0')
+            return false;  // no text holds a NUL: it could not be written back
         if (c != '\\') {
             out += c;
             continue;
@@ -263,6 +266,14 @@ Hive parseHive(const std::string& content)
             if (!validKeyPath(path.c_str())) {
                 hive.clean = false;
                 key = nullptr;
+                continue;
+            }
+            // A key given twice is one key, as a repeated value name is one
+            // value: reads and writes then meet the same values.
+            const auto same = std::find_if(hive.keys.begin(), hive.keys.end(),
+                                           [&](const StoredKey& k) { return sameName(k.path, path); });
+            if (same != hive.keys.end()) {
+                key = &*same;
                 continue;
             }
             hive.keys.push_back({path, "", {}});

@@ -30,20 +30,11 @@ inline constexpr const char* VALUE_FP_RECT = "FpRect";  // clock
 inline constexpr const char* VALUE_FA_RECT = "FaRect";  // analysis
 inline constexpr const char* VALUE_FG_RECT = "FgRect";  // graph
 inline constexpr const char* VALUE_FB_RECT = "FbRect";  // game database
+inline constexpr const char* VALUE_FR_RECT = "FrRect";  // review list
 inline constexpr const char* VALUE_BO_RECT = "BoRect";  // set-up tools
 
-// Options (integers).
-inline constexpr const char* VALUE_LEVEL = "Level";
-inline constexpr const char* VALUE_HINTS = "Hints";
-inline constexpr const char* VALUE_CLOCK = "Clock";
-inline constexpr const char* VALUE_ANALYSIS = "Analysis";
-inline constexpr const char* VALUE_GRAPH = "Graph";
-inline constexpr const char* VALUE_ANIMATE = "Animate";
-inline constexpr const char* VALUE_TRACK = "Track";
-inline constexpr const char* VALUE_REAL = "Real";
-inline constexpr const char* VALUE_SYNC = "Sync";
-inline constexpr const char* VALUE_FORMAT = "Format";
-inline constexpr const char* VALUE_TEMPO = "Tempo";
+// Options: the game's options are kept under the names of the option table
+// (engine/option_table.cpp); besides them:
 inline constexpr const char* VALUE_DATABASE = "Database";  // 1: the database window opens at start
 inline constexpr const char* VALUE_FOLDER = "Folder";      // text: the folder of the last game saved or opened
 inline constexpr const char* VALUE_MODULE_LANGUAGE = "Language";  // text: "E" or "F", the module chosen in the Options menu

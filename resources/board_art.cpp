@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -43,30 +44,37 @@ void band(QPainter& p, int x, int y, int w, int h, const QColor& c) {
     p.fillRect(x, y, w, h, c);
 }
 
-// Wavy lines across the frame, the same at every size.
-void woodGrain(QPainter& p, int size, const BoardLook& look) {
+// Wavy lines across the frame, the same at every size. Where a line runs
+// behind the grid only its parts in the left and right margins are drawn.
+void woodGrain(QPainter& p, int size, int gridLeft, int gridRight, const BoardLook& look) {
+    constexpr int LINES = 46;
+    constexpr int STEPS = 24;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(look.grain, std::max(1.0, size / 300.0));
-    p.setPen(pen);
-    const int lines = 46;
-    for (int i = 0; i < lines; ++i) {
-        const double y = (i + 0.5) * size / lines;
+    p.setPen(QPen(look.grain, std::max(1.0, size / 300.0)));
+    for (int i = 0; i < LINES; ++i) {
+        const double y = (i + 0.5) * size / LINES;
         const double amplitude = size * (0.004 + 0.003 * ((i * 7) % 5));
-        QPainterPath path(QPointF(0, y));
-        for (int step = 1; step <= 24; ++step) {
-            const double x = step * size / 24.0;
-            path.lineTo(x, y + amplitude * std::sin(step * 0.7 + i * 1.3));
+        QPolygonF line;
+        for (int step = 0; step <= STEPS; ++step)
+            line << QPointF(step * size / double(STEPS), y + amplitude * std::sin(step * 0.7 + i * 1.3));
+        const bool behindGrid = y - amplitude > gridLeft && y + amplitude < gridRight;
+        if (!behindGrid) {
+            p.drawPolyline(line);
+            continue;
         }
-        p.drawPath(path);
+        const int left = int(std::ceil(gridLeft * STEPS / double(size)));
+        const int right = int(std::floor(gridRight * STEPS / double(size)));
+        p.drawPolyline(line.constData(), left + 1);
+        p.drawPolyline(line.constData() + right, STEPS + 1 - right);
     }
     p.restore();
 }
 
-void boardFrame(QPainter& p, int size, int u, const BoardLook& look) {
+void boardFrame(QPainter& p, int size, int pitch, int u, const BoardLook& look) {
     p.fillRect(0, 0, size, size, look.frame);
     if (look.grain.isValid())
-        woodGrain(p, size, look);
+        woodGrain(p, size, boardSquareSide(pitch), 9 * pitch, look);
     // A lit rim so that the board sits on the window as a piece of its own.
     for (int i = 0; i < 2; ++i) {
         const int at = i * u;
@@ -175,7 +183,7 @@ void drawBoardArt(QPainter& p, int pitch, const BoardLook& look) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     const Grid g{pitch, boardSquareSide(pitch), boardSquareSide(pitch), 9 * pitch, unit(pitch)};
-    boardFrame(p, boardPictureSize(pitch), g.u, look);
+    boardFrame(p, boardPictureSize(pitch), pitch, g.u, look);
     grid(p, g, look);
     coordinates(p, g, look);
     p.restore();

@@ -3,6 +3,9 @@
 // resource folder ":/images/" (each also exists as NAME@2x.png).
 #pragma once
 
+// The sizes of the icon theme the desktop icons are drawn at.
+inline constexpr int DESKTOP_ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 struct CursorImage {
     const char* name;
     int hot_x;  // hot spot, in the 32 x 32 logical cursor
@@ -58,7 +61,7 @@ inline constexpr int BUTTON_MOVE_NUMBER = 2;
 inline constexpr const char* TOOLBAR_STRIP = "BARRE_1";
 inline constexpr int TOOLBAR_IMAGE_WIDTH = 24;
 inline constexpr int TOOLBAR_IMAGE_HEIGHT = 26;
-inline constexpr int TOOLBAR_IMAGE_COUNT = 10;
+inline constexpr int TOOLBAR_IMAGE_COUNT = 11;
 
 // The opening tree's image strip: cell 2 x (depth - 1) + (mover - 1) shows
 // move number `depth` played by `mover` (WHITE 1, BLACK 2), depths 1..60.

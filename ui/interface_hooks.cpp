@@ -14,6 +14,8 @@
 #include "ui/commands/command_table.h"
 #include "ui/common/layer_hooks.h"
 #include "ui/common/ui_resources.h"
+#include "ui/main/board_layout.h"
+#include "ui/main_window.h"
 #include "ui/main/board_view.h"
 #include "ui/main/game_sounds.h"
 #include "ui/main/status_bar.h"
@@ -42,6 +44,19 @@ void refreshViews(bool full) {
     showPanelEndOfGame(game.game_over ? loadText(TEXT_GAME_OVER, PANEL_TEXT_SIZE) : QString());
     refreshToolWindows(full);
     statusShowTitle();
+}
+
+// The board is laid out again only when its room changed (a tool window
+// opened or closed in a maximised window).
+void relayOutBoard() {
+    QWidget* client = windows.main ? mainClient() : nullptr;
+    if (client == nullptr)
+        return;
+    const QPoint origin = boardLayout.origin;
+    const int size = boardLayout.size;
+    layOutBoardIn(client);
+    if (boardLayout.origin != origin || boardLayout.size != size)
+        sessionHooks.refreshViews(true);
 }
 
 void installSessionHooks() {
@@ -95,7 +110,7 @@ void installInterfaceHooks() {
         refreshBoardMarks();
     };
     turnStartHooks.startClock = startClockForTurn;
-    layerHooks = {analysisRefresh, updateCommandStates};
+    layerHooks = {analysisRefresh, updateCommandStates, relayOutBoard};
     installSearchInputFilter();
 }
 

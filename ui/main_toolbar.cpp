@@ -28,6 +28,9 @@ const ToolbarEntry TOOLBAR_ENTRIES[TOOLBAR_ENTRY_COUNT] = {
     {-1, 0, 0},
     {CMD_COMPUTER_PLAYS, 8, TEXT_TIP_COMPUTER_PLAYS},
     {CMD_TAKE_BACK, 9, TEXT_TIP_TAKE_BACK},
+    {-1, 0, 0},
+    {-1, 0, 0},
+    {CMD_REVIEW, 10, TEXT_TIP_REVIEW},
 };
 
 inline constexpr int TOOLTIP_SIZE = 80;

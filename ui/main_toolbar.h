@@ -11,7 +11,7 @@ struct ToolbarEntry {
     int tooltip;   // text number
 };
 
-inline constexpr int TOOLBAR_ENTRY_COUNT = 16;
+inline constexpr int TOOLBAR_ENTRY_COUNT = 19;
 extern const ToolbarEntry TOOLBAR_ENTRIES[TOOLBAR_ENTRY_COUNT];
 
 // The toolbar's tooltip text for a command: its entry's text, text 32 for

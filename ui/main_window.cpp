@@ -24,6 +24,7 @@
 #include "ui/common/setup_tools_hooks.h"
 #include "ui/common/stored_rect.h"
 #include "ui/common/ui_resources.h"
+#include "ui/windows/tool_window.h"
 #include "ui/main/board_layout.h"
 #include "ui/main/board_view.h"
 #include "ui/main/panel.h"
@@ -235,7 +236,8 @@ bool F_MARZEL::TRAITER_MESSAGES(QObject* target, QEvent* event) {
 }
 
 void layOutBoardIn(const QWidget* client) {
-    boardLayout = layOutBoard(client->size(), windows.toolbar_height);
+    boardLayout = layOutBoard(client->size() - QSize(toolColumnRoom(), 0), windows.toolbar_height);
+    followTheBoardSoon();
     uiResources.board_rect = clickableRect(boardLayout);
     if (windows.panel)
         windows.panel->setGeometry(panelRect(boardLayout));

@@ -13,6 +13,7 @@
 #include "ui/windows/board_control.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
+#include "ui/windows/review_window.h"
 
 namespace {
 
@@ -30,16 +31,19 @@ const WindowRow WINDOWS[] = {
     // class         create               background         arrow  client
     {"F_MARZEL",     make<F_MARZEL>,      BRUSH_DARK_GREEN,  false, clientArea},
     // tool windows: slot, option flag, stored rectangle, title, resizable, corner only,
-    // stored when maximised, default place, refresh
+    // stored when maximised, default place, refresh, help topic
     {CLOCK_CLASS,    make<F_PENDULE>,     NO_BACKGROUND,     true,  nullptr,
      slotOf<&InterfaceWindows::clock>(), &Options::clock, VALUE_FP_RECT, TEXT_TITLE_CLOCK,
-     false, true, true, clockPlacement, refreshClock},
+     false, true, true, clockPlacement, refreshClock, 100},
     {ANALYSIS_CLASS, make<F_ANALYSE>,     NO_BACKGROUND,     true,  nullptr,
      slotOf<&InterfaceWindows::analysis>(), &Options::analysis, VALUE_FA_RECT, TEXT_TITLE_ANALYSIS,
-     true, false, false, analysisPlacement, refreshAnalysis},
+     true, false, false, analysisPlacement, refreshAnalysis, 101},
     {GRAPH_CLASS,    make<F_GRAPHE>,      BRUSH_LIGHT_GREY,  true,  nullptr,
      slotOf<&InterfaceWindows::graph>(), &Options::graph, VALUE_FG_RECT, TEXT_TITLE_GRAPH,
-     true, false, true, graphPlacement, refreshGraph},
+     true, false, true, graphPlacement, refreshGraph, 102},
+    {REVIEW_CLASS,   make<F_REVUE>,       NO_BACKGROUND,     true,  nullptr,
+     slotOf<&InterfaceWindows::review>(), &Options::review, VALUE_FR_RECT, TEXT_TITLE_REVIEW,
+     true, false, false, reviewPlacement, refreshReview, 103},
     {DATABASE_CLASS, make<F_PARTIES>,     BRUSH_LIGHT_GREY,  true,  nullptr,
      slotOf<&InterfaceWindows::database>(), nullptr, VALUE_FB_RECT, TEXT_TITLE_DATABASE,
      true, false, false, nullptr, refreshDatabase},  // opened by openDatabaseWindow, once it has games

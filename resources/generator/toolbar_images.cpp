@@ -195,6 +195,25 @@ void takeBack(QPainter& p) {
     arrowHead(p, QPointF(3.5, 13), M_PI - 0.6, 6.5);
 }
 
+// A magnifying glass over the discs of a game, with a question mark: the review.
+void reviewGame(QPainter& p) {
+    miniBoard(p, QRectF(1.5, 1.5, 15, 15));
+    p.setPen(QPen(QColor(90, 60, 30), 3.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 17), QPointF(21.5, 23));
+    QRadialGradient glass(QPointF(12, 11), 7);
+    glass.setColorAt(0.0, QColor(235, 245, 255, 200));
+    glass.setColorAt(1.0, QColor(150, 190, 230, 200));
+    p.setPen(QPen(QColor(60, 60, 66), 1.6));
+    p.setBrush(glass);
+    p.drawEllipse(QPointF(12, 12), 6.5, 6.5);
+    p.setPen(QPen(QColor(200, 30, 20), 1.0));
+    QFont font = p.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(5.5, 5.5, 13, 13), Qt::AlignCenter, QStringLiteral("?"));
+}
+
 }  // namespace
 
 void drawToolbarStrip(QPainter& p) {
@@ -202,7 +221,7 @@ void drawToolbarStrip(QPainter& p) {
         newGame, openGame, saveGame, setupTools, halfTurn,
         [](QPainter& q) { diagonalMirror(q, true); },
         [](QPainter& q) { diagonalMirror(q, false); },
-        database, computerSide, takeBack,
+        database, computerSide, takeBack, reviewGame,
     };
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < TOOLBAR_IMAGE_COUNT; ++i) {

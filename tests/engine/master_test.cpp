@@ -10,11 +10,14 @@
 #include "files/regular_file.h"
 #include "board/rules.h"
 #include "engine/engine.h"
+#include "engine/engine_hooks.h"
 #include "engine/engine_test_support.h"
 #include "engine/master_tree.h"
 #include "engine/master_weights.h"
+#include "engine/midgame_table.h"
 #include "engine/options.h"
 #include "engine/report.h"
+#include "engine/time_allocation.h"
 #include "game/levels.h"
 #include "game/session.h"
 #include "pattern_eval/pattern_eval.h"
@@ -176,18 +179,44 @@ TEST_F(MasterTest, TheValueIsTheSameUnderTheBoardSymmetries)
     }
 }
 
+// With and without the shared table, whose bounds carry from one window to
+// the next within a search.
 TEST_F(MasterTest, TheSearchFindsTheNegamaxValueInsideAndOutsideItsWindow)
 {
-    for (const Masks& m : randomPositions(12)) {
-        for (int depth = 1; depth <= 3; ++depth) {
-            const int exact = negamax(m.mover, m.opponent, depth);
-            MasterSearch search;
-            EXPECT_EQ(masterValue(search, m.mover, m.opponent, depth, -MASTER_INFINITY, MASTER_INFINITY), exact);
-            MasterSearch above, below;
-            EXPECT_LE(masterValue(above, m.mover, m.opponent, depth, exact + 1, exact + 2), exact + 1);
-            EXPECT_GE(masterValue(below, m.mover, m.opponent, depth, exact - 2, exact - 1), exact - 1);
+    for (const int megabytes : {1, 0}) {
+        sizeMidgameTable(megabytes);
+        for (const Masks& m : randomPositions(12)) {
+            newTableSearch();
+            newTablePass();
+            for (int depth = 1; depth <= 4; ++depth) {
+                const int exact = negamax(m.mover, m.opponent, depth);
+                MasterSearch search;
+                EXPECT_EQ(masterValue(search, m.mover, m.opponent, depth, -MASTER_INFINITY, MASTER_INFINITY), exact);
+                MasterSearch above, below;
+                EXPECT_LE(masterValue(above, m.mover, m.opponent, depth, exact + 1, exact + 2), exact + 1);
+                EXPECT_GE(masterValue(below, m.mover, m.opponent, depth, exact - 2, exact - 1), exact - 1);
+                MasterSearch again;
+                EXPECT_EQ(masterValue(again, m.mover, m.opponent, depth, exact - 1, exact + 1), exact) << megabytes;
+            }
         }
     }
+    sizeMidgameTable(options.table_size);
+}
+
+// A hint or pondering starts no budget: the time counts from the search's own start.
+TEST_F(MasterTest, ABackgroundSearchHasItsWholeTime)
+{
+    const TestPosition p = randomGamePositions(11u, 1, {24})[0];
+    options.level = LEVEL_MASTER;
+    applyLevel();
+    options.move_time = 600;
+    options.midgame_depth = 3;
+    budgetStart = tickNow() - 3600 * 1000;  // a budget started an hour ago
+    engineHooks.backgroundSearch = [] { return true; };
+    game.move_count = p.moveNumber;
+    chooseMove(p.board, p.colour, p.moveNumber);
+    engineHooks = defaultEngineHooks();
+    EXPECT_EQ(engineReport.search_depth, 3);
 }
 
 TEST_F(MasterTest, TheMasterLevelPlaysWithItsWeightsAndTodaysSearchWithout)

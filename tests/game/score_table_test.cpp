@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/options.h"
 #include "game/score_table.h"
 
 namespace {
@@ -91,9 +92,33 @@ TEST(ScoreTable, RecordsPackToTheirStoredBytes)
     EXPECT_EQ(std::memcmp(&back, &e, sizeof e), 0);
     EXPECT_FALSE(unpackScoreEntry(std::vector<std::uint8_t>(40, 'x'), back));
     // Fields filled to their ends still read as terminated texts.
-    ASSERT_TRUE(unpackScoreEntry(std::vector<std::uint8_t>(44, 'x'), back));
+    std::vector<std::uint8_t> filled(44, 'x');
+    filled[30] = 2;
+    filled[31] = 40;
+    ASSERT_TRUE(unpackScoreEntry(filled, back));
     EXPECT_EQ(std::strlen(back.name), 29u);
     EXPECT_EQ(std::strlen(back.date), 11u);
+}
+
+// A damaged store may hold any byte as the level or the disc count: a
+// record no game can have made (a count outside 0..64, a level past the
+// last) is refused, not shown as "-128 - 192".
+TEST(ScoreTable, ImpossibleCountsAndLevelsAreRefused)
+{
+    const struct {
+        int level, discs;
+        bool kept;
+    } cases[] = {
+        {0, 0, true}, {LEVEL_COUNT - 1, 64, true}, {4, 33, true}, {2, -1, false}, {2, 65, false},
+        {2, -128, false}, {2, 127, false}, {LEVEL_COUNT, 40, false}, {255, 40, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes = packScoreEntry(entry("Anne", 3, 41));
+        bytes[30] = static_cast<std::uint8_t>(c.level);
+        bytes[31] = static_cast<std::uint8_t>(c.discs);
+        ScoreEntry back{};
+        EXPECT_EQ(unpackScoreEntry(bytes, back), c.kept) << c.level << " " << c.discs;
+    }
 }
 
 TEST(ScoreTable, NameIsCutAtACharacterAndALongDateIsDropped)

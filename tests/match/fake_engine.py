@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """A stand-in NBoard engine for the referee's tests. Its one argument says
 how it misbehaves: "first" plays the first legal move, "book" the same with
-no eval (as a book move does) in the first four plies, "illegal" answers a
-square that is taken, "crash" ends when asked to move, "silent" never
-answers "go"."""
+no eval (as Marzel's library moves do) in the first four plies, "blank"
+the same with no eval on every move and naming itself NTest (as NTest
+answers a value of 0; every other mode names itself Marzel), "illegal" answers a square that is taken, "crash"
+ends when asked to move, "silent" never answers "go"."""
 
 import os
 import sys
@@ -33,7 +34,9 @@ def main():
     ggf = ""
     for line in sys.stdin:
         line = line.strip()
-        if line.startswith("ping"):
+        if line.startswith("nboard"):
+            print("set myname %s" % ("NTest" if mode == "blank" else "Marzel"), flush=True)
+        elif line.startswith("ping"):
             print("pong" + line[4:], flush=True)
         elif line.startswith("set game "):
             ggf = line[len("set game "):]
@@ -45,7 +48,7 @@ def main():
                 continue
             moves = othello.legal_moves(board, colour)
             square = 27 if mode == "illegal" else moves[0]  # d4 is never empty
-            evaluation = "" if mode == "book" and plies < 4 else "0.00"
+            evaluation = "" if (mode == "book" and plies < 4) or mode == "blank" else "0.00"
             print("=== %s/%s/0.0" % (othello.square_name(square).upper(), evaluation), flush=True)
         elif line == "quit":
             return

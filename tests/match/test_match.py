@@ -49,6 +49,15 @@ class Referee(unittest.TestCase):
         self.assertIn("book moves of book in its first 3 moves: 4 of 6 (66.7 %)", out)
         self.assertIn("book moves of plain in its first 3 moves: 0 of 6 (0.0 %)", out)
 
+    def test_an_empty_eval_from_another_engine_is_no_book_move(self):
+        # NTest leaves the eval empty when its value is 0 ("=== B1//0.52").
+        status, out = run_match("--engine1", FAKE + " blank", "--engine2", FAKE + " book", "--games", "2",
+                                "--name1", "ntest", "--name2", "marzel", "--from-start", "--stop-after", "10",
+                                "--book-moves", "3")
+        self.assertEqual(status, 0, out)
+        self.assertIn("book moves of ntest: not known (its answers do not mark them)", out)
+        self.assertIn("book moves of marzel in its first 3 moves: 4 of 6 (66.7 %)", out)
+
     def test_faults_lose_the_game_and_are_reported(self):
         for mode, kind in (("illegal", "illegal moves 1,"), ("crash", "crashes 1,"), ("silent", "timeouts 1")):
             status, out = run_match("--engine1", FAKE + " " + mode, "--engine2", FAKE + " first", "--games", "1",

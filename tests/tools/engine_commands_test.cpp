@@ -89,6 +89,11 @@ TEST(EngineCommands, SelfplayAndBenchCheckTheirArguments)
     EXPECT_EQ(run("selfplay", {"--black", "1"}).status, cli::EXIT_USAGE);
     EXPECT_EQ(run("selfplay", {"--black", "1", "--white", "8"}).status, cli::EXIT_USAGE);
     EXPECT_EQ(run("bench", {"more"}).status, cli::EXIT_USAGE);
+    EXPECT_EQ(run("bench", {"--depth", "1"}).status, cli::EXIT_USAGE);
+    EXPECT_EQ(run("bench", {"--depth", "20"}).status, cli::EXIT_USAGE);
+    EXPECT_EQ(run("bench", {"--confidence", "100"}).status, cli::EXIT_USAGE);
+    EXPECT_EQ(run("bench", {"--confidence", "x"}).status, cli::EXIT_USAGE);
+    EXPECT_EQ(run("nboard", {"--confidence", "-1"}).status, cli::EXIT_USAGE);
 
     const Outcome game = run("selfplay", {"--black", "0", "--white", "1", "--json"});
     ASSERT_EQ(game.status, 0) << game.err;

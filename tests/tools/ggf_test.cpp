@@ -8,6 +8,7 @@
 #include "command_runner.h"
 #include "game/game_file.h"
 #include "game/session.h"
+#include "tools/cli/game_ggf.h"
 #include "tools/cli/ggf.h"
 
 namespace {
@@ -99,6 +100,32 @@ TEST(GgfRecords, ASetUpGameWithPassesComesBackAsItWas)
     std::filesystem::remove(file);
 }
 
+// A DT naming a real moment becomes the game's date; one naming a day the
+// month does not have (30 February) or no date at all is kept as written,
+// never moved to another day.
+TEST(GgfRecords, TheDateIsTakenOnlyWhenItIsARealDay)
+{
+    const struct {
+        const char* dt;
+        const char* date;
+    } cases[] = {
+        {"2024-02-29 10:11:12", "Thu Feb 29 10:11:12 2024\n"},
+        {"2026.02.28 23:59:59", "Sat Feb 28 23:59:59 2026\n"},
+        {"2026.02.30 10:11:12", "2026.02.30 10:11:12"},
+        {"2025-04-31 00:00:00", "2025-04-31 00:00:00"},
+        {"2025-02-29 12:00:00", "2025-02-29 12:00:00"},
+        {"Spring 1999", "Spring 1999"},
+    };
+    for (const auto& c : cases) {
+        cli::GgfGame record;
+        cli::GgfError error;
+        ASSERT_TRUE(cli::parseGgf(std::string("(;GM[Othello]DT[") + c.dt + "];)", record, error)) << error.message;
+        ASSERT_EQ(newGame(), 0);
+        cli::gameOfRecord(record);
+        EXPECT_STREQ(game.date, c.date) << c.dt;
+    }
+}
+
 TEST(GgfRecords, AGameWhoseMovesDoNotLeadToItsPositionHasNoRecord)
 {
     // Two moves played, then the disc F5 flipped turned back by hand: the
@@ -152,7 +179,9 @@ TEST(GgfRecords, MalformedRecordsAreRefusedWithTheirPlace)
         {"(;B[PA];)", 1, 5, "move 1: Black passes but has a legal move"},
         {"(;B[Z9];)", 1, 5, "'Z9' is neither a square (a1 to h8) nor a pass (PA)"},
         {"(;B[F5//later];)", 1, 9, "the time 'later' is not a number of seconds"},
-        {"(;B[F5];) (;B[F5];)", 1, 11, "text after the end of the record"},
+        {"(;GM[Othello]B[F5];) (;B[F5];)", 1, 22, "text after the end of the record"},
+        {"(;PB[a]B[F5];)", 1, 13, "the record does not say GM[Othello]"},
+        {"(;GM[" + std::string(5000, 'x') + "];)", 1, 6, "the game is 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...', not"},
     };
     for (const auto& c : cases) {
         cli::GgfGame game;

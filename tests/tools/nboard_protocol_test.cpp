@@ -265,6 +265,8 @@ TEST(NboardProtocol, BadLinesGetAnErrorAndTheEngineGoesOn)
         {"hint 0", "error hint needs a number"},
         {"ping x", "error ping needs a whole number"},
         {"set contempt lots", "error set contempt needs a whole number"},
+        {"set contempt 6401", "error set contempt needs a whole number from -6400 to 6400, not '6401'"},
+        {"set game (;PB[x];)", "error set game: column 8: the record does not say GM[Othello]"},
     };
     int ping = 2;
     for (const auto& c : cases) {
@@ -272,6 +274,10 @@ TEST(NboardProtocol, BadLinesGetAnErrorAndTheEngineGoesOn)
         ASSERT_EQ(lines.size(), 2u) << c.line;
         EXPECT_TRUE(lines[0].starts_with(c.error)) << c.line << " -> " << lines[0];
     }
+    // A bad line of 100,000 bytes is named by its first few dozen only.
+    const auto huge = engine.exchange("frobnicate" + std::string(100000, 'x') + "\n", ping++);
+    ASSERT_EQ(huge.size(), 2u);
+    EXPECT_EQ(huge[0], "error unknown command 'frobnicate" + std::string(30, 'x') + "...'");
     // Nothing of that changed the game or the depth: still the greedy D3 at the start.
     engine.send("learn\nset contempt 100\ngo\n");
     const auto answer = engine.linesUntil("=== ");

@@ -1,10 +1,13 @@
 // bench: the level-4 search over the fixed midgame positions; the total node
-// count changes only when the search's behaviour does.
+// count changes only when the search's behaviour does. With --master, the
+// master level's search at a fixed depth (10 unless --depth says otherwise)
+// without a time limit, whose node count is its own signature.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
 
+#include "engine/master_weights.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"
 #include "tools/cli/cli.h"
@@ -21,6 +24,60 @@ constexpr const char* POSITIONS[] = {
 constexpr int BENCH_LEVEL = 4;
 // The plain search runs at level 4's depth before the selective search.
 constexpr int PLAIN_DEPTH = 10;
+constexpr int MASTER_BENCH_DEPTH = 10;
+
+// The nodes and seconds of the engine's move in every position.
+bool searchPositions(std::uint64_t& nodes, double& seconds)
+{
+    for (const char* moves : POSITIONS) {
+        EnginePosition position{};
+        std::string error;
+        if (!positionFromMoves(moves, position, error)) {
+            std::fprintf(stderr, "marzel-cli: bench position %s: %s\n", moves, error.c_str());
+            return false;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        engineMove(position);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        nodes += searchNodeCount;
+    }
+    return true;
+}
+
+// The master level at a fixed depth: no solver, no library, no time limit.
+int runMasterBench(const Args& args)
+{
+    int depth = MASTER_BENCH_DEPTH;
+    if (const char* text = args.value("--depth"); text && !parseInt(text, 1, 30, depth))
+        return usageError(args.commandName, "--depth must be a number of plies from 1 to 30 with --master");
+    if (!startEngine(LEVEL_MASTER)) {
+        std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
+        return 1;
+    }
+    if (!masterAvailable()) {
+        std::fprintf(stderr, "marzel-cli: %s\n", masterUnavailableReason().c_str());
+        return 1;
+    }
+    options.midgame_depth = depth;
+    options.exact_depth = options.wld_depth = 0;
+    options.use_library = 0;
+    options.move_time = 36000;  // an hour a move: the depth decides
+    std::uint64_t nodes = 0;
+    double seconds = 0;
+    if (!searchPositions(nodes, seconds))
+        return 1;
+    const int count = static_cast<int>(std::size(POSITIONS));
+    const double rate = seconds > 0 ? static_cast<double>(nodes) / seconds : 0;
+    if (args.json)
+        std::printf("{\"positions\":%d,\"level\":%d,\"depth\":%d,\"nodes\":%" PRIu64 ",\"seconds\":%.3f,"
+                    "\"seconds_per_move\":%.4f,\"nodes_per_second\":%.0f}\n",
+                    count, LEVEL_MASTER, depth, nodes, seconds, seconds / count, rate);
+    else
+        std::printf("%d midgame positions at the master level, depth %d: %" PRIu64 " nodes (signature), %.3f s, "
+                    "%.4f s per move, %.0f nodes per second\n",
+                    count, depth, nodes, seconds, seconds / count, rate);
+    return 0;
+}
 
 }  // namespace
 
@@ -28,6 +85,8 @@ int runBench(const Args& args)
 {
     if (!args.positional(0).empty())
         return usageError(args.commandName, "unexpected argument '" + args.positional(0) + "'");
+    if (args.has("--master"))
+        return runMasterBench(args);
     int depth = 0;
     if (const char* text = args.value("--depth"); text && !parseInt(text, 2, 19, depth))
         return usageError(args.commandName, "--depth must be a number of plies from 2 to 19");
@@ -53,18 +112,8 @@ int runBench(const Args& args)
     const std::string shownConfidence = plain ? ", plain search" : ", confidence " + std::to_string(options.confidence) + "%";
     std::uint64_t nodes = 0;
     double seconds = 0;
-    for (const char* moves : POSITIONS) {
-        EnginePosition position{};
-        std::string error;
-        if (!positionFromMoves(moves, position, error)) {
-            std::fprintf(stderr, "marzel-cli: bench position %s: %s\n", moves, error.c_str());
-            return 1;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        engineMove(position);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        nodes += searchNodeCount;
-    }
+    if (!searchPositions(nodes, seconds))
+        return 1;
     const int count = static_cast<int>(std::size(POSITIONS));
     const double rate = seconds > 0 ? static_cast<double>(nodes) / seconds : 0;
     if (args.json)

@@ -16,12 +16,12 @@ constexpr std::array COMMANDS = {
     Command{"selfplay", "selfplay --black L --white L [--threads N] [--json]",
             "a whole game between two levels: the moves, the final score and the time of each move",
             "--black --white --threads", "", runSelfplay},
-    Command{"bench", "bench [--depth D] [--confidence C] [--plain] [--json]",
+    Command{"bench", "bench [--depth D] [--confidence C] [--plain] [--json] | bench --master [--depth D] [--json]",
             "the level-4 search over the 20 fixed midgame positions: total node count (a signature of the "
             "search's behaviour) and nodes per second; --depth sets the midgame depth, --plain searches at depth 10 "
             "without the transposition table and full width (the plain search's signature), --confidence sets the selective "
-            "search's (0 full width)",
-            "--depth --confidence", "--plain", runBench},
+            "search's (0 full width); --master: the master level's search at depth D (10) without time limit",
+            "--depth --confidence", "--plain --master", runBench},
     Command{"game",
             "game show FILE.rev [--json] | game listing FILE.rev [--candidates] [--strings TABLE] | game ggf FILE.rev "
             "| game from-ggf GAME.ggf -o FILE.rev",
@@ -62,11 +62,11 @@ constexpr std::array COMMANDS = {
             "build:-o generate:--level generate:--depth generate:--plies generate:--width generate:--margin "
             "generate:--jobs generate:--date generate:--games generate:--min-games generate:--game-plies",
             "build:--unchecked", runLibrary},
-    Command{"nboard", "nboard [--threads N] [--move-time TENTHS]",
+    Command{"nboard", "nboard [--threads N] [--move-time TENTHS] [--confidence C]",
             "the engine as an NBoard protocol engine (version 2) on standard input and output; set depth N picks "
             "the level (1: 0, 2: 1, 4: 2, 6: 3, 10: 4, 11: 5 with the game's clock, 12: 6, 13 and up: the master "
-            "level, at most N plies deep within its time per move, 2 seconds unless --move-time says otherwise)",
-            "--threads --move-time", "", runNboard},
+            "level, at most N plies deep within its time per move, 2 seconds unless --move-time says otherwise; --confidence: the selective search's at levels 4 to 6, 0 full width)",
+            "--threads --move-time --confidence", "", runNboard},
 };
 
 }  // namespace

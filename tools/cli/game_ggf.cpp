@@ -121,9 +121,13 @@ void gameOfRecord(const GgfGame& record)
     std::strncpy(game.title, title.c_str(), sizeof game.title - 1);
     if (record.timeAllowed >= 0)
         game.time_allowed = record.timeAllowed;
+    // A DT that is no real date is kept as the record gives it.
     const std::string date = ctimeOfGgfDate(record.date);
-    if (!date.empty())
-        std::strncpy(game.date, date.c_str(), sizeof game.date - 1);
+    const std::string& shown = date.empty() ? record.date : date;
+    if (!shown.empty()) {
+        std::memset(game.date, 0, sizeof game.date);
+        std::strncpy(game.date, shown.c_str(), sizeof game.date - 1);
+    }
 }
 
 std::string titleOfPlayers(const std::string& black, const std::string& white)
@@ -162,6 +166,10 @@ std::string ctimeOfGgfDate(const std::string& text)
         return "";
     std::tm normalised = when;
     if (std::mktime(&normalised) == static_cast<std::time_t>(-1))
+        return "";
+    // mktime turns 30 February into 2 March: a day the month does not have
+    // is no date.
+    if (normalised.tm_mday != when.tm_mday || normalised.tm_mon != when.tm_mon || normalised.tm_year != when.tm_year)
         return "";
     // mktime settles the day of the week; the clock time stays as written.
     normalised.tm_hour = when.tm_hour;

@@ -34,15 +34,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string quoted(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '\'';
-    out += text;
-    out += '\'';
-    return out;
-}
 
 // A record being read: the text, the place reached, and the first fault.
 class Reader {
@@ -112,6 +103,10 @@ bool Reader::read(GgfError& error)
     while (ok) {
         skipSpace();
         if (pos_ < text_.size() && text_[pos_] == ';') {
+            if (std::find(seen_.begin(), seen_.end(), "GM") == seen_.end()) {
+                ok = fail(pos_, "the record does not say GM[Othello]");
+                break;
+            }
             ++pos_;
             ok = expect(')', "')' closing the record");
             break;
@@ -169,15 +164,15 @@ bool Reader::apply(std::string_view name, const std::string& value, std::size_t 
         return fail(at, "property " + std::string(name) + " is given twice");
     seen_.emplace_back(name);
     if (name == "GM" && !equalsIgnoringCase(value, "othello"))
-        return fail(at, "the game is '" + value + "', not Othello");
+        return fail(at, "the game is " + quoted(value) + ", not Othello");
     if (name == "TY") {
         int size = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), size);
         const std::string_view rest(end, static_cast<std::size_t>(value.data() + value.size() - end));
         if (ec != std::errc() || size != 8)
-            return fail(at, "the board of type '" + value + "' is not 8 by 8");
+            return fail(at, "the board of type " + quoted(value) + " is not 8 by 8");
         if (rest.find_first_of("asAS") != std::string_view::npos)
-            return fail(at, "anti and synchro games (type '" + value + "') are not supported");
+            return fail(at, "anti and synchro games (type " + quoted(value) + ") are not supported");
     }
     if (name == "KB" || name == "KW" || name == "KM")
         return fail(at, "komi games are not supported");
@@ -242,7 +237,7 @@ bool Reader::move(int colour, const std::string& value, std::size_t at)
         if (second != std::string::npos && second + 1 < value.size()) {
             tenths = parseGgfSeconds(std::string_view(value).substr(second + 1));
             if (tenths < 0)
-                return fail(at + second + 1, "the time '" + value.substr(second + 1) + "' is not a number of seconds");
+                return fail(at + second + 1, "the time " + quoted(value.substr(second + 1)) + " is not a number of seconds");
         }
     }
     const std::string reason = playGgfMove(game_, colour, s, tenths);
@@ -253,7 +248,7 @@ bool Reader::seconds(const std::string& value, std::size_t at)
 {
     const std::string_view main = std::string_view(value).substr(0, value.find('/'));
     game_.timeAllowed = parseGgfSeconds(main);
-    return game_.timeAllowed >= 0 || fail(at, "the time '" + value + "' is not minutes:seconds");
+    return game_.timeAllowed >= 0 || fail(at, "the time " + quoted(value) + " is not minutes:seconds");
 }
 
 std::string escaped(std::string_view text)
@@ -315,6 +310,18 @@ std::string playGgfMove(GgfGame& game, int colour, Square square, int tenths)
 }
 
 bool parseGgf(std::string_view text, GgfGame& game, GgfError& error) { return Reader(text, game).read(error); }
+
+std::string excerpt(std::string_view text)
+{
+    if (text.size() <= INPUT_EXCERPT_BYTES)
+        return std::string(text);
+    std::size_t end = INPUT_EXCERPT_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;  // not inside a UTF-8 character
+    return std::string(text.substr(0, end)) + "...";
+}
+
+std::string quoted(std::string_view text) { return '\'' + excerpt(text) + '\''; }
 
 std::string formatGgf(const GgfGame& game)
 {

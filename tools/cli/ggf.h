@@ -55,6 +55,13 @@ bool parseGgf(std::string_view text, GgfGame& game, GgfError& error);
 // The record on one line, passes written as PA.
 std::string formatGgf(const GgfGame& game);
 
+// A piece of input as messages show it: at most INPUT_EXCERPT_BYTES of it
+// (cut between characters, "..." after), so that a huge bad line is never
+// echoed back whole; `quoted` puts it in single quotes.
+inline constexpr std::size_t INPUT_EXCERPT_BYTES = 40;
+std::string excerpt(std::string_view text);
+std::string quoted(std::string_view text);
+
 // A time in seconds ("12", "1.5", "2:03", "1:02:03") as tenths; -1 when
 // the text is not one.
 int parseGgfSeconds(std::string_view text);

@@ -58,6 +58,7 @@ struct Session {
     int level = 2;
     int depth = 4;     // the last set depth: the master's depth limit
     int moveTime = 0;  // the master's time per move in tenths (--move-time); 0: the option's default
+    int confidence = -1;  // the selective search's confidence (--confidence); -1: the option's default
     bool hinting = false;  // a hint searches without the clock's limit
     bool quit = false;
     std::size_t checkedLines = 0;  // pending lines the hook has looked at in this search
@@ -157,6 +158,8 @@ void prepareEngine(const Session& s, int colour, bool hint, int wanted)
     options.threads = threads;
     options.level = s.level;
     applyLevel();
+    if (s.confidence >= 0)
+        options.confidence = s.confidence;
     if (s.level == LEVEL_MASTER) {
         options.midgame_depth = s.depth;
         if (s.moveTime > 0)
@@ -240,14 +243,14 @@ void runNboardVersion(Session&, std::string_view rest)
     int version = 0;
     say(std::string("set myname ") + ENGINE_NAME);
     if (!parseWholeInt(rest, 1, 1000, version) || version != PROTOCOL_VERSION)
-        sayError("this engine speaks protocol version 2, not '" + std::string(rest) + "'");
+        sayError("this engine speaks protocol version 2, not " + quoted(rest));
 }
 
 void setDepth(Session& s, std::string_view value)
 {
     int depth = 0;
     if (!parseWholeInt(value, 1, MAX_DEPTH, depth)) {
-        sayError("set depth needs a whole number from 1 to 60, not '" + std::string(value) + "'");
+        sayError("set depth needs a whole number from 1 to 60, not " + quoted(value));
         return;
     }
     for (const DepthLevel& row : DEPTH_LEVELS)
@@ -273,7 +276,7 @@ void setContempt(Session&, std::string_view value)
     // only checked.
     int contempt = 0;
     if (!parseWholeInt(value, -6400, 6400, contempt))
-        sayError("set contempt needs a whole number, not '" + std::string(value) + "'");
+        sayError("set contempt needs a whole number from -6400 to 6400, not " + quoted(value));
 }
 
 struct SetHandler {
@@ -290,7 +293,7 @@ void runSet(Session& s, std::string_view rest)
             handler.run(s, restAfterWord(rest));
             return;
         }
-    sayError("unknown setting '" + std::string(name) + "'");
+    sayError("unknown setting " + quoted(name));
 }
 
 void runMove(Session& s, std::string_view rest)
@@ -301,7 +304,7 @@ void runMove(Session& s, std::string_view rest)
     if (name != "PA" && name != "pa") {
         square = squareFromName(name);
         if (name.size() != 2 || square == 0) {
-            sayError("move needs a square (a1 to h8) or PA, not '" + std::string(name) + "'");
+            sayError("move needs a square (a1 to h8) or PA, not " + quoted(name));
             return;
         }
     }
@@ -310,7 +313,7 @@ void runMove(Session& s, std::string_view rest)
     if (second != std::string_view::npos && second + 1 < rest.size()) {
         tenths = parseGgfSeconds(rest.substr(second + 1));
         if (tenths < 0) {
-            sayError("the move's time '" + std::string(rest.substr(second + 1)) + "' is not a number of seconds");
+            sayError("the move's time " + quoted(rest.substr(second + 1)) + " is not a number of seconds");
             return;
         }
     }
@@ -318,14 +321,14 @@ void runMove(Session& s, std::string_view rest)
     const int colour = square && mustPass(s.game.board, s.game.toMove) ? opponent(s.game.toMove) : s.game.toMove;
     const std::string reason = playGgfMove(s.game, colour, square, tenths);
     if (!reason.empty())
-        sayError("move " + std::string(rest) + ": " + reason);
+        sayError("move " + excerpt(rest) + ": " + reason);
 }
 
 void runHint(Session& s, std::string_view rest)
 {
     int wanted = 0;
     if (!parseWholeInt(rest, 1, MAX_CANDIDATES * 2, wanted)) {
-        sayError("hint needs a number of moves from 1 to 64, not '" + std::string(rest) + "'");
+        sayError("hint needs a number of moves from 1 to 64, not " + quoted(rest));
         return;
     }
     int colour = 0;
@@ -357,7 +360,7 @@ void runPing(Session&, std::string_view rest)
 {
     int number = 0;
     if (!parseWholeInt(rest, INT32_MIN, INT32_MAX, number)) {
-        sayError("ping needs a whole number, not '" + std::string(rest) + "'");
+        sayError("ping needs a whole number, not " + quoted(rest));
         return;
     }
     say("pong " + std::to_string(number));
@@ -386,7 +389,7 @@ void handle(Session& s, std::string_view line)
             handler.run(s, restAfterWord(line));
             return;
         }
-    sayError("unknown command '" + std::string(word) + "'");
+    sayError("unknown command " + quoted(word));
 }
 
 }  // namespace
@@ -398,12 +401,16 @@ int runNboard(const Args& args)
     int moveTime = 0;
     if (const char* text = args.value("--move-time"); text && !parseInt(text, 1, 600, moveTime))
         return usageError(args.commandName, "--move-time needs tenths of a second from 1 to 600");
+    int confidence = -1;
+    if (const char* text = args.value("--confidence"); text && !parseInt(text, 0, 99, confidence))
+        return usageError(args.commandName, "--confidence needs a percentage from 0 (full width) to 99");
     if (!startEngine(2)) {
         std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
         return 1;
     }
     Session s;
     s.moveTime = moveTime;
+    s.confidence = confidence;
     restartGgf(s.game);
     session = &s;
     engineHooks.pollDuringSearch = pollInput;

@@ -29,6 +29,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import othello  # noqa: E402
 
 DEFAULT_OPENINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "openings.txt")
+# The engine that answers a library move with an empty eval ("=== F5//0.01").
+# Others may leave the eval empty for other reasons (NTest does when its
+# value is 0), so their answers are never counted as book moves.
+MARKS_BOOK_BY_EMPTY_EVAL = "Marzel"
 Z_95 = 1.959964
 
 
@@ -49,6 +53,7 @@ class Engine:
         self.timeout, self.cwd = timeout, cwd
         self.process = None
         self.lines = None
+        self.marks_book = False
 
     def start(self):
         self.process = subprocess.Popen(
@@ -59,7 +64,12 @@ class Engine:
         self.send("nboard 2")
         self.send("set depth %d" % self.depth)
         self.send("ping 1")
-        self.wait_for(lambda line: line == "pong 1", "the greeting")
+        self.wait_for(self._greeting, "the greeting")
+
+    def _greeting(self, line):
+        if line.startswith("set myname "):
+            self.marks_book = line[len("set myname "):].strip() == MARKS_BOOK_BY_EMPTY_EVAL
+        return line == "pong 1"
 
     @staticmethod
     def _read(stream, lines):
@@ -92,13 +102,14 @@ class Engine:
 
     def choose(self, ggf):
         """The engine's answer to "go" on the game, the time it took, and
-        whether the answer came without an eval (a book move)."""
+        whether it was a book move: True or False for an engine that marks
+        them by an empty eval, None for any other."""
         self.send("set game " + ggf)
         started = time.monotonic()
         self.send("go")
         line = self.wait_for(lambda text: text.startswith("=== "), "go")
         fields = line[4:].strip().split("/")
-        book = len(fields) > 1 and fields[1] == ""
+        book = (len(fields) > 1 and fields[1] == "") if self.marks_book else None
         return fields[0], time.monotonic() - started, book
 
     def stop(self):
@@ -274,12 +285,15 @@ def run_worker(jobs, results, args, openings, lock):
 
 
 def book_share(results, name, first):
-    """Book moves among the first `first` moves the engine played in each game."""
+    """Book moves among the first `first` moves the engine played in each
+    game; None when the engine does not mark its book moves."""
     book = total = 0
     for r in results:
         for colour in ("black", "white"):
             if r[colour] == name:
                 answers = r[colour + "_book"][:first]
+                if None in answers:
+                    return {"book": None, "moves": 0, "fraction": 0.0}
                 book += sum(answers)
                 total += len(answers)
     return {"book": book, "moves": total, "fraction": book / total if total else 0.0}
@@ -324,6 +338,9 @@ def print_summary(s):
         print("times of %s: %s" % (name, text))
     print("%d distinct games" % s["distinct"])
     for name, share in s["book"].items():
+        if share["book"] is None:
+            print("book moves of %s: not known (its answers do not mark them)" % name)
+            continue
         print("book moves of %s in its first %d moves: %d of %d (%.1f %%)" % (
             name, s["book_moves"], share["book"], share["moves"], 100 * share["fraction"]))
     print("illegal moves %d, crashes %d, timeouts %d" % (s["illegal"], s["crashes"], s["timeouts"]))

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "engine/options.h"
+#include "lang/ids.h"
 #include "resources/board_art.h"
 #include "ui/main/board_view.h"
 #include "ui/commands/command_groups.h"
@@ -41,14 +42,14 @@ void chooseLook(QWidget*) {
 
 // clang-format off
 const CommandRow ROWS[] = {
-    // id   run                                   enabled  checked                             while pondering
-    {210, toggleMark<&Options::show_legal_moves>, nullptr, isSet<&Options::show_legal_moves>, false},
-    {211, toggleMark<&Options::show_last_move>,   nullptr, isSet<&Options::show_last_move>, false},
-    {212, toggleMark<&Options::show_hint>,        nullptr, isSet<&Options::show_hint>, false},
-    {213, toggleMark<&Options::show_values>,      nullptr, isSet<&Options::show_values>, false},
-    {214, chooseLook<LOOK_CLASSIC>,               nullptr, hasLook<LOOK_CLASSIC>, false},
-    {215, chooseLook<LOOK_WOOD>,                  nullptr, hasLook<LOOK_WOOD>, false},
-    {216, toggleSound,                            nullptr, isSet<&Options::sound>, false},
+    // id                  run                                   enabled  checked                             while pondering
+    {CMD_SHOW_LEGAL_MOVES, toggleMark<&Options::show_legal_moves>, nullptr, isSet<&Options::show_legal_moves>, false},
+    {CMD_SHOW_LAST_MOVE,   toggleMark<&Options::show_last_move>,   nullptr, isSet<&Options::show_last_move>, false},
+    {CMD_SHOW_HINT,        toggleMark<&Options::show_hint>,        nullptr, isSet<&Options::show_hint>, false},
+    {CMD_SHOW_VALUES,      toggleMark<&Options::show_values>,      nullptr, isSet<&Options::show_values>, false},
+    {CMD_LOOK_CLASSIC,     chooseLook<LOOK_CLASSIC>,               nullptr, hasLook<LOOK_CLASSIC>, false},
+    {CMD_LOOK_WOOD,        chooseLook<LOOK_WOOD>,                  nullptr, hasLook<LOOK_WOOD>, false},
+    {CMD_SOUND,            toggleSound,                            nullptr, isSet<&Options::sound>, false},
 };
 // clang-format on
 

@@ -101,15 +101,15 @@ void computerPlaysThisSide(QWidget*) {
 
 // clang-format off
 const CommandRow ROWS[] = {
-    // id   run                    enabled               checked         while pondering
-    {300, copyGame,              gameToCopy,           nullptr,        false},
-    {301, pasteGame,             clipboardHoldsText,   nullptr,        false},
-    {302, setupToolsCommand,     notAtTournamentLevel, setupToolsOpen, false},
-    {303, symmetry<1>,           nullptr,             nullptr,        false},
-    {304, symmetry<2>,           nullptr,             nullptr,        false},
-    {305, symmetry<3>,           nullptr,             nullptr,        false},
-    {306, takeBackCommand,       nullptr,             nullptr,        false},
-    {307, computerPlaysThisSide, notAtTournamentLevel, nullptr,        false},
+    // id                run                    enabled               checked         while pondering
+    {CMD_COPY,           copyGame,              gameToCopy,           nullptr,        false},
+    {CMD_PASTE,          pasteGame,             clipboardHoldsText,   nullptr,        false},
+    {CMD_SETUP_TOOLS,    setupToolsCommand,     notAtTournamentLevel, setupToolsOpen, false},
+    {CMD_SYMMETRY_1,     symmetry<1>,           nullptr,             nullptr,        false},
+    {CMD_SYMMETRY_2,     symmetry<2>,           nullptr,             nullptr,        false},
+    {CMD_SYMMETRY_3,     symmetry<3>,           nullptr,             nullptr,        false},
+    {CMD_TAKE_BACK,      takeBackCommand,       nullptr,             nullptr,        false},
+    {CMD_COMPUTER_PLAYS, computerPlaysThisSide, notAtTournamentLevel, nullptr,        false},
 };
 // clang-format on
 

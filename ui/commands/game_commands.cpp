@@ -3,10 +3,12 @@
 
 #include "board/position.h"
 #include "game/session.h"
+#include "lang/ids.h"
 #include "platform/error_report.h"
 #include "ui/commands/command_groups.h"
 #include "ui/commands/game_files.h"
 #include "ui/commands/listing_command.h"
+#include "ui/commands/review_command.h"
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/dialogs/game_entry_dialog.h"
 #include "ui/dialogs/new_game_dialog.h"
@@ -85,19 +87,20 @@ void quit(QWidget* window) {
 
 // clang-format off
 const CommandRow ROWS[] = {
-    // id  run                      enabled         checked  while pondering
-    {0,  newGameOfTheSameKind,    nullptr,        nullptr, false},
-    {1,  newGameAgainstComputer,  nullptr,        nullptr, false},
-    {2,  newTwoPlayersGame,       nullptr,        nullptr, false},
-    {3,  saveGame,                nullptr,        nullptr, false},
-    {4,  saveGameAs,              nullptr,        nullptr, false},
-    {5,  openGame,                nullptr,        nullptr, false},
-    {6,  enterGame,               nullptr,        nullptr, false},
-    {7,  editTitle,               nullptr,        nullptr, false},
-    {8,  printGame,               nullptr,        nullptr, false},
-    {9,  makeListing,             nullptr,        nullptr, false},
-    {10, showScores,              nullptr,        nullptr, false},
-    {11, quit,                    nullptr,        nullptr, false},
+    // id                      run                      enabled         checked  while pondering
+    {CMD_NEW_GAME,             newGameOfTheSameKind,    nullptr,        nullptr, false},
+    {CMD_NEW_GAME_COMPUTER,    newGameAgainstComputer,  nullptr,        nullptr, false},
+    {CMD_NEW_GAME_TWO_PLAYERS, newTwoPlayersGame,       nullptr,        nullptr, false},
+    {CMD_SAVE,                 saveGame,                nullptr,        nullptr, false},
+    {CMD_SAVE_AS,              saveGameAs,              nullptr,        nullptr, false},
+    {CMD_OPEN,                 openGame,                nullptr,        nullptr, false},
+    {CMD_GAME_ENTRY,           enterGame,               nullptr,        nullptr, false},
+    {CMD_TITLE,                editTitle,               nullptr,        nullptr, false},
+    {CMD_PRINT,                printGame,               nullptr,        nullptr, false},
+    {CMD_LISTING,              makeListing,             nullptr,        nullptr, false},
+    {CMD_SCORES,               showScores,              nullptr,        nullptr, false},
+    {CMD_QUIT,                 quit,                    nullptr,        nullptr, false},
+    {CMD_REVIEW,               reviewGame,              gameHasMoves,   nullptr, false},
 };
 // clang-format on
 

@@ -71,13 +71,13 @@ void speedTestCommand(QWidget* window) {
 
 // clang-format off
 const CommandRow ROWS[] = {
-    // id   run               enabled             checked  while pondering
-    {600, localContents,    localHelpPresent,   nullptr, false},
-    {601, mainContents,     mainHelpPresent,    nullptr, false},
-    {602, rulesContents,    rulesPresent,       nullptr, false},
-    {603, quickHelp,        quickHelpAvailable, nullptr, false},
-    {604, about,            nullptr,            nullptr, false},
-    {605, speedTestCommand, nullptr,            nullptr, false},
+    // id                  run               enabled             checked  while pondering
+    {CMD_HELP_LOCAL,       localContents,    localHelpPresent,   nullptr, false},
+    {CMD_HELP_MARZEL,      mainContents,     mainHelpPresent,    nullptr, false},
+    {CMD_HELP_REVERSI,     rulesContents,    rulesPresent,       nullptr, false},
+    {CMD_HELP_LOCAL_POPUP, quickHelp,        quickHelpAvailable, nullptr, false},
+    {CMD_ABOUT,            about,            nullptr,            nullptr, false},
+    {CMD_SPEED_TEST,       speedTestCommand, nullptr,            nullptr, false},
 };
 // clang-format on
 

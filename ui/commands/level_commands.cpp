@@ -113,20 +113,20 @@ bool atLevel() {
 
 // clang-format off
 const CommandRow ROWS[] = {
-    // id   run        enabled      checked                     while pondering
-    {100, level<0>,  nullptr,     atLevel<0>,                 false},
-    {101, level<1>,  nullptr,     atLevel<1>,                 false},
-    {102, level<2>,  nullptr,     atLevel<2>,                 false},
-    {103, level<3>,  nullptr,     atLevel<3>,                 false},
-    {104, level<4>,  nullptr,     atLevel<4>,                 false},
+    // id                  run        enabled      checked                     while pondering
+    {CMD_LEVEL_0,          level<0>,  nullptr,     atLevel<0>,                 false},
+    {CMD_LEVEL_1,          level<1>,  nullptr,     atLevel<1>,                 false},
+    {CMD_LEVEL_2,          level<2>,  nullptr,     atLevel<2>,                 false},
+    {CMD_LEVEL_3,          level<3>,  nullptr,     atLevel<3>,                 false},
+    {CMD_LEVEL_4,          level<4>,  nullptr,     atLevel<4>,                 false},
     // No command: the tournament level comes only from the stored Level at start-up.
-    {105, nullptr,   nullptr,     atLevel<LEVEL_TOURNAMENT>,  false},
-    {106, level<6>,  nullptr,     atLevel<LEVEL_STUDY>,       false},
+    {CMD_LEVEL_5,          nullptr,   nullptr,     atLevel<LEVEL_TOURNAMENT>,  false},
+    {CMD_LEVEL_6,          level<6>,  nullptr,     atLevel<LEVEL_STUDY>,       false},
     // Greyed while the evaluation file is missing or damaged.
-    {107, level<7>,  masterAvailable, atLevel<LEVEL_MASTER>,   false},
-    {200, optionsOfTheLevel, nullptr, nullptr,                false},
-    {201, chooseLanguage<'E'>, languageInstalled<'E'>, languageChosen<'E'>, false},
-    {202, chooseLanguage<'F'>, languageInstalled<'F'>, languageChosen<'F'>, false},
+    {CMD_LEVEL_7,          level<7>,  masterAvailable, atLevel<LEVEL_MASTER>,   false},
+    {CMD_OPTIONS,          optionsOfTheLevel, nullptr, nullptr,                false},
+    {CMD_LANGUAGE_ENGLISH, chooseLanguage<'E'>, languageInstalled<'E'>, languageChosen<'E'>, false},
+    {CMD_LANGUAGE_FRENCH,  chooseLanguage<'F'>, languageInstalled<'F'>, languageChosen<'F'>, false},
 };
 // clang-format on
 

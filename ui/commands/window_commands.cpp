@@ -2,11 +2,13 @@
 #include <QWidget>
 
 #include "engine/options.h"
+#include "lang/ids.h"
 #include "ui/commands/command_groups.h"
 #include "ui/main/board_view.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
+#include "ui/windows/review_window.h"
 #include "ui/windows/tool_window.h"
 
 namespace {
@@ -42,12 +44,13 @@ bool belowTournamentOrStudy() {
 
 // clang-format off
 const CommandRow ROWS[] = {
-    // id   run                          enabled                 checked                     while pondering
-    {500, toggleWindow<CLOCK_CLASS>,    belowTournamentLevel,   isSet<&Options::clock>,     false},
-    {501, toggleWindow<ANALYSIS_CLASS>, nullptr,                isSet<&Options::analysis>,  false},
-    {502, toggleWindow<GRAPH_CLASS>,    nullptr,                isSet<&Options::graph>,     false},
-    {503, toggleTrack,                  nullptr,                isSet<&Options::track>,     false},
-    {504, toggleAnimate,                belowTournamentOrStudy, isSet<&Options::animate>,   false},
+    // id          run                          enabled                 checked                     while pondering
+    {CMD_CLOCK,    toggleWindow<CLOCK_CLASS>,    belowTournamentLevel,   isSet<&Options::clock>,     false},
+    {CMD_ANALYSIS, toggleWindow<ANALYSIS_CLASS>, nullptr,                isSet<&Options::analysis>,  false},
+    {CMD_GRAPH,    toggleWindow<GRAPH_CLASS>,    nullptr,                isSet<&Options::graph>,     false},
+    {CMD_TRACK,    toggleTrack,                  nullptr,                isSet<&Options::track>,     false},
+    {CMD_ANIMATE,  toggleAnimate,                belowTournamentOrStudy, isSet<&Options::animate>,   false},
+    {CMD_REVIEW_WINDOW, toggleWindow<REVIEW_CLASS>, nullptr,          isSet<&Options::review>,    false},
 };
 // clang-format on
 

@@ -19,14 +19,7 @@ struct ControlTopic {
     int topic;
 };
 
-// The context help of a tool window (its context menu's command 9).
-struct WindowTopic {
-    const char* window_class;
-    int topic;
-};
-
 std::span<const ControlTopic> controlTopics();
-std::span<const WindowTopic> windowTopics();
 
 // The topic of the localised help file that the quick-help command shows.
 inline constexpr int TOPIC_QUICK_HELP = 900;
@@ -34,7 +27,8 @@ inline constexpr int TOPIC_QUICK_HELP = 900;
 // The topic of control `control` in template `templateNumber`, or -1.
 int controlHelpTopic(int templateNumber, int control);
 
-// The topic of a tool window class (F_PENDULE, F_ANALYSE, F_GRAPHE), or -1.
+// The topic of a tool window class (F_PENDULE, F_ANALYSE, F_GRAPHE), from
+// its row of the window table, or -1.
 int windowHelpTopic(const char* windowClass);
 
 // Every topic of the main help file the program shows, each once, in

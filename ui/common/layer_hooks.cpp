@@ -1,7 +1,7 @@
 #include "ui/common/layer_hooks.h"
 
 LayerHooks defaultLayerHooks() {
-    return {[] {}, [] {}};
+    return {[] {}, [] {}, [] {}};
 }
 
 LayerHooks layerHooks = defaultLayerHooks();

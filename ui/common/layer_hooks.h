@@ -9,6 +9,9 @@ struct LayerHooks {
     void (*analysisRefresh)();
     // The menus and the toolbar follow the commands' enabled and checked rules.
     void (*commandStatesChanged)();
+    // A tool window opened or closed: the board is laid out again, leaving
+    // room for the tool windows' column in a maximised window.
+    void (*boardRoomChanged)();
 };
 
 extern LayerHooks layerHooks;

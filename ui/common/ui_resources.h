@@ -29,6 +29,7 @@ class F_PANNEAU;
 class F_PENDULE;
 class F_ANALYSE;
 class F_GRAPHE;
+class F_REVUE;
 class F_PARTIES;
 
 enum PenIndex {
@@ -83,6 +84,7 @@ struct InterfaceWindows {
     F_PENDULE* clock = nullptr;
     F_ANALYSE* analysis = nullptr;
     F_GRAPHE* graph = nullptr;
+    F_REVUE* review = nullptr;
     F_PARTIES* database = nullptr;
     QWidget* setup_tools = nullptr;   // the set-up tools, a modeless dialog
     int toolbar_height = 0;           // T

@@ -40,6 +40,7 @@ struct WindowRow {
     bool store_when_maximised;        // false: a maximised window keeps the old rectangle
     QRect (*placement)(int clientWidth, int T);  // default place, in main client coordinates
     void (*refresh)(QWidget* window, bool full);   // refreshViews while it is open; null: nothing
+    int help_topic = -1;              // the topic its context menu's help shows; -1: none
 };
 
 inline constexpr int NO_BACKGROUND = -1;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "engine/options.h"
+#include "lang/ids.h"
 #include "ui/commands/command_groups.h"
 #include "ui/common/ui_resources.h"
 #include "ui/database/database_window.h"
@@ -41,11 +42,11 @@ bool databaseClosed() {
 
 // clang-format off
 const CommandRow ROWS[] = {
-    // id   run               enabled         checked  while pondering
-    {400, editLibraryFolder,  databaseClosed, nullptr, false},
-    {401, showLibraryContent, nullptr,        nullptr, false},
-    {402, openDatabase,       nullptr,        nullptr, false},
-    {403, toggleSync,         nullptr,        syncOn,  false},
+    // id                   run               enabled         checked  while pondering
+    {CMD_LIBRARY_DIRECTORY, editLibraryFolder,  databaseClosed, nullptr, false},
+    {CMD_LIBRARY_CONTENT,   showLibraryContent, nullptr,        nullptr, false},
+    {CMD_DATABASE,          openDatabase,       nullptr,        nullptr, false},
+    {CMD_SYNC,              toggleSync,         nullptr,        syncOn,  false},
 };
 // clang-format on
 

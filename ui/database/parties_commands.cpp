@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "engine/options.h"
+#include "lang/ids.h"
 #include "ui/commands/command_groups.h"
 #include "ui/database/database_state.h"
 #include "ui/database/database_window.h"
@@ -34,20 +35,20 @@ bool sortedBy() { return database.tree.sort_key == KEY; }
 
 // clang-format off
 const CommandRow ROWS[] = {
-    // id   run                       enabled  checked          while pondering
-    {700, chooseGames,               nullptr, nullptr,         false},  // a modal dialog: never inside a search
-    {709, takeGame,                  nullptr, nullptr,         false},  // changes the game
-    {701, realScores,                nullptr, real,            true},
-    {702, theoreticalScores,         nullptr, theoretical,     true},
-    {703, showMoves,                 nullptr, movesShown,      true},
-    {704, showPlayers,               nullptr, playersShown,    true},
-    {705, sortBy<SORT_BY_GAMES>,     nullptr, sortedBy<SORT_BY_GAMES>, true},
-    {706, sortBy<SORT_BY_WINS>,      nullptr, sortedBy<SORT_BY_WINS>,  true},
-    {707, sortBy<SORT_BY_MEAN>,      nullptr, sortedBy<SORT_BY_MEAN>,  true},
-    {708, sortBy<SORT_BY_VALUE>,     nullptr, sortedBy<SORT_BY_VALUE>, true},
-    {303, turn<ROTATE_180>,          nullptr, nullptr,         true},
-    {304, turn<DIAGONAL>,            nullptr, nullptr,         true},
-    {305, turn<ANTI_DIAGONAL>,       nullptr, nullptr,         true},
+    // id                       run                       enabled  checked          while pondering
+    {CMD_DB_FILTER,             chooseGames,               nullptr, nullptr,         false},  // a modal dialog: never inside a search
+    {CMD_DB_TAKE_GAME,          takeGame,                  nullptr, nullptr,         false},  // changes the game
+    {CMD_DB_REAL_SCORES,        realScores,                nullptr, real,            true},
+    {CMD_DB_THEORETICAL_SCORES, theoreticalScores,         nullptr, theoretical,     true},
+    {CMD_DB_SHOW_MOVES,         showMoves,                 nullptr, movesShown,      true},
+    {CMD_DB_SHOW_PLAYERS,       showPlayers,               nullptr, playersShown,    true},
+    {CMD_DB_SORT_GAMES,         sortBy<SORT_BY_GAMES>,     nullptr, sortedBy<SORT_BY_GAMES>, true},
+    {CMD_DB_SORT_WINS,          sortBy<SORT_BY_WINS>,      nullptr, sortedBy<SORT_BY_WINS>,  true},
+    {CMD_DB_SORT_MEAN,          sortBy<SORT_BY_MEAN>,      nullptr, sortedBy<SORT_BY_MEAN>,  true},
+    {CMD_DB_SORT_VALUE,         sortBy<SORT_BY_VALUE>,     nullptr, sortedBy<SORT_BY_VALUE>, true},
+    {CMD_SYMMETRY_1,            turn<ROTATE_180>,          nullptr, nullptr,         true},
+    {CMD_SYMMETRY_2,            turn<DIAGONAL>,            nullptr, nullptr,         true},
+    {CMD_SYMMETRY_3,            turn<ANTI_DIAGONAL>,       nullptr, nullptr,         true},
 };
 // clang-format on
 

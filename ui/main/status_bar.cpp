@@ -167,7 +167,9 @@ void F_STATUS::paint() {
 
     QRect title = span(181, 3, width() - 51, 21);
     p.fillRect(title, uiResources.brushes[BRUSH_LIGHT_GREY]);
-    const QString text = QString::fromLocal8Bit(game.title, int(strnlen(game.title, sizeof game.title)));
+    const QString text = !progressText().isEmpty()
+                             ? progressText()
+                             : QString::fromLocal8Bit(game.title, int(strnlen(game.title, sizeof game.title)));
     if (!text.isEmpty()) {
         thinSunkenBorder(p, title);
         title.adjust(2, 1, -2, -1);
@@ -207,6 +209,16 @@ void statusShowThinking(bool on) {
 
 void statusShowSide(int colour, bool blink) {
     sendMessage(windows.status_bar, MSG_STATUS_SIDE, colour, blink ? 1 : 0);
+}
+
+QString& progressText() {
+    static QString text;
+    return text;
+}
+
+void statusShowProgress(const QString& text) {
+    progressText() = text;
+    statusShowTitle();
 }
 
 void statusShowTitle() {

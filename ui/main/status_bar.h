@@ -66,3 +66,7 @@ void statusShowThinking(bool on);
 void statusShowSide(int colour, bool blink);
 // The game's title is drawn again.
 void statusShowTitle();
+// The title's field shows `text` (the progress of a long task) instead of
+// the title until it is given an empty text.
+void statusShowProgress(const QString& text);
+QString& progressText();

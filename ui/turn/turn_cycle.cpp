@@ -348,7 +348,7 @@ void clickBoard(int x, int y) {
 }
 
 void answerDuringSearch(int code) {
-    if (code == ABANDON || game.two_players || code != turn.predicted_move)
+    if (code == ABANDON || game.two_players || turn.reviewing || code != turn.predicted_move)
         throw SearchAbandoned{code};
     returnEntry();
     play(game.side_to_move, code);

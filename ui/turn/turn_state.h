@@ -11,6 +11,7 @@ struct TurnState {
     bool ponder_hit = false;   // the human played the predicted move during the pondering
     Square predicted_move = 0; // the human's move the computer expects; 0 when none
     Square ponder_reply = 0;   // the result of the last background search
+    bool reviewing = false;    // the background search is the game's review: any answer abandons it
 };
 
 extern TurnState turn;

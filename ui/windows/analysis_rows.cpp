@@ -58,6 +58,10 @@ AnalysisView analysisView(const EngineReport& report) {
                                            report.candidates[0].mobility);
         view.status[1] = QString::asprintf(loadFormat(TEXT_ANALYSIS_TIME, "dd").toUtf8().constData(),
                                            report.elapsed / 10, report.elapsed % 10);
+        // The depth the chooser reached, with the selective search's confidence ("14@95%").
+        if (report.search_depth > 0)
+            view.status[1] += QStringLiteral("  ") +
+                              QString::fromStdString(depthText(report.search_depth, report.confidence));
     } else if (game.move_count >= 1 && game.record != nullptr) {
         const MoveRecord& last = game.record[game.move_count - 1];
         for (int i = 0; i < last.candidate_count; ++i)

@@ -15,7 +15,7 @@ struct AnalysisRow {
 
 struct AnalysisView {
     std::vector<AnalysisRow> rows;
-    QString status[2];  // the engine's number, the search time; empty unless live
+    QString status[2];  // the engine's number, the search time and depth; empty unless live
 };
 
 // The value column by kind: " +++", " ===", " ---", "#%+3d", " lib" or "%+4d".

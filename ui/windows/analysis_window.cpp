@@ -118,7 +118,7 @@ void analysisRefresh() {
 }
 
 QRect analysisPlacement(int, int T) {
-    return QRect(TOOL_COLUMN_LEFT, T + ANALYSIS_TOP, 212, 130);
+    return QRect(toolColumnLeft(), T + ANALYSIS_TOP, 212, 130);
 }
 
 void refreshAnalysis(QWidget*, bool) {

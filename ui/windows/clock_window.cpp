@@ -99,7 +99,7 @@ void F_PENDULE::command(int id) {
 QRect clockPlacement(int, int T) {
     const int frameWidth = uiResources.metrics[METRIC_DIALOG_FRAME_WIDTH];
     const int frameHeight = uiResources.metrics[METRIC_DIALOG_FRAME_HEIGHT];
-    return QRect(TOOL_COLUMN_LEFT, T + CLOCK_TOP, 2 * frameWidth + 196,
+    return QRect(toolColumnLeft(), T + CLOCK_TOP, 2 * frameWidth + 196,
                  uiResources.metrics[METRIC_CAPTION_HEIGHT] + frameHeight + 98);
 }
 

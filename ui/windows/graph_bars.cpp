@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 
+#include "game/review.h"
+#include "game/review_record.h"
 #include "ui/common/ui_resources.h"
 
 namespace {
@@ -21,6 +23,27 @@ const CandidateMove* playedCandidate(const MoveRecord& move) {
 // Screen y of value v, with `highest` at the top and `lowest` at the bottom.
 double screenY(int v, const GraphRange& range, int height) {
     return static_cast<double>(range.highest - v) * height / (range.highest - range.lowest);
+}
+
+// A reviewed move that lost discs: a red diamond at its bar's end (larger
+// for a blunder), on the axis when its bar is empty.
+void markMistakes(QPainter& p, const MoveRecord* moves, int count, const std::vector<int>& values,
+                  const GraphRange& range, QSize size, double unit, qreal barWidth) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        EntryReview review;
+        if (!entryReview(moves[i], review) || review.loss < MISTAKE_LOSS)
+            continue;
+        const qreal radius = std::max<qreal>(2.5, unit * (review.loss >= BLUNDER_LOSS ? 0.6 : 0.4));
+        const QPointF at(std::floor(i * unit) + barWidth / 2, screenY(values[i], range, size.height()));
+        const QPointF diamond[] = {at + QPointF(0, -radius), at + QPointF(radius, 0), at + QPointF(0, radius),
+                                   at + QPointF(-radius, 0)};
+        p.setBrush(review.loss >= BLUNDER_LOSS ? QColor(200, 0, 0) : QColor(230, 120, 0));
+        p.drawPolygon(diamond, 4);
+    }
+    p.restore();
 }
 
 }  // namespace
@@ -71,6 +94,8 @@ void paintGraph(QPainter& p, QSize size, const MoveRecord* moves, int count, int
         const qreal y = screenY(values[i], range, size.height());
         p.fillRect(QRectF(QPointF(x, std::min(zero, y)), QSizeF(barWidth, std::abs(y - zero))), colour);
     }
+    if (mode == GRAPH_VALUE)
+        markMistakes(p, moves, count, values, range, size, unit, barWidth);
     p.setPen(QPen(QApplication::palette().color(QPalette::Active, QPalette::Highlight), 1));
     p.drawLine(QPointF(0, zero), QPointF(size.width(), zero));
 }

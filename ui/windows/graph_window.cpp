@@ -58,7 +58,7 @@ void F_GRAPHE::markMode() {
 }
 
 QRect graphPlacement(int, int T) {
-    return QRect(TOOL_COLUMN_LEFT, T + GRAPH_TOP, 212, 130);
+    return QRect(toolColumnLeft(), T + GRAPH_TOP, 212, 130);
 }
 
 void refreshGraph(QWidget* window, bool) {

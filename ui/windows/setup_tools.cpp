@@ -1,6 +1,9 @@
 #include "ui/windows/setup_tools.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -103,7 +106,7 @@ QPoint startingCorner(const QSize& size) {
     if (readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_BO_RECT, stored))
         corner = QPoint(stored.left, stored.top);
     else
-        corner = mainClient()->mapToGlobal(QPoint(SETUP_TOOLS_LEFT, windows.toolbar_height));
+        corner = mainClient()->mapToGlobal(setupToolsCorner(size));
     const QScreen* screen = QGuiApplication::screenAt(corner);
     if (screen == nullptr)
         screen = windows.main->screen();
@@ -184,6 +187,21 @@ void bindButtons(QDialog* dialog, ToolsFilter* filter) {
             QObject::connect(radio, &QAbstractButton::clicked, dialog, [id] { setupToolCommand(id); });
 }
 
+// Room the window manager takes beside a caption: its icon and buttons.
+constexpr int CAPTION_ROOM = 110;
+
+// Wide enough that the caption shows whole in the title bar; the narrow
+// window showed only "...".
+void fitCaptionWidth(QDialog* dialog) {
+    const QFontMetrics title(QApplication::font("QWorkspaceTitleBar"));
+    const int wanted = title.horizontalAdvance(dialog->windowTitle()) * 5 / 4 + CAPTION_ROOM;
+    if (dialog->width() >= wanted)
+        return;
+    if (QLayout* layout = dialog->layout())
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
+    dialog->setFixedWidth(wanted);
+}
+
 QDialog* createToolsDialog() {
     QWidget* loaded = loadDialog(DLG_SELECTION_OUTILS, windows.main);
     auto* dialog = qobject_cast<QDialog*>(loaded);
@@ -198,6 +216,17 @@ QDialog* createToolsDialog() {
 }
 
 }  // namespace
+
+void placeSetupToolsAgain() {
+    QDialog* dialog = tools.dialog;
+    if (dialog == nullptr || dialog->pos() != dialog->property("marzelDefaultPlace").toPoint())
+        return;
+    StoreRect stored;
+    if (readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_BO_RECT, stored))
+        return;
+    dialog->move(startingCorner(dialog->size()));
+    dialog->setProperty("marzelDefaultPlace", dialog->pos());
+}
 
 void SELECTION_OUTILS() {
     if (windows.setup_tools != nullptr || windows.main == nullptr)
@@ -216,7 +245,9 @@ void SELECTION_OUTILS() {
     windows.setup_tools = dialog;
     showSideButtons();
     dialog->adjustSize();
+    fitCaptionWidth(dialog);
     dialog->move(startingCorner(dialog->size()));
+    dialog->setProperty("marzelDefaultPlace", dialog->pos());
     dialog->show();
     if (QAbstractButton* focus = control(game.side_to_move == WHITE ? TOOL_PLAY_WHITE : TOOL_PLAY_BLACK))
         focus->setFocus();

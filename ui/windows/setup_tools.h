@@ -42,6 +42,9 @@ const QCursor& toolCursor(ToolCursor which);
 void SELECTION_OUTILS();
 void closeSetupTools();
 void toggleSetupTools();
+// The main window changed size: the tools, when still at their default
+// place, move with the board.
+void placeSetupToolsAgain();
 
 // Back to no editing tool, every button raised (a new game, an opened file).
 void raiseAllTools();

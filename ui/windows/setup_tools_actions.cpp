@@ -144,6 +144,21 @@ void toEnd() {
     afterStep(true);
 }
 
+void stepTo(int moves) {
+    sideLampOff();
+    while (game.move_count > moves && previousHoldsMove())
+        undoOne(false);
+    while (game.move_count < moves && nextHoldsMove()) {
+        game.side_to_move = game.record[game.move_count].colour;
+        redoOne(false);
+    }
+    if (nextHoldsMove())
+        game.side_to_move = game.record[game.move_count].colour;
+    else if (previousHoldsMove())
+        game.side_to_move = sideAfter(game.record[game.move_count - 1].colour);
+    afterStep(true);
+}
+
 // The computer's opinion of the position for the side of the checked radio:
 // its comment on the best move and the analysis window; nothing is played.
 void analysePosition() {
@@ -350,4 +365,12 @@ bool setupToolsBoardClaim(QObject* target, QEvent* event) {
     default:
         return false;
     }
+}
+
+void stepToMove(int moves) {
+    if (turn.busy || turn.thinking || turnMessageQueued())
+        return;
+    stepTo(moves);
+    if (setupTools.state == TOOLS_IDLE && !game.game_over)
+        resumeTurn(false);
 }

@@ -15,3 +15,8 @@ void setupToolCommand(int id);
 // (claimed), commands 0, 1, 2 and 5 (the tools go back to no editing tool;
 // not claimed). Claims nothing while no editing tool is active.
 bool setupToolsBoardClaim(QObject* target, QEvent* event);
+
+// Steps the game through its record, as the tools' buttons do, until `moves`
+// moves are played (as far as the record goes) with the next move's mover to
+// move; play then goes on from there unless the game is over.
+void stepToMove(int moves);

@@ -4,14 +4,22 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QVariant>
 #include <QWindow>
+#include <algorithm>
 
 #include "engine/options.h"
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "platform/window_class.h"
+#include "ui/common/layer_hooks.h"
 #include "ui/common/stored_rect.h"
+#include "ui/main/board_layout.h"
+#include "ui/windows/analysis_window.h"
+#include "ui/windows/clock_window.h"
+#include "ui/windows/graph_window.h"
+#include "ui/windows/setup_tools.h"
 #include "ui/common/ui_resources.h"
 #include "ui/common/window_table.h"
 
@@ -23,6 +31,15 @@ constexpr QSize SMALLEST_TOOL_WINDOW(80, 40);
 const char* const HIDDEN_WITH_MAIN = "marzelHiddenWithMain";
 
 void followMainWindow(bool minimised);
+
+// The place a window was given by default; it follows the board while the
+// window stays there.
+const char* const DEFAULT_PLACE = "marzelDefaultPlace";
+
+QRect screenPlacement(const WindowRow& t);
+void followTheBoard();
+
+
 
 // The tool windows belong to the main window: they go down with it when it
 // is minimised and come back when it is restored.
@@ -37,6 +54,20 @@ protected:
         return false;
     }
 };
+
+void followTheBoard() {
+    if (windows.main == nullptr)
+        return;
+    for (const WindowRow& t : windowTable()) {
+        QWidget* window = t.slot.get ? t.slot.get() : nullptr;
+        if (window == nullptr || window->geometry() != window->property(DEFAULT_PLACE).toRect())
+            continue;
+        const QRect r = screenPlacement(t);
+        window->setGeometry(r);
+        window->setProperty(DEFAULT_PLACE, r);
+    }
+    placeSetupToolsAgain();
+}
 
 void followMainWindow(bool minimised) {
     for (const WindowRow& t : windowTable()) {
@@ -61,6 +92,11 @@ void followTheMainWindow() {
     auto* follower = new FollowMainWindow(windows.main);
     follower->setObjectName(FOLLOWER_NAME);
     windows.main->installEventFilter(follower);
+}
+
+bool storedPlace(const WindowRow& t) {
+    StoreRect stored;
+    return readRectangle(SettingsRoot::USER, KEY_POSITION, t.rect_name, stored);
 }
 
 QRect screenPlacement(const WindowRow& t) {
@@ -95,18 +131,23 @@ void open(const WindowRow& t) {
     QWidget* window = createWindow(t.class_name, windows.main);
     if (window == nullptr)
         return;
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A tool window: the window manager keeps it above its owner.
+    Qt::WindowFlags flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     window->setWindowFlags(flags);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(loadText(t.title));
     const QRect r = screenPlacement(t);
     window->setGeometry(r);
+    if (!storedPlace(t))
+        window->setProperty(DEFAULT_PLACE, r);
     if (!t.resizable)
         window->setFixedSize(r.size());
     t.slot.set(window);
     if (t.flag)
         options.*(t.flag) = 1;
+    layerHooks.boardRoomChanged();
+    followTheBoardSoon();
     followTheMainWindow();
     ownedByTheMainWindow(window);
     window->show();
@@ -129,9 +170,43 @@ void forget(const WindowRow& t, QWidget* window) {
     t.slot.set(nullptr);
     if (t.flag)
         options.*(t.flag) = 0;
+    layerHooks.boardRoomChanged();
+    followTheBoardSoon();
 }
 
 }  // namespace
+
+void followTheBoardSoon() {
+    if (windows.main)
+        QMetaObject::invokeMethod(windows.main, [] { followTheBoard(); }, Qt::QueuedConnection);
+}
+
+int toolColumnRoom() {
+    if (windows.main == nullptr || !windows.main->isMaximized())
+        return 0;
+    for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
+        if (toolWindowOpen(name))
+            return TOOL_COLUMN_WIDTH + 16;
+    return 0;
+}
+
+int toolColumnLeft() {
+    const BoardLayout board =
+        layOutBoard(mainClient()->size() - QSize(toolColumnRoom(), 0), windows.toolbar_height);
+    return std::max(CLIENT_WIDTH + 8, board.origin.x() + board.size + 8);
+}
+
+QPoint setupToolsCorner(const QSize& size) {
+    const QWidget* client = mainClient();
+    const BoardLayout board = layOutBoard(client->size() - QSize(toolColumnRoom(), 0), windows.toolbar_height);
+    const int T = windows.toolbar_height;
+    if (board.origin.x() >= size.width() + 8)
+        return QPoint(board.origin.x() - size.width() - 8, T);
+    const QPoint below(toolColumnLeft(), T + CLOCK_TOP + 98 + TOOL_CAPTION_ROOM);
+    if (client->mapToGlobal(below).y() + size.height() <= client->screen()->availableGeometry().bottom())
+        return below;
+    return QPoint(toolColumnLeft() + TOOL_COLUMN_WIDTH + 12, T);
+}
 
 void openToolWindow(const char* className) {
     if (const WindowRow* t = findWindowRow(className))

@@ -4,21 +4,35 @@
 // it goes.
 #pragma once
 
+#include <QPoint>
+#include <QSize>
+
 class QEvent;
 class QMenu;
 class QWidget;
 
 // The default places of the graph, the analysis and the clock, in the main
-// client area's coordinates: one column just right of the 360-pixel board,
-// one below the other with room between them for the window manager's
-// caption, so that none covers the board or another.
-inline constexpr int TOOL_COLUMN_LEFT = 368;
+// client area's coordinates: one column just right of the board (which
+// grows with the window), one below the other with room between them for
+// the window manager's caption, so that none covers the board or another.
+inline constexpr int TOOL_COLUMN_WIDTH = 212;
 inline constexpr int TOOL_CAPTION_ROOM = 30;
 inline constexpr int GRAPH_TOP = 2;
 inline constexpr int ANALYSIS_TOP = GRAPH_TOP + 130 + TOOL_CAPTION_ROOM;
 inline constexpr int CLOCK_TOP = ANALYSIS_TOP + 130 + TOOL_CAPTION_ROOM;
-// The set-up tools stand beside that column.
-inline constexpr int SETUP_TOOLS_LEFT = TOOL_COLUMN_LEFT + 212 + 12;
+// The column's left edge: 8 pixels right of the board (368 at the smallest window).
+int toolColumnLeft();
+// The width the board leaves free on the right of a client area: room for
+// the column while a tool window is open in a maximised main window, else 0.
+int toolColumnRoom();
+// The board was laid out again: the tool windows and the set-up tools still
+// at their default places move with it, once the events being handled are
+// done (the study level maximises the window after they open).
+void followTheBoardSoon();
+// The set-up tools' default corner, in client coordinates, for a window of
+// `size`: in the board's left margin when it has room, else below the
+// column when the screen has room, else beside the column.
+QPoint setupToolsCorner(const QSize& size);
 
 // Open: nothing when the window exists (or its row has no default place).
 // Close: nothing when it does not exist.

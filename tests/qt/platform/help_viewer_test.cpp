@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
+#include <QScreen>
 #include <QWidget>
 #include <QTemporaryDir>
 #include <utility>
@@ -49,8 +50,13 @@ TEST(HelpViewer, ContentsOpenAWindowThatQuitClosesAgain) {
     ASSERT_TRUE(showHelpTopic(file, 101));
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == QStringLiteral("Marzel help"))
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Marzel help")) {
             ++shown;
+            // Wholly on the screen with room for the window manager's frame.
+            const QRect area = w->screen()->availableGeometry();
+            EXPECT_TRUE(area.adjusted(40, 40, -40, -40).contains(w->geometry()))
+                << w->geometry().x() << "," << w->geometry().y();
+        }
     EXPECT_EQ(shown, 1);  // one window per file
     quitHelp(file);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -120,12 +122,12 @@ TEST_F(LanguageModules, EveryMenuCarriesItsCommandsAtThePositionsTheProgramUses)
     // Pop-up position -> commands it must hold.
     const std::map<std::string, std::map<int, std::vector<int>>> positions = {
         {MENU_PRINCIPAL,
-         {{MENU_POS_GAME, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+         {{MENU_POS_GAME, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
           {MENU_POS_LEVELS, {100, 101, 102, 103, 104, 105, 106, 107}},
           {MENU_POS_OPTIONS, {200, 201, 202, 210, 211, 212, 213, 214, 215, 216}},
           {MENU_POS_EDIT, {300, 301, 302, 303, 304, 305, 306, 307}},
           {MENU_POS_LIBRARY, {400, 401, 402, 403}},
-          {MENU_POS_WINDOWS, {500, 501, 502, 503, 504}},
+          {MENU_POS_WINDOWS, {500, 501, 502, 503, 504, 505}},
           {MENU_POS_HELP, {600, 601, 602, 603, 604, 605}}}},
         {MENU_QUOI, {{0, {CMD_CONTEXT_HELP}}}},
         {MENU_GRAPHE, {{0, {900, 901, 902, 903, 904, CMD_CONTEXT_HELP}}}},
@@ -203,6 +205,32 @@ TEST_F(LanguageModules, NoTwoItemsOfOneMenuNorTwoTitlesOfTheBarShareAMnemonic)
                     collectClashes(popup.children, QString::fromLatin1(name), clashes);
             EXPECT_TRUE(clashes.isEmpty()) << QFileInfo(path).fileName().toStdString() << "\n"
                                            << clashes.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+TEST_F(LanguageModules, OkAndCancelSideBySideNeverTouch)
+{
+    for (const QString& path : builtModules()) {
+        ASSERT_TRUE(loadLanguageModule(path));
+        for (int number : DIALOG_IDS) {
+            std::unique_ptr<QWidget> dialog(loadDialog(number, nullptr));
+            if (!dialog)
+                continue;
+            dialog->ensurePolished();
+            if (dialog->layout())
+                dialog->layout()->activate();
+            dialog->adjustSize();
+            QWidget* ok = findControl(dialog.get(), 1);
+            QWidget* cancel = findControl(dialog.get(), 2);
+            if (ok == nullptr || cancel == nullptr)
+                continue;
+            const QRect a(ok->mapTo(dialog.get(), QPoint(0, 0)), ok->size());
+            const QRect b(cancel->mapTo(dialog.get(), QPoint(0, 0)), cancel->size());
+            if (a.top() > b.bottom() || b.top() > a.bottom())
+                continue;  // one above the other
+            const int gap = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+            EXPECT_GE(gap, 6) << QFileInfo(path).fileName().toStdString() << " template " << number;
         }
     }
 }

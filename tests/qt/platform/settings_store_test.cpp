@@ -73,9 +73,9 @@ TEST_F(SettingsStore, EachKindReadsBackWhatWasWritten)
 {
     EXPECT_FALSE(std::filesystem::exists(user));
     std::int32_t level = 0;
-    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, "Level", level));
 
-    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, -123456789));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Level", -123456789));
     ASSERT_TRUE(writeText(USER, KEY_LIBRARY, VALUE_PATH, "/home/me/wthor \"games\"\\\n/"));
     ASSERT_TRUE(writeRectangle(USER, KEY_POSITION, VALUE_FO_RECT, {-8, 20, 1600, INT32_MIN}));
     const std::vector<std::uint8_t> record(SCORE_RECORD_SIZE, 0xA5);
@@ -83,7 +83,7 @@ TEST_F(SettingsStore, EachKindReadsBackWhatWasWritten)
     ASSERT_TRUE(writeBinary(USER, KEY_SCORE, "p2", {}));
     EXPECT_TRUE(std::filesystem::exists(user));
 
-    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Level", level));
     EXPECT_EQ(level, -123456789);
     std::string path;
     ASSERT_TRUE(readText(USER, KEY_LIBRARY, VALUE_PATH, path));
@@ -103,7 +103,7 @@ TEST_F(SettingsStore, EachKindReadsBackWhatWasWritten)
     // Names are matched as the old store matched them, ignoring case.
     EXPECT_TRUE(readInteger(USER, "software\\LUMACORP\\marzel\\options", "LEVEL", level));
     // The other roots are other files.
-    EXPECT_FALSE(readInteger(SettingsRoot::MACHINE, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_FALSE(readInteger(SettingsRoot::MACHINE, KEY_OPTIONS, "Level", level));
     ASSERT_TRUE(writeText(SettingsRoot::CLASSES, ".rev", "", "Marzel"));
     ASSERT_TRUE(readText(SettingsRoot::CLASSES, ".rev", "", path));
     EXPECT_EQ(path, "Marzel");
@@ -112,20 +112,20 @@ TEST_F(SettingsStore, EachKindReadsBackWhatWasWritten)
 
 TEST_F(SettingsStore, AValueOfAnotherKindOrSizeReadsAsAbsent)
 {
-    ASSERT_TRUE(writeText(USER, KEY_OPTIONS, VALUE_LEVEL, "2"));
+    ASSERT_TRUE(writeText(USER, KEY_OPTIONS, "Level", "2"));
     ASSERT_TRUE(writeBinary(USER, KEY_POSITION, VALUE_FO_RECT, std::vector<std::uint8_t>(8, 1)));
     ASSERT_TRUE(writeBinary(USER, KEY_POSITION, VALUE_FP_RECT, std::vector<std::uint8_t>(17, 1)));
     ASSERT_TRUE(writeInteger(USER, KEY_LIBRARY, VALUE_PATH, 7));
-    ASSERT_TRUE(writeRectangle(USER, KEY_OPTIONS, VALUE_HINTS, {}));
+    ASSERT_TRUE(writeRectangle(USER, KEY_OPTIONS, "Hints", {}));
 
     std::int32_t value = 99;
     StoreRect rect{1, 2, 3, 4};
     std::string text = "kept";
-    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value));
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, "Level", value));
     EXPECT_FALSE(readRectangle(USER, KEY_POSITION, VALUE_FO_RECT, rect));
     EXPECT_FALSE(readRectangle(USER, KEY_POSITION, VALUE_FP_RECT, rect));
     EXPECT_FALSE(readText(USER, KEY_LIBRARY, VALUE_PATH, text));
-    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_HINTS, value));
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, "Hints", value));
     EXPECT_EQ(value, 99);
     EXPECT_EQ(rect.left, 1);
     EXPECT_EQ(text, "kept");
@@ -141,7 +141,7 @@ TEST_F(SettingsStore, AValueOfAnotherKindOrSizeReadsAsAbsent)
 
 TEST_F(SettingsStore, TheHiveIsReadableTextWithTheKeyClass)
 {
-    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_TEMPO, 3));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Tempo", 3));
     ASSERT_TRUE(writeRectangle(USER, KEY_POSITION, VALUE_FO_RECT, {1, 2, 3, -1}));
     const std::string content = readFile(user);
     EXPECT_NE(content.find("[Software\\Lumacorp\\Marzel\\Options]\nclass \"Marzel\"\n\"Tempo\" integer 3\n"),
@@ -152,40 +152,40 @@ TEST_F(SettingsStore, TheHiveIsReadableTextWithTheKeyClass)
     // A hand edit in the same form is read.
     writeFile(user, "# edited\n[Software\\Lumacorp\\Marzel\\Options]\n  \"Tempo\"   integer   7  \r\n");
     std::int32_t tempo = 0;
-    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_TEMPO, tempo));
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Tempo", tempo));
     EXPECT_EQ(tempo, 7);
 }
 
 TEST_F(SettingsStore, AWriteStoppedBeforeTheReplaceLeavesTheOldHive)
 {
-    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 3));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Level", 3));
     const std::string before = readFile(user);
     settings_before_replace = [](const std::string&) { return false; };
-    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 4));
-    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, VALUE_HINTS, 1));
+    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, "Level", 4));
+    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, "Hints", 1));
     ASSERT_EQ(besideHive(user).size(), 2u);  // as a crash would leave them
     EXPECT_TRUE(besideHive(user)[0].starts_with("user.hive.tmp"));
     EXPECT_EQ(readFile(user), before);
     std::int32_t level = 0;
-    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Level", level));
     EXPECT_EQ(level, 3);
-    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_HINTS, level));
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, "Hints", level));
 
     settings_before_replace = nullptr;
-    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 4));
-    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Level", 4));
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Level", level));
     EXPECT_EQ(level, 4);
     // They are younger than a minute: they might belong to a save under way.
     EXPECT_EQ(besideHive(user).size(), 2u);
     for (const std::string& name : besideHive(user))
         makeOld(dir.filePath("config/Marzel/").toStdString() + name);
-    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 5));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Level", 5));
     EXPECT_TRUE(besideHive(user).empty());
 }
 
 TEST_F(SettingsStore, AFailedWriteKeepsTheOldValues)
 {
-    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 3));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Level", 3));
     const std::string before = readFile(user);
     // The disk fills up in the middle of the write.
     const std::optional<int> written = runInChild([] {
@@ -198,19 +198,19 @@ TEST_F(SettingsStore, AFailedWriteKeepsTheOldValues)
     EXPECT_EQ(readFile(user), before);
     EXPECT_TRUE(besideHive(user).empty());
     std::int32_t level = 0;
-    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Level", level));
     EXPECT_EQ(level, 3);
 
     // A hive that cannot be read is never overwritten.
     setHivePath(USER, dir.path().toStdString());
-    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 4));
-    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, "Level", 4));
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, "Level", level));
     // Nor is a bad key path or a missing name written.
     setHivePath(USER, user);
     for (const char* key : {"", "\\Software", "Software\\", "Soft\\\\ware", "Soft]ware", "Soft\nware"})
-        EXPECT_FALSE(writeInteger(USER, key, VALUE_LEVEL, 1)) << key;
+        EXPECT_FALSE(writeInteger(USER, key, "Level", 1)) << key;
     EXPECT_FALSE(writeInteger(USER, KEY_OPTIONS, nullptr, 1));
-    EXPECT_FALSE(readInteger(USER, nullptr, VALUE_LEVEL, level));
+    EXPECT_FALSE(readInteger(USER, nullptr, "Level", level));
 }
 
 TEST_F(SettingsStore, DeletingAKeyTakesItsSubkeysOnly)
@@ -218,7 +218,7 @@ TEST_F(SettingsStore, DeletingAKeyTakesItsSubkeysOnly)
     ASSERT_TRUE(writeBinary(USER, KEY_SCORE, "p1", {1}));
     ASSERT_TRUE(writeBinary(USER, "Software\\Lumacorp\\Marzel\\Score\\Old", "p1", {2}));
     ASSERT_TRUE(writeBinary(USER, "Software\\Lumacorp\\Marzel\\ScoreBis", "p1", {3}));
-    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 1));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Level", 1));
     ASSERT_TRUE(deleteKey(USER, KEY_SCORE));
     std::vector<std::uint8_t> bytes;
     EXPECT_FALSE(readBinary(USER, KEY_SCORE, "p1", bytes));
@@ -226,10 +226,10 @@ TEST_F(SettingsStore, DeletingAKeyTakesItsSubkeysOnly)
     EXPECT_TRUE(readBinary(USER, "Software\\Lumacorp\\Marzel\\ScoreBis", "p1", bytes));
     EXPECT_TRUE(deleteKey(USER, KEY_SCORE));  // already gone
 
-    ASSERT_TRUE(deleteValue(USER, KEY_OPTIONS, VALUE_LEVEL));
+    ASSERT_TRUE(deleteValue(USER, KEY_OPTIONS, "Level"));
     std::int32_t level = 0;
-    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, level));
-    EXPECT_TRUE(deleteValue(USER, KEY_OPTIONS, VALUE_LEVEL));
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, "Level", level));
+    EXPECT_TRUE(deleteValue(USER, KEY_OPTIONS, "Level"));
 }
 
 TEST_F(SettingsStore, BadFilesNeverCrashAndTheirGoodLinesSurvive)
@@ -247,6 +247,8 @@ TEST_F(SettingsStore, BadFilesNeverCrashAndTheirGoodLinesSurvive)
         "\"Junk\" text \"unterminated\n",
         "\"Junk\" text \"bad \\q escape\"\n",
         "\"Junk\" text \"nul \\x00\"\n",
+        // A raw NUL would read, then be written as \x00, which never reads back.
+        std::string("\"Junk\" text \"raw \0 nul\"\n", sizeof "\"Junk\" text \"raw \0 nul\"\n" - 1),
         "\"Junk\" binary 0 1 2\n",
         "\"Junk\" binary zz\n",
         "class \"Marzel\" extra\n",
@@ -258,7 +260,7 @@ TEST_F(SettingsStore, BadFilesNeverCrashAndTheirGoodLinesSurvive)
         std::filesystem::create_directories(std::filesystem::path(user).parent_path());
         writeFile(user, good + junk + "\"Hints\" integer 1\n");
         std::int32_t value = 0;
-        ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value));
+        ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Level", value));
         EXPECT_EQ(value, 4);
         StoreRect rect;
         std::string text;
@@ -266,20 +268,40 @@ TEST_F(SettingsStore, BadFilesNeverCrashAndTheirGoodLinesSurvive)
         EXPECT_FALSE(readText(USER, KEY_OPTIONS, "Junk", text));
         EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, "Junk", value));
         // Writing over it keeps a copy of what could not be read.
-        ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_TEMPO, 5));
+        ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Tempo", 5));
         EXPECT_EQ(readFile(user + ".bad"), good + junk + "\"Hints\" integer 1\n");
-        ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value));
+        ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Level", value));
         EXPECT_EQ(value, 4);
-        ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_TEMPO, value));
+        ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Tempo", value));
         EXPECT_EQ(value, 5);
         std::filesystem::remove(user + ".bad");
+    }
+}
+
+// A key written twice in a hand-edited hive is one key: the last line of a
+// value counts, and a value written afterwards is the one read back (the
+// write went to the last section while reads took the first).
+TEST_F(SettingsStore, AKeyGivenTwiceIsOneKey)
+{
+    std::filesystem::create_directories(std::filesystem::path(user).parent_path());
+    writeFile(user, "[Software\\Lumacorp\\Marzel\\Options]\n\"Level\" integer 4\n\"Hints\" integer 1\n"
+                    "[software\\lumacorp\\marzel\\options]\n\"Level\" integer 5\n\"Tempo\" integer 3\n");
+    std::int32_t value = 0;
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Level", value));
+    EXPECT_EQ(value, 5);
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Level", 6));
+    ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, "Level", value));
+    EXPECT_EQ(value, 6);
+    for (const auto& [name, expected] : {std::pair{"Hints", 1}, std::pair{"Tempo", 3}}) {
+        ASSERT_TRUE(readInteger(USER, KEY_OPTIONS, name, value)) << name;
+        EXPECT_EQ(value, expected) << name;
     }
 }
 
 TEST_F(SettingsStore, OnlyAnEmptyWholeHiveIsRemoved)
 {
     EXPECT_FALSE(removeHiveIfEmpty(USER));  // no file
-    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 3));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Level", 3));
     EXPECT_FALSE(removeHiveIfEmpty(USER));
     EXPECT_TRUE(std::filesystem::exists(user));
     ASSERT_TRUE(deleteKey(USER, KEY_OPTIONS));
@@ -297,8 +319,8 @@ TEST_F(SettingsStore, AValueOutsideAnyKeyBelongsToNone)
     std::filesystem::create_directories(std::filesystem::path(user).parent_path());
     writeFile(user, "\"Level\" integer 1\n[Software\\Lumacorp\\Marzel\\Options]\n\"Hints\" integer 1\n");
     std::int32_t value = 0;
-    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value));
-    EXPECT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_HINTS, value));
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, "Level", value));
+    EXPECT_TRUE(readInteger(USER, KEY_OPTIONS, "Hints", value));
 }
 
 TEST_F(SettingsStore, AnOversizedHiveIsSetAsideRatherThanRead)
@@ -308,10 +330,10 @@ TEST_F(SettingsStore, AnOversizedHiveIsSetAsideRatherThanRead)
                              std::string(2 << 20, 'x') + "\n";
     writeFile(user, huge);
     std::int32_t value = 0;
-    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value));
-    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_TEMPO, 5));
+    EXPECT_FALSE(readInteger(USER, KEY_OPTIONS, "Level", value));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Tempo", 5));
     EXPECT_EQ(std::filesystem::file_size(user + ".bad"), huge.size());
-    EXPECT_TRUE(readInteger(USER, KEY_OPTIONS, VALUE_TEMPO, value));
+    EXPECT_TRUE(readInteger(USER, KEY_OPTIONS, "Tempo", value));
 }
 
 TEST_F(SettingsStore, DefaultHivesLiveInTheUsersConfigAndDataFolders)
@@ -339,8 +361,8 @@ TEST_F(SettingsStore, AHiveThatIsNotARegularFileIsRefusedAtOnceAndKept)
             if (kind == SpecialFile::UNREADABLE && !dropRootInChild())
                 return 99;
             std::int32_t value = 0;
-            const bool read = readInteger(USER, KEY_OPTIONS, VALUE_LEVEL, value);
-            const bool written = writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 1);
+            const bool read = readInteger(USER, KEY_OPTIONS, "Level", value);
+            const bool written = writeInteger(USER, KEY_OPTIONS, "Level", 1);
             return read || written ? 1 : 0;
         });
         ASSERT_TRUE(refused.has_value()) << "the store hung or crashed";

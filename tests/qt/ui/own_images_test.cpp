@@ -40,7 +40,7 @@ int visibleWidth(const QImage& film, int frame) {
 TEST(OwnImages, EveryImageHasItsSizeAndADoubleSizeCopy) {
     registerOwnImages();
     std::vector<Sized> all = {
-        {"OTHELLIER", 356, 356, true},  {"FILM_PION", 480, 32, true}, {TOOLBAR_STRIP, 240, 26, true},
+        {"OTHELLIER", 356, 356, true},  {"FILM_PION", 480, 32, true}, {TOOLBAR_STRIP, 264, 26, true},
         {"PENDULE", 196, 98, true},     {"STATUS", 226, 24, true},    {"OTHCONTROLE", 242, 211, true},
         {"OTHIMPRIM", 240, 240, false}, {"I_APPLI", 32, 32, true},    {"I_PETIT", 16, 16, true},
         {"I_BIBLIO", 32, 32, true},

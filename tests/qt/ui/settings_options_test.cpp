@@ -66,8 +66,8 @@ TEST_F(StoredOptions, AnEmptyStoreKeepsTheDefaults)
 TEST_F(StoredOptions, StoredValuesReplaceTheDefaults)
 {
     const std::pair<const char*, std::int32_t> values[] = {
-        {VALUE_LEVEL, 4}, {VALUE_HINTS, 1}, {VALUE_CLOCK, 1}, {VALUE_ANALYSIS, 1}, {VALUE_GRAPH, 1}, {VALUE_ANIMATE, 0},
-        {VALUE_TRACK, 1}, {VALUE_REAL, 0},  {VALUE_SYNC, 1},  {VALUE_FORMAT, 1},   {VALUE_TEMPO, 10},
+        {"Level", 4}, {"Hints", 1}, {"Clock", 1}, {"Analysis", 1}, {"Graph", 1}, {"Animate", 0},
+        {"Track", 1}, {"Real", 0},  {"Sync", 1},  {"Format", 1},   {"Tempo", 10},
     };
     for (const auto& [name, value] : values)
         ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, name, value));
@@ -93,9 +93,9 @@ TEST_F(StoredOptions, StoredValuesReplaceTheDefaults)
 
 TEST_F(StoredOptions, ALevelStoredAsTextAndAShortRectangleAreIgnored)
 {
-    ASSERT_TRUE(writeText(USER, KEY_OPTIONS, VALUE_LEVEL, "4"));
+    ASSERT_TRUE(writeText(USER, KEY_OPTIONS, "Level", "4"));
     ASSERT_TRUE(writeBinary(USER, KEY_POSITION, VALUE_FO_RECT, std::vector<std::uint8_t>(8, 7)));
-    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_HINTS, 1));
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Hints", 1));
     StoreRect rect{1, 2, 3, 4};
     loadOptions(rect);
     EXPECT_EQ(options.level, 2);
@@ -107,8 +107,8 @@ TEST_F(StoredOptions, ALevelStoredAsTextAndAShortRectangleAreIgnored)
 TEST_F(StoredOptions, ValuesOutsideTheirRangeAreIgnored)
 {
     const std::pair<const char*, std::int32_t> values[] = {
-        {VALUE_LEVEL, 8}, {VALUE_LEVEL, -1}, {VALUE_HINTS, 2}, {VALUE_FORMAT, 2}, {VALUE_REAL, -1},
-        {VALUE_TEMPO, 11}, {VALUE_TEMPO, -3},
+        {"Level", 8}, {"Level", -1}, {"Hints", 2}, {"Format", 2}, {"Real", -1},
+        {"Tempo", 11}, {"Tempo", -3},
     };
     StoreRect rect;
     for (const auto& [name, value] : values) {
@@ -121,7 +121,7 @@ TEST_F(StoredOptions, ValuesOutsideTheirRangeAreIgnored)
         EXPECT_EQ(options.real, 1);
         EXPECT_EQ(options.move_delay, 3);
     }
-    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, VALUE_LEVEL, 5));  // tournament, only from the store
+    ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, "Level", 5));  // tournament, only from the store
     loadOptions(rect);
     EXPECT_EQ(options.level, 5);
 }
@@ -134,8 +134,8 @@ TEST_F(StoredOptions, SavingBelowLevelFiveWritesEverythingInTheStoreForm)
     options.sync = 1;
     options.move_delay = 0;
     saveOptions({5, 6, 700, 800});
-    expectStored({{VALUE_LEVEL, 3}, {VALUE_HINTS, 1}, {VALUE_CLOCK, 0}, {VALUE_GRAPH, 1}, {VALUE_ANIMATE, 1},
-                  {VALUE_REAL, 1}, {VALUE_SYNC, 1}, {VALUE_TEMPO, 0}});
+    expectStored({{"Level", 3}, {"Hints", 1}, {"Clock", 0}, {"Graph", 1}, {"Animate", 1},
+                  {"Real", 1}, {"Sync", 1}, {"Tempo", 0}});
     resetOptions();
     StoreRect rect;
     loadOptions(rect);
@@ -173,8 +173,8 @@ TEST_F(StoredOptions, QuittingAtLevelFiveOrSixLeavesTheStoredOptionsUnchanged)
         options.track = level == 5;
         options.move_delay = 0;
         saveOptions({1, 1, 801, 601});
-        expectStored({{VALUE_LEVEL, 1}, {VALUE_HINTS, 1}, {VALUE_ANIMATE, 1}, {VALUE_CLOCK, 0}, {VALUE_GRAPH, 0},
-                      {VALUE_TRACK, 0}, {VALUE_TEMPO, 3}});
+        expectStored({{"Level", 1}, {"Hints", 1}, {"Animate", 1}, {"Clock", 0}, {"Graph", 0},
+                      {"Track", 0}, {"Tempo", 3}});
         StoreRect rect;
         ASSERT_TRUE(readRectangle(USER, KEY_POSITION, VALUE_FO_RECT, rect));
         EXPECT_EQ(rect.right, 801);  // the window's place is always kept
@@ -182,3 +182,37 @@ TEST_F(StoredOptions, QuittingAtLevelFiveOrSixLeavesTheStoredOptionsUnchanged)
 }
 
 }  // namespace
+
+// The board's options of the Options menu: kept between runs, a value out of
+// its range gives the default.
+TEST_F(StoredOptions, TheBoardsOptionsAreKeptAndOutOfRangeValuesGiveTheDefaults)
+{
+    struct Case {
+        const char* name;
+        std::int32_t Options::*field;
+        std::int32_t set;
+        std::int32_t bad;
+        std::int32_t fallback;
+    };
+    const Case cases[] = {
+        {"LegalMoves", &Options::show_legal_moves, 1, 2, 0}, {"LastMove", &Options::show_last_move, 1, -1, 0},
+        {"HintOnBoard", &Options::show_hint, 0, 5, 1},        {"Values", &Options::show_values, 1, 9, 0},
+        {"Look", &Options::board_look, 1, 7, 0},               {"Sound", &Options::sound, 1, 2, 0},
+    };
+    StoreRect rect;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.*(c.field) = c.set;
+    }
+    saveOptions(rect);
+    options = Options{};
+    loadOptions(rect);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(options.*(c.field), c.set);
+        ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, c.name, c.bad));
+        options = Options{};
+        loadOptions(rect);
+        EXPECT_EQ(options.*(c.field), c.fallback);
+    }
+}

@@ -72,12 +72,12 @@ TEST_F(ProgramTest, ShutdownEndsTheLoopWithZeroAndReleasesEverything) {
     EXPECT_TRUE(uiResources.board_image.isNull());
     EXPECT_EQ(game.record, nullptr);
     std::int32_t level = -1;
-    EXPECT_TRUE(readInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, level));
+    EXPECT_TRUE(readInteger(SettingsRoot::USER, KEY_OPTIONS, "Level", level));
     EXPECT_EQ(level, 2);
 }
 
 TEST_F(ProgramTest, ToolWindowsThatWereOpenComeBackAtTheirPlaces) {
-    for (const char* name : {VALUE_CLOCK, VALUE_ANALYSIS, VALUE_GRAPH})
+    for (const char* name : {"Clock", "Analysis", "Graph"})
         ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, name, 1));
     ASSERT_TRUE(start());
     ASSERT_NE(windows.clock, nullptr);
@@ -111,13 +111,13 @@ TEST_F(ProgramTest, ToolWindowsThatWereOpenComeBackAtTheirPlaces) {
 }
 
 TEST_F(ProgramTest, SettingsAreSavedBeforeTheToolWindowsClose) {
-    ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_GRAPH, 1));
+    ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, "Graph", 1));
     ASSERT_TRUE(start());
     ASSERT_NE(windows.graph, nullptr);
     EXPECT_TRUE(windows.main->close());
     EXPECT_EQ(windows.graph, nullptr);
     std::int32_t graph = 0;
-    ASSERT_TRUE(readInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_GRAPH, graph));
+    ASSERT_TRUE(readInteger(SettingsRoot::USER, KEY_OPTIONS, "Graph", graph));
     EXPECT_EQ(graph, 1);  // open at the end, so open at the next start
     StoreRect stored;
     EXPECT_TRUE(readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FG_RECT, stored));

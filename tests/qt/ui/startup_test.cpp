@@ -94,7 +94,7 @@ TEST_F(ProgramTest, SystemSettingsChangeRefreshesAllViews) {
     EXPECT_EQ(refreshes, std::vector<bool>{true});
 }
 
-TEST_F(ProgramTest, ToolbarHoldsSixteenEntriesWithTooltipsFromTheModule) {
+TEST_F(ProgramTest, ToolbarHoldsItsEntriesWithTooltipsFromTheModule) {
     ASSERT_TRUE(start());
     const QList<QAction*> entries = windows.toolbar->actions();
     ASSERT_EQ(entries.size(), TOOLBAR_ENTRY_COUNT);
@@ -105,6 +105,7 @@ TEST_F(ProgramTest, ToolbarHoldsSixteenEntriesWithTooltipsFromTheModule) {
     const Expected expected[TOOLBAR_ENTRY_COUNT] = {
         {0, 32},   {-1, 0},   {-1, 0},   {5, 33},   {3, 34},   {-1, 0},   {-1, 0},   {302, 35},
         {303, 36}, {304, 37}, {305, 38}, {402, 39}, {-1, 0},   {-1, 0},   {307, 40}, {306, 41},
+        {-1, 0},   {-1, 0},   {12, 30},
     };
     for (int i = 0; i < TOOLBAR_ENTRY_COUNT; ++i) {
         SCOPED_TRACE(i + 1);
@@ -305,7 +306,7 @@ TEST_F(ProgramTest, FinishedGameOnTheCommandLineLeavesTheProgramIdle) {
 }
 
 TEST_F(ProgramTest, GameFileAtTheStudyLevelMaximisesTheWindow) {
-    ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_LEVEL, 6));
+    ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, "Level", 6));
     writeGameFile(path("study.rev"), "f5d6", 6);
     ASSERT_TRUE(start(path("study.rev")));
     EXPECT_EQ(options.level, 6);

@@ -118,8 +118,8 @@ TEST_F(ProgramTest, HostileStoredRectanglesOpenOnTheScreenAndAreStoredClamped) {
         ASSERT_TRUE(writeRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FO_RECT, stored));
         ASSERT_TRUE(writeRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FA_RECT, stored));
         ASSERT_TRUE(writeRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FP_RECT, stored));
-        ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_ANALYSIS, 1));
-        ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_CLOCK, 1));
+        ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, "Analysis", 1));
+        ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, "Clock", 1));
         ASSERT_TRUE(start());
         const QRect main(windows.main->frameGeometry().topLeft(), windows.main->size());
         const QSize minimum = uiResources.minimum_track_size;

@@ -5,6 +5,7 @@
 // window down and up.
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "ui/common/timers.h"
 #include "ui/common/ui_resources.h"
 #include "ui/common/window_table.h"
+#include "ui/main/board_layout.h"
 #include "ui/main_window.h"
 #include "ui/turn/play_resume.h"
 #include "ui/turn/turn_cycle.h"
@@ -228,6 +230,15 @@ TEST_F(ToolWindowsTest, AnalysisShowsTheLiveReportInItsOrderThenTheLastMovesCand
     EXPECT_TRUE(analysis->list()->topLevelItem(1)->text(3).isEmpty());
     EXPECT_EQ(analysis->statusText(0), QStringLiteral("Mobility 7"));
     EXPECT_EQ(analysis->statusText(1), QStringLiteral("5.7 s"));
+
+    // The depth follows the time, with the selective search's confidence.
+    r.search_depth = 14;
+    r.confidence = 95;
+    analysisRefresh();
+    EXPECT_EQ(analysis->statusText(1), QStringLiteral("5.7 s  14@95%"));
+    r.confidence = 0;
+    analysisRefresh();
+    EXPECT_EQ(analysis->statusText(1), QStringLiteral("5.7 s  14"));
 }
 
 TEST_F(ToolWindowsTest, GraphStartsAtValuesEachTimeAndMarksItsMode) {
@@ -265,14 +276,17 @@ TEST_F(ToolWindowsTest, ToolWindowsGoDownAndComeBackWithTheMainWindow) {
     EXPECT_TRUE(windows.graph->isVisible());
 }
 
-// The board's rectangle on the screen: the client area below the toolbar,
-// 360 x 330 with its frame.
+// The board picture's rectangle on the screen (it grows with the window).
 QRect boardOnScreen() {
-    QWidget* client = mainClient();
-    return QRect(client->mapToGlobal(QPoint(0, windows.toolbar_height)), QSize(360, 332));
+    return QRect(mainClient()->mapToGlobal(boardLayout.origin), QSize(boardLayout.size, boardLayout.size));
 }
 
+// Run on screens of 1280 x 1000 at once and twice the pixel ratio
+// (tests/qt/CMakeLists.txt); the offscreen platform's usual 800 x 600 has no
+// room beside a maximised board.
 TEST_F(ToolWindowsTest, ToolWindowsBelongToTheMainWindowAndOpenClearOfTheBoard) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1200)
+        GTEST_SKIP() << "a screen of 1280 x 1000 is needed";
     ASSERT_TRUE(startGame(0));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "normal window" : "study level, maximised");
@@ -295,6 +309,15 @@ TEST_F(ToolWindowsTest, ToolWindowsBelongToTheMainWindowAndOpenClearOfTheBoard) 
         for (std::size_t i = 0; i < frames.size(); ++i)
             for (std::size_t j = i + 1; j < frames.size(); ++j)
                 EXPECT_FALSE(frames[i].intersects(frames[j])) << i << " and " << j;
+        if (round == 1) {
+            // The window system maximises the window when it gets to it; the
+            // windows follow the board once it is laid out again.
+            QTest::qWaitFor([] { return !windows.clock->geometry().intersects(boardOnScreen()); }, 2000);
+            ASSERT_NE(windows.setup_tools, nullptr);
+            EXPECT_FALSE(windows.setup_tools->geometry().intersects(boardOnScreen()));
+            for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
+                EXPECT_FALSE(findWindowRow(name)->slot.get()->geometry().intersects(boardOnScreen())) << name;
+        }
         closeToolWindows();
         for (const char* value : {VALUE_FP_RECT, VALUE_FA_RECT, VALUE_FG_RECT})
             deleteValue(SettingsRoot::USER, KEY_POSITION, value);
