@@ -189,6 +189,7 @@ int solveExact(int moveNumber)
         collectArena();
         undoMove(other, record);
         insertByValue(i);
+        engineHooks.rootMoveScored(i + 1);
         if ((options.best_move_only && candidate.value == 64) || (i >= 2 && budgetSpent(me))) {
             examined = i + 1;
             break;

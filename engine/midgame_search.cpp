@@ -576,6 +576,9 @@ void rootPass(int moveNumber, int depth, int passType)
         if (passType == 0)
             candidate.kind = KIND_HEURISTIC;
         insertInOrder(i, flips);
+        // The first pass has scored the moves up to this one; a later pass
+        // refines values every candidate already has.
+        engineHooks.rootMoveScored(passType == 0 ? i + 1 : count);
         if (passType > 0 && i >= 1 && i + 1 < count && budgetSpent(me)) {
             keepScored(i + 1);
             return;

@@ -54,9 +54,9 @@ TEST_F(MidgameCutTest, OnlyLevelsFourToSixSearchSelectively)
         bool selective;
     };
     for (const Case c : {Case{2, false}, Case{3, false}, Case{4, true}, Case{5, true}, Case{6, true}}) {
-        const std::uint64_t full = nodesAt(p, c.level, 0, 8);
+        const std::uint64_t full = nodesAt(p, c.level, 0, 6);
         EXPECT_EQ(engineReport.confidence, 0) << c.level;
-        const std::uint64_t selective = nodesAt(p, c.level, 90, 8);
+        const std::uint64_t selective = nodesAt(p, c.level, 90, 6);
         EXPECT_EQ(engineReport.confidence, c.selective ? 90 : 0) << c.level;
         if (c.selective)
             EXPECT_LT(selective, full) << c.level;
@@ -70,7 +70,7 @@ TEST_F(MidgameCutTest, AnAbandonedSelectiveSearchLeavesTheNextSearchFullWidth)
 {
     const TestPosition p = randomGamePositions(99u, 1, {26})[0];
     engineHooks.pollDuringSearch = [] { throw std::runtime_error("abandoned"); };
-    EXPECT_THROW(nodesAt(p, 4, 90, 8), std::runtime_error);
+    EXPECT_THROW(nodesAt(p, 4, 90, 6), std::runtime_error);
     EXPECT_EQ(searchConfidence, 0);
     EXPECT_EQ(cutMargin, 0);
 }

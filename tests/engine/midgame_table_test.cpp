@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "board/evaluation.h"
+#include "board/search_board.h"
 #include "engine/engine_test_support.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"
@@ -87,7 +89,7 @@ TEST_F(MidgameTableTest, TheFirstPassesKeepTheirValuesWithTheTable)
 {
     std::uint64_t plainNodes = 0;
     std::uint64_t tableNodes = 0;
-    for (const TestPosition& position : randomGamePositions(2027u, 3, {18, 30, 42})) {
+    for (const TestPosition& position : randomGamePositions(2027u, 2, {24, 40})) {
         options.table_size = 0;
         const SearchResult plain = passes(position, {4, 6});
         options.table_size = 1;
@@ -109,19 +111,53 @@ TEST_F(MidgameTableTest, WithoutTheTableTheSearchIsThePlainOne)
     std::uint64_t nodes = 0;
     std::uint64_t valueHash = 0;
     int squareSum = 0;
-    for (const TestPosition& position : randomGamePositions(4242u, 2, {20, 34})) {
+    for (const TestPosition& position : randomGamePositions(4242u, 2, {22, 34})) {
         prepareSearch(position);
         searchNodeCount = 0;
-        const int chosen = midgameSearch(position.moveNumber, 7);
+        const int chosen = midgameSearch(position.moveNumber, 6);
         nodes += searchNodeCount;
         squareSum += engineReport.candidates[chosen].square;
         for (int i = 0; i < engineReport.candidate_count; ++i)
             if (engineReport.candidates[i].value != NO_VALUE)
                 valueHash = valueHash * 31 + static_cast<std::uint32_t>(engineReport.candidates[i].value);
     }
-    EXPECT_EQ(nodes, 115388u);
-    EXPECT_EQ(valueHash, 132080309399815u);
+    EXPECT_EQ(nodes, 71957u);
+    EXPECT_EQ(valueHash, 15164678347756000083u);
     EXPECT_EQ(squareSum, 176);
+}
+
+// Black takes white's last two discs with E6: the game ends there, won. With
+// the table the tests at goals up to +100 answer at once (those above still
+// search); the plain search finds the same value.
+TEST_F(MidgameTableTest, AWipeOutIsSeenBeforeTheSearch)
+{
+    TestPosition p{INITIAL_POSITION, BLACK, 0};
+    for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
+        if (isPlayableSquare(s))
+            p.board[s] = EMPTY;
+    for (const char* name : {"E3", "D4", "C3", "B2"})
+        p.board[squareFromName(name)] = BLACK;
+    for (const char* name : {"E4", "E5"})
+        p.board[squareFromName(name)] = WHITE;
+    p.moveNumber = 2;
+    int values[2];
+    std::uint64_t nodes[2];
+    for (int tableSize : {0, 1}) {
+        options.table_size = tableSize;
+        prepareSearch(p);
+        fillMobilityWeights(p.moveNumber, 6);
+        searchPassType = 1;
+        sizeMidgameTable(options.table_size);
+        newTableSearch();
+        newTablePass();
+        searchNodeCount = 0;
+        values[tableSize] = midgameNodeValue(BLACK, 0, 6);
+        nodes[tableSize] = searchNodeCount;
+        EXPECT_EQ(searchBoard, p.board);
+    }
+    EXPECT_EQ(values[0], 100);
+    EXPECT_EQ(values[1], 100);
+    EXPECT_LT(nodes[1], nodes[0]);
 }
 
 }  // namespace

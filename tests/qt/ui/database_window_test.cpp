@@ -33,6 +33,7 @@
 #include "ui/database/database_state.h"
 #include "ui/database/database_window.h"
 #include "ui/main_window.h"
+#include "ui/turn/search_input.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/board_control.h"
 #include "board/rules.h"
@@ -562,6 +563,27 @@ TEST_F(DatabaseTest, TheMenuMarksShowTheChoices) {
     EXPECT_TRUE(checked(CMD_DB_SHOW_PLAYERS));
     EXPECT_TRUE(checked(CMD_DB_SORT_MEAN));
     EXPECT_FALSE(checked(CMD_DB_SORT_GAMES));
+}
+
+// A command of the window's own menu that may not run inside a background
+// search (the filter dialog) is held, abandons the search and comes back to
+// the database window once the search has ended; one that may (a sort) runs
+// at once.
+TEST_F(DatabaseTest, ACommandDuringASearchOnTheHumansTimeComesBackToTheWindow) {
+    ASSERT_TRUE(openWindow());
+    ASSERT_NE(database.tree.sort_key, SORT_BY_MEAN);
+    const std::size_t dialogsBefore = dialogs_run.size();
+    turn.thinking = true;
+    sendMessage(window(), MSG_COMMAND, CMD_DB_FILTER);
+    sendMessage(window(), MSG_COMMAND, CMD_DB_SORT_MEAN);
+    turn.thinking = false;
+    EXPECT_EQ(database.tree.sort_key, SORT_BY_MEAN);
+    EXPECT_EQ(dialogs_run.size(), dialogsBefore);
+    EXPECT_EQ(pendingMessages(window(), MSG_COMMAND), 0);
+    releaseHeldInput();
+    EXPECT_EQ(pendingMessages(window(), MSG_COMMAND), 1);
+    EXPECT_EQ(pendingMessages(windows.main, MSG_COMMAND), 0);
+    QCoreApplication::removePostedEvents(window(), windowMessageType());
 }
 
 }  // namespace

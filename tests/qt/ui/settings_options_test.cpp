@@ -182,3 +182,37 @@ TEST_F(StoredOptions, QuittingAtLevelFiveOrSixLeavesTheStoredOptionsUnchanged)
 }
 
 }  // namespace
+
+// The board's options of the Options menu: kept between runs, a value out of
+// its range gives the default.
+TEST_F(StoredOptions, TheBoardsOptionsAreKeptAndOutOfRangeValuesGiveTheDefaults)
+{
+    struct Case {
+        const char* name;
+        std::int32_t Options::*field;
+        std::int32_t set;
+        std::int32_t bad;
+        std::int32_t fallback;
+    };
+    const Case cases[] = {
+        {"LegalMoves", &Options::show_legal_moves, 1, 2, 0}, {"LastMove", &Options::show_last_move, 1, -1, 0},
+        {"HintOnBoard", &Options::show_hint, 0, 5, 1},        {"Values", &Options::show_values, 1, 9, 0},
+        {"Look", &Options::board_look, 1, 7, 0},               {"Sound", &Options::sound, 1, 2, 0},
+    };
+    StoreRect rect;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.*(c.field) = c.set;
+    }
+    saveOptions(rect);
+    options = Options{};
+    loadOptions(rect);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(options.*(c.field), c.set);
+        ASSERT_TRUE(writeInteger(USER, KEY_OPTIONS, c.name, c.bad));
+        options = Options{};
+        loadOptions(rect);
+        EXPECT_EQ(options.*(c.field), c.fallback);
+    }
+}
