@@ -25,11 +25,11 @@ namespace {
 void orderingPasses(int moveNumber)
 {
     resetArena();
-    rootPass(moveNumber, 4, 0);
+    rootPass(moveNumber, 4, PASS_FIRST);
     if (moveNumber < 42)
-        rootPass(moveNumber, 6, 1);
+        rootPass(moveNumber, 6, PASS_RESCORE);
     if (moveNumber < 38)
-        rootPass(moveNumber, 8, 1);
+        rootPass(moveNumber, 8, PASS_RESCORE);
 }
 
 // The small solver's candidates: the moves in priority order. Returns the
