@@ -63,7 +63,7 @@ class ReviewWindowTest : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        reviewCommandSettings = {4, 10};
+        reviewCommandSettings = {3, 8};
     }
     void TearDown() override {
         reviewCommandSettings = ReviewSettings{};
