@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "game/session.h"
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "platform/ticks.h"
@@ -135,7 +136,9 @@ void analysisSearchStarts() {
 
 void analysisShowProgress(int scored) {
     auto* window = static_cast<F_ANALYSE*>(static_cast<QWidget*>(windows.analysis));
-    if (window == nullptr)
+    // A search on the human's time for the computer's answer to a predicted
+    // move is not about the position on the board.
+    if (window == nullptr || engineReport.me != game.side_to_move)
         return;
     const std::uint32_t now = tickCount();
     if (now - lastProgress < PROGRESS_PERIOD_MS)
