@@ -176,7 +176,7 @@ int chooseAnswer(int v, Square& key, int m)
 Square searchedReply(int m, Square move)
 {
     resetArena();
-    rootPass(m, 4, 0);
+    rootPass(m, 4, PASS_FIRST);
     resetArena();
     for (int i = 0; i < engineReport.candidate_count; ++i)
         if (engineReport.candidates[i].square == move)

@@ -28,6 +28,7 @@ std::vector<InstallFileEntry> programFiles(const QString& source_dir, const QStr
         {QStringLiteral("Marzel_E.rcc"), QStringLiteral("Marzel_E.rcc"), to, 45},
         {QStringLiteral("Marzel_F.rcc"), QStringLiteral("Marzel_F.rcc"), to, 46},
         {QStringLiteral("Marzel.lib"), QStringLiteral("Marzel.lib"), to, 50},
+        {QStringLiteral("Marzel.eval"), QStringLiteral("Marzel.eval"), to, 117},
     };
     // Help files keep their names (the last letter the medium replaced is
     // the 'l' of .html), except that a plain name with a copy in the

@@ -19,7 +19,7 @@ file(MAKE_DIRECTORY ${MEDIUM} ${ICONS})
 set(changed FALSE)
 set(packed_names)
 file(GLOB help_files ${BIN}/*.html)
-foreach(source ${BIN}/marzel ${BIN}/marzel-cli ${BIN}/Marzel_E.rcc ${BIN}/Marzel_F.rcc ${BIN}/Marzel.rcc ${BIN}/Marzel.lib ${help_files})
+foreach(source ${BIN}/marzel ${BIN}/marzel-cli ${BIN}/Marzel_E.rcc ${BIN}/Marzel_F.rcc ${BIN}/Marzel.rcc ${BIN}/Marzel.lib ${BIN}/Marzel.eval ${help_files})
   pack(${source})
 endforeach()
 

@@ -27,7 +27,7 @@ strip --strip-unneeded --remove-section=.comment --remove-section=.note "$lib/ma
 # The command-line companion, on the path beside the game.
 install -m 755 "$bin/marzel-cli" "$stage/usr/games/marzel-cli"
 strip --strip-unneeded --remove-section=.comment --remove-section=.note "$stage/usr/games/marzel-cli"
-install -m 644 "$bin/Marzel.rcc" "$bin/Marzel_E.rcc" "$bin/Marzel_F.rcc" "$bin/Marzel.lib" "$lib/"
+install -m 644 "$bin/Marzel.rcc" "$bin/Marzel_E.rcc" "$bin/Marzel_F.rcc" "$bin/Marzel.lib" "$bin/Marzel.eval" "$lib/"
 shopt -s nullglob
 for help in "$bin"/*.html; do install -m 644 "$help" "$lib/"; done
 ln -s ../lib/games/marzel/marzel "$stage/usr/games/marzel"
