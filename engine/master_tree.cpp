@@ -13,6 +13,7 @@ namespace {
 using bitboard::Bits;
 using pattern_eval::EVAL_SCALE;
 using pattern_eval::evaluatePosition;
+using pattern_eval::evaluateWithMobility;
 
 constexpr int MAX_MOVES = 32;
 constexpr std::uint64_t POLL_EVERY = 2048;  // nodes between polls of the interface and the clock
@@ -33,6 +34,7 @@ struct Move {
     int bit;
     Bits flips;
     int score;
+    int replies;  // the opponent's legal moves after it
 };
 
 int byBitboard(Bits mover, Bits opponent) { return evaluatePosition(mover, opponent); }
@@ -52,7 +54,7 @@ int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MAX_MOVES])
     int count = 0;
     for (; moves != 0 && count < MAX_MOVES; moves &= moves - 1) {
         const int bit = std::countr_zero(moves);
-        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0};
+        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0, 0};
     }
     return count;
 }
@@ -89,6 +91,19 @@ int cutMarginAt(const MasterSearch& search, int depth)
 
 int shallowDepth(int depth) { return depth >= DEEPER_SHALLOW_FROM ? 3 : 1; }
 
+// Best score first, ties in list order (an insertion sort: the lists are
+// short, and a stable sort's buffer would cost an allocation per node).
+void sortByScore(Move* list, int count)
+{
+    for (int i = 1; i < count; ++i) {
+        const Move m = list[i];
+        int j = i;
+        for (; j > 0 && list[j - 1].score < m.score; --j)
+            list[j] = list[j - 1];
+        list[j] = m;
+    }
+}
+
 void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move* list, int count, Bits tableMove)
 {
     for (int i = 0; i < count; ++i) {
@@ -96,17 +111,19 @@ void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move
         const Bits bit = 1ULL << m.bit;
         const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
         const int replies = bitboard::countBits(bitboard::legalMoveBits(other, own));
+        m.replies = replies;
         if (depth >= SHALLOW_FROM)
             m.score = -masterValue(search, other, own, shallowDepth(depth), -MASTER_INFINITY, MASTER_INFINITY)
                 - REPLY_WEIGHT * replies;
         else if (depth >= EVALUATED_FROM)
-            m.score = -byBitboard(other, own) - REPLY_WEIGHT * replies;
+            m.score = -evaluateWithMobility(other, own, replies, bitboard::countBits(bitboard::legalMoveBits(own, other)))
+                - REPLY_WEIGHT * replies;
         else
             m.score = -64 * SQUARE_RANK[m.bit] - 16 * replies;
         if (bit == tableMove)
             m.score = MASTER_INFINITY;
     }
-    std::stable_sort(list, list + count, [](const Move& a, const Move& b) { return a.score > b.score; });
+    sortByScore(list, count);
 }
 
 // What a search within (alpha, beta) that found `value` proves: at least
@@ -118,6 +135,17 @@ void storeBounds(std::uint64_t key, int depth, int value, int alpha, int beta, S
         storeAnswer(key, depth, 0, value, true, move);
     if (value < beta)
         storeAnswer(key, depth, 0, value + 1, false, 0);
+}
+
+// A leaf's evaluation where its mover's moves are counted already: a node
+// one ply from the leaves knows them from ordering its moves.
+int leafValue(MasterSearch& search, Bits mover, Bits opponent, int moverMoves)
+{
+    checkpoint(search);
+    if (search.stopped)
+        return 0;
+    ++searchNodeCount;
+    return evaluateWithMobility(mover, opponent, moverMoves, bitboard::countBits(bitboard::legalMoveBits(opponent, mover)));
 }
 
 }  // namespace
@@ -177,7 +205,9 @@ int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int 
         const Bits bit = 1ULL << m.bit;
         const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
         int value;
-        if (i == 0) {
+        if (depth == 1) {
+            value = -leafValue(search, other, own, m.replies);
+        } else if (i == 0) {
             value = -masterValue(search, other, own, depth - 1, -beta, -alpha);
         } else {
             value = -masterValue(search, other, own, depth - 1, -alpha - 1, -alpha);
