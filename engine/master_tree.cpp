@@ -77,11 +77,10 @@ constexpr int TABLE_FROM = 3;
 // window node first asks a shallow search whether the deep one would leave
 // the window by a margin. The deep value is taken as the shallow one with
 // the spread below (discs, by depth left; the last entry for deeper ones),
-// measured on positions of random play between the two searches' values.
+// fitted on 1000 positions of the WTHOR games between the two full-width
+// searches' values (`fit_cut_model --master`, docs/engine.md).
 constexpr int SELECTIVE_FROM = 4;
-constexpr float CUT_SPREAD[] = {0, 0, 0, 6.0f, 5.8f, 4.3f, 7.4f, 5.8f, 5.6f, 5.3f, 7.2f};
-
-int cutShallowDepth(int depth) { return 2 * (depth / 4) + (depth & 1); }
+constexpr float CUT_SPREAD[] = {0, 0, 0, 0, 2.9f, 2.8f, 3.5f, 3.4f, 2.9f, 2.7f, 3.4f, 3.1f, 2.9f};
 
 int cutMarginAt(const MasterSearch& search, int depth)
 {
@@ -150,6 +149,8 @@ int leafValue(MasterSearch& search, Bits mover, Bits opponent, int moverMoves)
 
 }  // namespace
 
+int masterShallowDepth(int depth) { return 2 * (depth / 4) + (depth & 1); }
+
 int finalValue(Bits mover, Bits opponent)
 {
     const int mine = bitboard::countBits(mover), theirs = bitboard::countBits(opponent);
@@ -186,7 +187,7 @@ int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int 
         tableMove = bitboard::SQUARE_BIT[e->move];
     }
     if (search.cut_margin > 0 && depth >= SELECTIVE_FROM && beta == alpha + 1) {
-        const int margin = cutMarginAt(search, depth), shallow = cutShallowDepth(depth);
+        const int margin = cutMarginAt(search, depth), shallow = masterShallowDepth(depth);
         if (beta + margin < MASTER_INFINITY / 2
             && masterValue(search, mover, opponent, shallow, beta + margin - 1, beta + margin) >= beta + margin)
             return beta;
