@@ -14,6 +14,7 @@
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
 #include "ui/windows/review_window.h"
+#include "ui/windows/setup_tools.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ const WindowRow WINDOWS[] = {
      .slot = slotOf<&InterfaceWindows::database>(), .flag = nullptr, .rect_name = VALUE_FB_RECT,
      .title = TEXT_TITLE_DATABASE, .resizable = true, .position_only = false, .store_when_maximised = false,
      .placement = nullptr, .refresh = refreshDatabase},
+    // placed, stored and closed by its own procedure (SELECTION_OUTILS)
+    {.class_name = SETUP_TOOLS_CLASS, .slot = slotOf<&InterfaceWindows::setup_tools>(), .rect_name = VALUE_BO_RECT,
+     .position_only = true, .dialog = true, .follow_board = placeSetupToolsAgain},
     // children of the main window
     {.class_name = "F_PANNEAU", .create = make<F_PANNEAU>, .background = BRUSH_DARK_GREEN, .arrow_cursor = false},
     {.class_name = "F_STATUS", .create = make<F_STATUS>, .background = BRUSH_LIGHT_GREY, .arrow_cursor = false},
@@ -81,6 +85,8 @@ const WindowRow* windowRowOf(const QWidget* window) {
 
 bool registerWindowClasses() {
     for (const WindowRow& row : WINDOWS) {
+        if (row.dialog)
+            continue;
         const QBrush background =
             row.background == NO_BACKGROUND ? QBrush() : uiResources.brushes[std::size_t(row.background)];
         if (!registerWindowClass({row.class_name, row.create, background, row.arrow_cursor, row.client}))

@@ -2,7 +2,9 @@
 // registration, reopening the tool windows at start-up, shutdown and
 // refreshViews loop over its rows; a tool window (one with an option flag
 // or a slot in InterfaceWindows) opens, closes and keeps its rectangle
-// through the generic code of ui/windows/tool_window.h. The rows themselves
+// through the generic code of ui/windows/tool_window.h; the set-up tools, a
+// dialog with a place of its own, are closed and follow the board from
+// their row. The rows themselves
 // are written at the top, in ui/window_table.cpp, where every window's
 // header may be included.
 #pragma once
@@ -41,6 +43,12 @@ struct WindowRow {
     QRect (*placement)(int clientWidth, int T) = nullptr;  // default place, in main client coordinates
     void (*refresh)(QWidget* window, bool full) = nullptr;  // refreshViews while it is open; null: nothing
     int help_topic = -1;              // the topic its context menu's help shows; -1: none
+    // A modeless dialog of the language module (the set-up tools): no class
+    // to register, and the window manager takes it down with its owner.
+    bool dialog = false;
+    // Moves the window with the board while it is at its default place;
+    // null: the default place of `placement` is followed.
+    void (*follow_board)() = nullptr;
 };
 
 inline constexpr int NO_BACKGROUND = -1;

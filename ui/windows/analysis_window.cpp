@@ -129,9 +129,10 @@ std::uint32_t lastProgress = 0;
 
 }  // namespace
 
+// The first root move settled shows at once, the others at most every period.
 void analysisSearchStarts() {
     searchStart = tickCount();
-    lastProgress = searchStart;
+    lastProgress = searchStart - PROGRESS_PERIOD_MS;
 }
 
 void analysisShowProgress(int scored) {

@@ -287,9 +287,12 @@ TEST_F(InstallTest, ASecondInstallerIsRefusedWhileOneRuns)
     first.setProcessEnvironment(environment);
     first.start(builtMedium() + "/marzel-install", {});
     ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QFileInfo::exists(installerLockPath()); }, 10000));
-    InstallerLock second;
-    EXPECT_EQ(takeInstallerLock(installerLockPath().toStdString(), second), LockResult::BUSY);
+    // The file exists a moment before the first installer holds its flock,
+    // and stays after it: wait for the lock itself.
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        InstallerLock probe;
+        return takeInstallerLock(installerLockPath().toStdString(), probe) == LockResult::BUSY;
+    }, 10000));
     QProcess refused;
     refused.setProcessEnvironment(environment);
     refused.start(builtMedium() + "/marzel-install", {});

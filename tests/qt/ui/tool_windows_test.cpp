@@ -370,3 +370,25 @@ TEST_F(ToolWindowsTest, AnalysisShowsTheCandidatesWhileTheComputerSearches) {
     // At most one picture per period of the time searched, and one at the start.
     EXPECT_LE(progress.pictures, int((progress.last - progress.first) / PROGRESS_PERIOD_MS) + 1);
 }
+
+TEST_F(ToolWindowsTest, ASearchForThePredictedMovesAnswerIsNotShownAsTheBoardsAnalysis) {
+    ASSERT_TRUE(startGame(0));
+    openToolWindow(ANALYSIS_CLASS);
+    auto* analysis = static_cast<F_ANALYSE*>(static_cast<QWidget*>(windows.analysis));
+    ASSERT_EQ(analysis->list()->topLevelItemCount(), 0);
+    engineReport = EngineReport{};
+    engineReport.candidate_count = 1;
+    engineReport.candidates[0].square = F5;
+    engineReport.candidates[0].value = 3;
+    engineReport.me = WHITE;  // pondering: the computer's answer while black, the human, is to move
+    game.side_to_move = BLACK;
+    analysisSearchStarts();
+    analysisShowProgress(1);
+    EXPECT_EQ(analysis->list()->topLevelItemCount(), 0);
+    engineReport.me = BLACK;  // a search for the side to move
+    analysisSearchStarts();
+    analysisShowProgress(1);
+    ASSERT_EQ(analysis->list()->topLevelItemCount(), 1);
+    EXPECT_EQ(analysis->list()->topLevelItem(0)->text(0), QStringLiteral("F5"));
+    engineReport = EngineReport{};
+}
