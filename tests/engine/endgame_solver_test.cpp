@@ -745,3 +745,20 @@ TEST_F(EndgameSolverTest, AnAbandonedSharedProofStopsTheWorkers)
 }
 
 }  // namespace
+
+namespace {
+
+// FFO #40 (20 empties, black to move), solved with a worker: the published
+// best is A2, winning by 38. The deeper positions are the companion's
+// benchmark (marzel-cli solve on ffo40-59.txt).
+TEST_F(EndgameSolverTest, FfoFortyScoresItsPublishedValue)
+{
+    const TestPosition p = positionFromText("O--OOOOX-OOOOOOXOOXXOOOXOOXOOOXXOOOOOOXX---OOOOX----O--X--------");
+    options.best_move_only = 1;
+    options.threads = 2;
+    const int chosen = exact(p);
+    EXPECT_EQ(squareName(engineReport.candidates[chosen].square), "A2");
+    EXPECT_EQ(engineReport.candidates[chosen].value, 38);
+}
+
+}  // namespace
