@@ -50,6 +50,35 @@ constexpr std::array<Bits, 16> QUADRANT_SQUARES = buildQuadrantSquares();
 // before any is searched.
 constexpr int ETC_EMPTIES = 10;
 
+// From this many empties up the order also weighs the corners: a reply onto
+// a corner, and a move next to an empty corner, which opens it.
+constexpr int CORNER_ORDER_EMPTIES = 9;
+
+// The empty corner a move next to it opens, and what that costs in the
+// order: 12 for the diagonal neighbour, 4 for the two along the edges.
+struct CornerRisk {
+    Bits corner;
+    int cost;
+};
+
+constexpr std::array<CornerRisk, 64> buildCornerRisks()
+{
+    std::array<CornerRisk, 64> risks{};
+    for (int corner : {0, 7, 56, 63}) {
+        const int row = corner / 8, column = corner % 8;
+        const int down = row == 0 ? 1 : -1, right = column == 0 ? 1 : -1;
+        const int diagonal = (row + down) * 8 + column + right;
+        const int alongRow = row * 8 + column + right;
+        const int alongColumn = (row + down) * 8 + column;
+        risks[static_cast<std::size_t>(diagonal)] = {bitAt(corner), 12};
+        risks[static_cast<std::size_t>(alongRow)] = {bitAt(corner), 4};
+        risks[static_cast<std::size_t>(alongColumn)] = {bitAt(corner), 4};
+    }
+    return risks;
+}
+
+constexpr std::array<CornerRisk, 64> CORNER_RISKS = buildCornerRisks();
+
 using Move = KernelMove;
 
 // Nodes of this thread's kernel searches, added to searchNodeCount by the

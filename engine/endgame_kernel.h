@@ -1,7 +1,8 @@
-// The endgame solver's test at 14 empties and below (with workers, wherever
-// the stored tree ends): a null-window search on masks that returns bounds on the final difference. From 6 empties up it
-// tries the moves by the opponent's replies (fewest first; from 7 up, where
-// it keeps bounds in the endgame table, the table's move before them) and
+// The endgame solver's test below the stored tree of the ordering passes, at
+// any depth: a null-window search on masks that returns bounds on the final
+// difference. From 6 empties up it tries the moves by the opponent's replies
+// (fewest first, from 9 up with the corners weighed; from 7 up, where it
+// keeps bounds in the endgame table, the table's move before them) and
 // cuts where the stable discs already decide; nearer the end it tries the
 // empty squares in regions with an odd number of empties first, and settles
 // the last square by counting the flips of its move. Its answers are those

@@ -7,7 +7,6 @@
 #include "engine/endgame_fast.h"
 #include "engine/endgame_kernel.h"
 #include "engine/endgame_order.h"
-#include "engine/endgame_parallel.h"
 #include "engine/endgame_table.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
@@ -18,21 +17,13 @@ EndgameKernel endgameKernel = EndgameKernel::Bounded;
 
 namespace {
 
-// Up to this many empty squares the tests leave the tree for the fast test.
-// The kernel, with its table and its ordering, takes over earlier than the
-// list walk; the tree above it keeps the ordering passes' knowledge. With
-// workers the kernel takes over wherever the ordering passes left no stored
-// node: the tree's tests run on the window's thread alone, the kernel's
-// share their moves.
-constexpr int KERNEL_LIMIT = 14;
-constexpr int SHARED_KERNEL_LIMIT = 60;
+// Up to this many empty squares the tests leave the tree for the fast test:
+// the kernel, with its table of bounds and its ordering, takes over wherever
+// the ordering passes left no stored node; the list walk, its plain twin,
+// at 10 empties.
+constexpr int KERNEL_LIMIT = 60;
 constexpr int LIST_WALK_LIMIT = 10;
-int fastLimit()
-{
-    if (endgameKernel == EndgameKernel::ListWalk)
-        return LIST_WALK_LIMIT;
-    return endgameHelpers.load(std::memory_order_relaxed) > 0 ? SHARED_KERNEL_LIMIT : KERNEL_LIMIT;
-}
+int fastLimit() { return endgameKernel == EndgameKernel::Bounded ? KERNEL_LIMIT : LIST_WALK_LIMIT; }
 // From this threshold on the stable edge discs may settle a child unsearched.
 constexpr int SHORTCUT_THRESHOLD = 48;
 

@@ -11,9 +11,9 @@
 
 extern int endgameThreshold;
 
-// The test below the tree: the kernel with its table of bounds (14 empties
-// and below; with workers, wherever the ordering passes' tree ends), or the
-// list walk it replaced (10 and below), kept as its plain twin.
+// The test below the tree: the kernel with its table of bounds (wherever the
+// ordering passes' tree ends), or the list walk it replaced (10 empties and
+// below, under the tree's plain tests), kept as its plain twin.
 enum class EndgameKernel { Bounded, ListWalk };
 extern EndgameKernel endgameKernel;
 

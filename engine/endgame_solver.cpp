@@ -25,11 +25,11 @@ namespace {
 void orderingPasses(int moveNumber)
 {
     resetArena();
-    rootPass(moveNumber, 4, 0);
+    rootPass(moveNumber, 4, PASS_FIRST);
     if (moveNumber < 42)
-        rootPass(moveNumber, 6, 1);
+        rootPass(moveNumber, 6, PASS_RESCORE);
     if (moveNumber < 38)
-        rootPass(moveNumber, 8, 1);
+        rootPass(moveNumber, 8, PASS_RESCORE);
 }
 
 // The small solver's candidates: the moves in priority order. Returns the
@@ -189,6 +189,7 @@ int solveExact(int moveNumber)
         collectArena();
         undoMove(other, record);
         insertByValue(i);
+        engineHooks.rootMoveScored(i + 1);
         if ((options.best_move_only && candidate.value == 64) || (i >= 2 && budgetSpent(me))) {
             examined = i + 1;
             break;

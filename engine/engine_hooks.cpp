@@ -22,6 +22,7 @@ EngineHooks defaultEngineHooks()
         [](bool) {},
         [](int) {},
         [] {},
+        [](int) {},
     };
 }
 

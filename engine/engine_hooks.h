@@ -25,6 +25,10 @@ struct EngineHooks {
     void (*foregroundStart)(int colour);
     // Every search that returns normally: clear busy.
     void (*searchDone)();
+    // A root move's value is settled: the first `scored` entries of the
+    // report's order hold candidates with their values so far (the analysis
+    // window may show them while the search goes on).
+    void (*rootMoveScored)(int scored);
 };
 
 extern EngineHooks engineHooks;

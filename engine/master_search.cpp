@@ -8,6 +8,7 @@
 #include "engine/engine_hooks.h"
 #include "engine/master_tree.h"
 #include "engine/master_weights.h"
+#include "engine/midgame_cut.h"
 #include "engine/midgame_table.h"
 #include "engine/options.h"
 #include "engine/report.h"
@@ -149,6 +150,7 @@ int masterSearch(int moveNumber)
     newTableSearch();
     newTablePass();
     MasterSearch search;
+    search.cut_margin = marginForConfidence(options.confidence);
     const std::uint32_t budget = moveBudget();
     // From the tick chooseMove started at: a background search (a hint,
     // pondering) has no budget start of its own.

@@ -1,6 +1,7 @@
 #include "engine/master_tree.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
@@ -69,6 +70,22 @@ constexpr int REPLY_WEIGHT = 32;       // units (1/32 disc) per reply of the opp
 // The shared transposition table from this depth left; the last plies cost
 // less to search than to look up.
 constexpr int TABLE_FROM = 3;
+
+// Selective search (multi-ProbCut): from SELECTIVE_FROM plies left, a null
+// window node first asks a shallow search whether the deep one would leave
+// the window by a margin. The deep value is taken as the shallow one with
+// the spread below (discs, by depth left; the last entry for deeper ones),
+// measured on positions of random play between the two searches' values.
+constexpr int SELECTIVE_FROM = 4;
+constexpr float CUT_SPREAD[] = {0, 0, 0, 6.0f, 5.8f, 4.3f, 7.4f, 5.8f, 5.6f, 5.3f, 7.2f};
+
+int cutShallowDepth(int depth) { return 2 * (depth / 4) + (depth & 1); }
+
+int cutMarginAt(const MasterSearch& search, int depth)
+{
+    const float spread = CUT_SPREAD[std::min<std::size_t>(static_cast<std::size_t>(depth), std::size(CUT_SPREAD) - 1)];
+    return static_cast<int>(search.cut_margin * spread * EVAL_SCALE);
+}
 
 int shallowDepth(int depth) { return depth >= DEEPER_SHALLOW_FROM ? 3 : 1; }
 
@@ -139,6 +156,15 @@ int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int 
                 return e->upper;
         }
         tableMove = bitboard::SQUARE_BIT[e->move];
+    }
+    if (search.cut_margin > 0 && depth >= SELECTIVE_FROM && beta == alpha + 1) {
+        const int margin = cutMarginAt(search, depth), shallow = cutShallowDepth(depth);
+        if (beta + margin < MASTER_INFINITY / 2
+            && masterValue(search, mover, opponent, shallow, beta + margin - 1, beta + margin) >= beta + margin)
+            return beta;
+        if (alpha - margin > -MASTER_INFINITY / 2
+            && masterValue(search, mover, opponent, shallow, alpha - margin, alpha - margin + 1) <= alpha - margin)
+            return alpha;
     }
     const int alphaIn = alpha;
     Move list[MAX_MOVES];

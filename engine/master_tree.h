@@ -12,6 +12,7 @@ struct MasterSearch {
     std::uint32_t deadline = 0;   // tick after which the search stops; 0: none
     bool stopped = false;         // the deadline passed: every value since is void
     bitboard::Bits reply = 0;     // the best reply found at the last first-ply node searched
+    float cut_margin = 0;         // selective cuts at this many spreads; 0 full width
 };
 
 inline constexpr int MASTER_INFINITY = 1 << 20;

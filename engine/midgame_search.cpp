@@ -19,7 +19,7 @@
 #include "engine/tree_arena.h"
 
 int searchThreshold = 0;
-int searchPassType = 0;
+int searchPassType = PASS_FIRST;
 std::uint64_t searchNodeCount = 0;
 bool (*midgameLeafTest)(int x, int b) = leafTest;
 
@@ -55,7 +55,7 @@ void reorder(TreeNode* node, int i)
     if (i == 0)
         return;
     TreePair* pairs = pairsOf(node);
-    if (searchPassType == 2) {
+    if (searchPassType == PASS_FINAL) {
         std::memmove(pairs, pairs + i, sizeof(TreePair) * static_cast<std::size_t>(node->count - i));
         node->count -= i;
     } else {
@@ -134,7 +134,7 @@ void buildOrderingList(int x, const NodeMoves& moves, int r, OrderedMoves& out)
     const MobilityTable& table = mobilityWeights[r];
     const int y = opponent(x);
     int keys[MOVE_LIST_CAPACITY];
-    out.count = consideredMoves(moves, searchPassType == 2);
+    out.count = consideredMoves(moves, searchPassType == PASS_FINAL);
     for (int k = 0; k < out.count; ++k) {
         const int s = moves.list.squares[k];
         const MaskMove move = makeMaskMove(x, s);
@@ -192,7 +192,7 @@ bool priorityTest(int x, int b, int r)
     if (moves.list.count == 0)
         return canMove(y) ? !priorityTest(y, -b - PASS_COST, r) : finishedReaches(x);
     // Below here everything reads the masks alone, so the moves leave the cells be.
-    const int considered = consideredMoves(moves, searchPassType == 2);
+    const int considered = consideredMoves(moves, searchPassType == PASS_FINAL);
     for (int k = 0; k < considered; ++k) {
         const Square s = moves.list.squares[k];
         const MaskMove move = makeMaskMove(x, s);
@@ -279,7 +279,7 @@ bool newNodeTest(int x, int b, int r, NodeRef& slot)
         makeMove(x, record, pairs[k].square);
         const int child = moveScore(record, moves.priorities) - b;
         const bool held = next <= 1                                ? midgameLeafTest(y, child)
-                          : searchPassType != 2 || next > 3 ? newNodeTest(y, child, next, pairs[k].child)
+                          : searchPassType != PASS_FINAL || next > 3 ? newNodeTest(y, child, next, pairs[k].child)
                                                             : priorityTest(y, child, next);
         undoMove(y, record);
         if (!held) {
@@ -297,7 +297,7 @@ bool storedChild(int y, int child, int next, TreePair& pair)
         return storedTest(y, child, next, treeNode(pair.child));
     if (next <= 1)
         return midgameLeafTest(y, child);
-    if (searchPassType != 2 || next > 3)
+    if (searchPassType != PASS_FINAL || next > 3)
         return engineReport.grow_tree ? newNodeTest(y, child, next, pair.child) : plainTest(y, child, next);
     return priorityTest(y, child, next);
 }
@@ -464,7 +464,7 @@ int scoreRootMove(CandidateMove& candidate, int base, int start, int step, int d
     }
     while (upper - lower > 1) {
         searchThreshold = (lower + upper) / 2;
-        if (searchPassType == 2) {
+        if (searchPassType == PASS_FINAL) {
             if (upper - lower <= 2)
                 engineReport.grow_tree = 0;
             if (engineReport.grow_tree)
@@ -525,10 +525,10 @@ void rootPass(int moveNumber, int depth, int passType)
     computeSquarePriorities(me, priorities);
     searchPassType = passType;
     sizeMidgameTable(options.table_size);
-    if (passType == 0)
+    if (passType == PASS_FIRST)
         newTableSearch();
     newTablePass();
-    if (passType == 0) {
+    if (passType == PASS_FIRST) {
         MoveList list;
         rootGoodMoves = buildPriorityMoveList(me, priorities, list);
         engineReport.candidate_count = std::min<int>(list.count, MAX_CANDIDATES);
@@ -550,7 +550,7 @@ void rootPass(int moveNumber, int depth, int passType)
     for (int i = 0; i < count; ++i) {
         CandidateMove& candidate = engineReport.candidates[engineReport.order[i]];
         const Square s = candidate.square;
-        if (passType > 0 && options.track && !engineHooks.backgroundSearch())
+        if (passType != PASS_FIRST && options.track && !engineHooks.backgroundSearch())
             engineHooks.trackSquare(s);
         FlipRecord record;
         makeMove(me, record, s);
@@ -558,25 +558,28 @@ void rootPass(int moveNumber, int depth, int passType)
                          2 * scoredPriority(priorities[s]) - frontierWeight * (frontierCost(record) - balance.frontier);
         engineReport.grow_tree = 1;
         const bool hasBest = best != NO_VALUE;
-        const int start = passType == 0 ? 0 : passType == 1 || !hasBest ? candidate.value : best;
-        const int passStep = passType == 0 ? step : passType == 1 ? step / 2 : step / 4;
+        const int start = passType == PASS_FIRST ? 0 : passType == PASS_RESCORE || !hasBest ? candidate.value : best;
+        const int passStep = passType == PASS_FIRST ? step : passType == PASS_RESCORE ? step / 2 : step / 4;
         candidate.value = scoreRootMove(candidate, base, start, passStep, depth,
-                                        passType == 2 && options.best_move_only && hasBest);
+                                        passType == PASS_FINAL && options.best_move_only && hasBest);
         best = std::max(best, candidate.value);
         candidate.order_class = static_cast<std::uint8_t>(priorities[s]);
         candidate.mobility = rootGoodMoves;
         candidate.discs_after = countDiscs(searchBoard, me);
         candidate.frontier_after = countFrontierDiscs(searchBoard, me);
         candidate.reply = candidate.line && candidate.line->count > 0 ? pairsOf(candidate.line)[0].square : 0;
-        if (passType == 2) {
+        if (passType == PASS_FINAL) {
             candidate.line = nullptr;
             collectArena();
         }
         undoMove(other, record);
-        if (passType == 0)
+        if (passType == PASS_FIRST)
             candidate.kind = KIND_HEURISTIC;
         insertInOrder(i, flips);
-        if (passType > 0 && i >= 1 && i + 1 < count && budgetSpent(me)) {
+        // The first pass has scored the moves up to this one; a later pass
+        // refines values every candidate already has.
+        engineHooks.rootMoveScored(passType == PASS_FIRST ? i + 1 : count);
+        if (passType != PASS_FIRST && i >= 1 && i + 1 < count && budgetSpent(me)) {
             keepScored(i + 1);
             return;
         }
@@ -634,7 +637,7 @@ void deepenFinalPass(int moveNumber, int depth, std::uint32_t lastPassMs)
     const int deepest = std::min(MAX_MOBILITY_DEPTH, 60 - moveNumber);
     while (depth < deepest && deeperPassFits(engineReport.me, lastPassMs)) {
         const std::uint32_t start = tickNow();
-        rootPass(moveNumber, ++depth, 2);
+        rootPass(moveNumber, ++depth, PASS_FINAL);
         lastPassMs = tickNow() - start;
     }
 }
@@ -648,9 +651,9 @@ int midgameSearch(int moveNumber, int depth)
     // Below 2 the opponent node's children would ask for mobility tables below 0.
     const auto passDepth = [](int d) { return std::clamp(d, 2, MAX_MOBILITY_DEPTH); };
     resetArena();
-    rootPass(moveNumber, passDepth(std::min(depth, 4)), 0);
+    rootPass(moveNumber, passDepth(std::min(depth, 4)), PASS_FIRST);
     if (depth > 4)
-        rootPass(moveNumber, passDepth(std::min(depth, 6)), 1);
+        rootPass(moveNumber, passDepth(std::min(depth, 6)), PASS_RESCORE);
     const int me = engineReport.me;
     const int tenths = static_cast<int>((tickNow() - static_cast<std::uint32_t>(engineReport.elapsed)) / 100);
     if (depth > 6 && (allotment[me] < 0 || 4 * tenths < allotment[me])) {
@@ -658,7 +661,7 @@ int midgameSearch(int moveNumber, int depth)
         const bool narrow = engineReport.phase >= 2 && leader.mobility * leader.reply_info < 56;
         const int finalDepth = passDepth(narrow ? depth + 1 : depth);
         const std::uint32_t start = tickNow();
-        rootPass(moveNumber, finalDepth, 2);
+        rootPass(moveNumber, finalDepth, PASS_FINAL);
         deepenFinalPass(moveNumber, finalDepth, tickNow() - start);
     }
     int choice = engineReport.order[0];

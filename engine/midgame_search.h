@@ -12,7 +12,11 @@
 // The root side (engineReport.me) reaches its goal with a value >= threshold;
 // its opponent when the root side's value is < threshold.
 extern int searchThreshold;
-// 0 first pass, 1 second pass and the solvers' ordering passes, 2 final pass.
+// The kinds of root pass: the first builds the candidates; a rescoring pass
+// (the second, and the solvers' ordering passes) and the final pass score
+// them again with finer steps, the final one with its own shortcuts.
+enum RootPassType : int { PASS_FIRST = 0, PASS_RESCORE = 1, PASS_FINAL = 2 };
+// The kind of the root pass running.
 extern int searchPassType;
 // Tests run since chooseMove started; a figure for the companion and benchmarks.
 extern std::uint64_t searchNodeCount;
@@ -23,8 +27,9 @@ extern bool (*midgameLeafTest)(int x, int b);
 // Up to three root passes of growing depth (a depth below 2 searches at 2);
 // returns the index of the chosen candidate.
 int midgameSearch(int moveNumber, int depth);
-// Scores the candidates at one depth and sorts engineReport.order; pass type
-// 0 builds the candidates, later passes rescore those of the previous pass.
+// Scores the candidates at one depth and sorts engineReport.order; a
+// PASS_FIRST builds the candidates, later passes rescore those of the
+// previous pass.
 void rootPass(int moveNumber, int depth, int passType);
 // The value of x to move on searchBoard at incoming b with depth plies left,
 // found by threshold tests: the largest goal x reaches. Needs the report's

@@ -16,8 +16,8 @@
 struct DialogControl {
     int dialog;                       // the dialog's template; 0 when none
     int control;                      // the control's id in it
-    std::int32_t lowest;
-    std::int32_t highest;
+    std::int32_t lowest = 0;
+    std::int32_t highest = 0;
 };
 
 struct OptionRow {

@@ -45,7 +45,7 @@ struct Options {
     // Not in the game file.
     std::int32_t move_delay = 3;        // "Tempo": seconds the computer waits at least below level 5
     std::int32_t table_size = 32;       // "TableSize": MB of the midgame search's transposition table, 0 none
-    std::int32_t confidence = 95;       // "Confidence": % of the selective search's cuts at levels 4-6, 0 full width
+    std::int32_t confidence = 95;       // "Confidence": % of the selective search's cuts at levels 4-7, 0 full width
     std::int32_t threads = machineThreads();  // "Threads": threads of the endgame solver, 1..16
     // What the board shows besides the discs, how it looks, and the sounds.
     std::int32_t show_legal_moves = 0;  // "LegalMoves": a dot on each move of the side to move

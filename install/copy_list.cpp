@@ -28,6 +28,7 @@ std::vector<InstallFileEntry> programFiles(const QString& source_dir, const QStr
         {QStringLiteral("Marzel_E.rcc"), QStringLiteral("Marzel_E.rcc"), to, 45},
         {QStringLiteral("Marzel_F.rcc"), QStringLiteral("Marzel_F.rcc"), to, 46},
         {QStringLiteral("Marzel.lib"), QStringLiteral("Marzel.lib"), to, 50},
+        {QStringLiteral("Marzel.eval"), QStringLiteral("Marzel.eval"), to, 117},
     };
     // Help files keep their names (the last letter the medium replaced is
     // the 'l' of .html), except that a plain name with a copy in the
@@ -48,6 +49,8 @@ std::vector<InstallFileEntry> programFiles(const QString& source_dir, const QStr
         const QString icon = QStringLiteral("marzel-%1.png").arg(size);
         files.push_back({icon, icon, to, 44});
     }
+    files.push_back({QLatin1String(SCALABLE_ICON), QLatin1String(SCALABLE_ICON), to, 44});
+    files.push_back({QStringLiteral("marzel-cli"), QStringLiteral("marzel-cli"), to, 77});
     files.push_back({QStringLiteral("marzel-install"), QStringLiteral("marzel-install"), to, 54});
     return files;
 }

@@ -103,6 +103,28 @@ QString groupMenuText(const QString& group)
         .arg(xmlEscaped(group), QLatin1String(DESKTOP_ID));
 }
 
+// A section header with no entry left under it goes, and so do blank lines at the end.
+void dropEmptySections(QStringList& lines)
+{
+    QStringList kept;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            int next = i + 1;
+            while (next < lines.size() && lines[next].trimmed().isEmpty())
+                ++next;
+            if (next == lines.size() || lines[next].trimmed().startsWith(QLatin1Char('['))) {
+                i = next - 1;
+                continue;
+            }
+        }
+        kept << lines[i];
+    }
+    while (!kept.isEmpty() && kept.last().trimmed().isEmpty())
+        kept.removeLast();
+    lines = kept;
+}
+
 void removeDefaultAssociation(const QString& mimeapps)
 {
     QByteArray bytes;
@@ -123,9 +145,11 @@ void removeDefaultAssociation(const QString& mimeapps)
     }
     if (changed) {
         lines.removeAll(QString(QChar(0)));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        writeFile(mimeapps, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        dropEmptySections(lines);
+        if (lines.isEmpty())  // nothing of the user's own was in it
+            QFile::remove(mimeapps);
+        else
+            writeFile(mimeapps, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
 }
 
@@ -136,6 +160,9 @@ void installIcons(const QString& install_dir, const DesktopPaths& paths)
         if (readSmallFile(QStringLiteral("%1/marzel-%2.png").arg(install_dir).arg(ICON_SIZES[i]), icon))
             writeFile(paths.icons[i], icon);
     }
+    QByteArray scalable;
+    if (readSmallFile(install_dir + QLatin1Char('/') + QLatin1String(SCALABLE_ICON), scalable))
+        writeFile(paths.icons.last(), scalable);
 }
 
 void makeLink(const QString& install_dir, const QString& link)
@@ -166,11 +193,24 @@ DesktopPaths desktopPaths()
     paths.mimeapps = configHome() + QStringLiteral("/mimeapps.list");
     for (int size : ICON_SIZES)
         paths.icons << QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataHome()).arg(size).arg(id);
+    paths.icons << QStringLiteral("%1/icons/hicolor/scalable/apps/%2.svg").arg(dataHome(), id);
     return paths;
+}
+
+// The characters the Desktop Entry rules reserve: an argument holding one is quoted.
+bool needsQuoting(const QString& argument)
+{
+    static const QString RESERVED = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    for (const QChar c : argument)
+        if (RESERVED.contains(c))
+            return true;
+    return argument.isEmpty();
 }
 
 QString quoteExecArgument(const QString& argument)
 {
+    if (!needsQuoting(argument))  // plain, as xdg-open and the simplest launchers expect
+        return QString(argument).replace(QLatin1Char('%'), QStringLiteral("%%"));
     QString quoted;
     for (const QChar c : argument) {
         if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
@@ -244,18 +284,54 @@ bool registerDesktop(const QString& install_dir, const QString& group)
     return true;
 }
 
+// The folders above `file` that its removal left empty, up to `top` (kept).
+void removeEmptiedFolders(const QString& file, const QString& top)
+{
+    QDir dir = QFileInfo(file).absoluteDir();
+    const QString stop = QDir(top).absolutePath();
+    while (dir.absolutePath() != stop && dir.absolutePath().startsWith(stop + QLatin1Char('/')) &&
+           dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString name = dir.dirName();
+        if (!dir.cdUp() || !dir.rmdir(name))
+            break;
+    }
+}
+
+// The caches the desktop's tools rebuilt go too when they are all that is
+// left: the MIME database without a package, the entries' folder with only
+// its MIME cache.
+void removeLoneCaches(const DesktopPaths& paths)
+{
+    const QDir packages(paths.mime_folder + QStringLiteral("/packages"));
+    if (!packages.exists() || packages.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        QDir(paths.mime_folder).removeRecursively();
+        removeEmptiedFolders(paths.mime_folder + QStringLiteral("/x"), dataHome());
+    }
+    const QDir applications = QFileInfo(paths.desktop_entry).absoluteDir();
+    const QStringList left = applications.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (left == QStringList{QStringLiteral("mimeinfo.cache")}) {
+        QFile::remove(applications.filePath(left.first()));
+        removeEmptiedFolders(paths.desktop_entry, dataHome());
+    }
+}
+
 void unregisterDesktop(const QString& install_dir)
 {
     const DesktopPaths paths = desktopPaths();
-    for (const QString& file : paths.icons)
+    QStringList removed = paths.icons;
+    removed << paths.desktop_entry << paths.group_directory << paths.group_menu;
+    for (const QString& file : removed)
         QFile::remove(file);
-    for (const QString& file : {paths.desktop_entry, paths.group_directory, paths.group_menu})
-        QFile::remove(file);
+    for (const QString& file : removed)
+        removeEmptiedFolders(file, file.startsWith(configHome()) ? configHome() : dataHome());
     if (QFile::remove(paths.mime_package))
         runDesktopTool(QStringLiteral("update-mime-database"), {paths.mime_folder});
     runDesktopTool(QStringLiteral("update-desktop-database"), {QFileInfo(paths.desktop_entry).absolutePath()});
     removeDefaultAssociation(paths.mimeapps);
+    removeLoneCaches(paths);
     const QFileInfo link(paths.link);
-    if (link.isSymLink() && QFileInfo(link.symLinkTarget()).absolutePath() == QFileInfo(install_dir).absoluteFilePath())
+    if (link.isSymLink() && QFileInfo(link.symLinkTarget()).absolutePath() == QFileInfo(install_dir).absoluteFilePath()) {
         QFile::remove(paths.link);
+        removeEmptiedFolders(paths.link, QDir::homePath());
+    }
 }

@@ -20,8 +20,10 @@
 inline constexpr const char* DESKTOP_ID = "com.lumacorp.Marzel";
 inline constexpr const char* MIME_TYPE = "application/x-marzel-game";
 
-// The icon sizes installed beside the game as marzel-N.png.
-inline constexpr int ICON_SIZES[] = {16, 32, 64, 128};
+// The icon sizes installed beside the game as marzel-N.png, with the
+// scalable marzel.svg.
+inline constexpr int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
+inline constexpr const char* SCALABLE_ICON = "marzel.svg";
 
 struct DesktopPaths {
     QString desktop_entry;
@@ -31,7 +33,7 @@ struct DesktopPaths {
     QString group_directory;   // desktop-directories/...directory
     QString group_menu;        // menus/applications-merged/...menu
     QString mimeapps;          // config home/mimeapps.list
-    QStringList icons;         // one per ICON_SIZES entry
+    QStringList icons;         // one per ICON_SIZES entry, then the scalable one
 };
 
 DesktopPaths desktopPaths();

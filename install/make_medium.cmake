@@ -19,16 +19,14 @@ file(MAKE_DIRECTORY ${MEDIUM} ${ICONS})
 set(changed FALSE)
 set(packed_names)
 file(GLOB help_files ${BIN}/*.html)
-foreach(source ${BIN}/marzel ${BIN}/Marzel_E.rcc ${BIN}/Marzel_F.rcc ${BIN}/Marzel.rcc ${BIN}/Marzel.lib ${help_files})
+foreach(source ${BIN}/marzel ${BIN}/marzel-cli ${BIN}/Marzel_E.rcc ${BIN}/Marzel_F.rcc ${BIN}/Marzel.rcc ${BIN}/Marzel.lib ${BIN}/Marzel.eval ${help_files})
   pack(${source})
 endforeach()
 
-# The icons under the names the installer expects.
-foreach(pair "I_PETIT.png;16" "I_APPLI.png;32" "I_APPLI_64.png;64" "I_APPLI_64@2x.png;128")
-  list(GET pair 0 image)
-  list(GET pair 1 size)
-  file(COPY_FILE ${IMAGES}/${image} ${ICONS}/marzel-${size}.png ONLY_IF_DIFFERENT)
-  pack(${ICONS}/marzel-${size}.png)
+# The desktop icons the image generator drew, under the names the installer expects.
+file(GLOB icon_files ${ICONS}/marzel-*.png ${ICONS}/marzel.svg)
+foreach(source ${icon_files})
+  pack(${source})
 endforeach()
 
 if(WTHOR)

@@ -27,9 +27,21 @@ QString withSeparator(QString folder)
     return folder;
 }
 
+// A file of the collection in any case: the federation ships WTHOR.TRN and
+// WTHOR.JOU in upper case, as the game's own folder dialog accepts.
+bool holdsFileInAnyCase(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        if (entry.fileName().compare(name, Qt::CaseInsensitive) == 0 && entry.isFile())
+            return true;
+    return false;
+}
+
 bool holdsLibrary(const QString& folder)
 {
-    return QFileInfo(folder + QStringLiteral("wthor.trn")).isFile() && QFileInfo(folder + QStringLiteral("wthor.jou")).isFile();
+    return holdsFileInAnyCase(folder, QStringLiteral("wthor.trn")) &&
+           holdsFileInAnyCase(folder, QStringLiteral("wthor.jou"));
 }
 
 // The game reads the folder from its Library key; a folder too long for the

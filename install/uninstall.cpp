@@ -66,6 +66,7 @@ int uninstallMarzel(const QString& running_dir)
     removeRecordedFolders(manifest);
     if (installMessage(installText(38), 34, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == ID_YES)
         deleteKey(SettingsRoot::USER, KEY_PROGRAM);
+    removeHiveIfEmpty(SettingsRoot::USER);  // the Library path alone may have been its content
     installMessage(installText(36), 34, MB_OK | MB_ICONINFORMATION);
     return 0;
 }

@@ -403,20 +403,4 @@ inline constexpr FormatText FORMAT_TEXTS[] = {
     {148, "d"}, {149, "d"}, {150, "d"}, {151, "d"},
 };
 
-// Every command each menu must carry.
-inline constexpr int PRINCIPAL_COMMANDS[] = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-    100, 101, 102, 103, 104, 105, 106, 107,
-    200, 201, 202, 210, 211, 212, 213, 214, 215, 216,
-    300, 301, 302, 303, 304, 305, 306, 307,
-    400, 401, 402, 403,
-    500, 501, 502, 503, 504, 505,
-    600, 601, 602, 603, 604, 605,
-};
-inline constexpr int MENU_QUOI_COMMANDS[] = {9};
-inline constexpr int MENU_GRAPHE_COMMANDS[] = {900, 901, 902, 903, 904, 9};
-inline constexpr int PARTIES_COMMANDS[] = {
-    700, 709, 701, 702, 303, 304, 305, 703, 704, 705, 706, 707, 708,
-};
-
 inline constexpr int DIALOG_IDS[] = {9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24};

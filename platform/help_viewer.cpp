@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QFile>
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
@@ -46,6 +47,12 @@ QTextBrowser* viewerFor(const QString& file) {
     QPointer<QTextBrowser>& viewer = viewers[QFileInfo(file).absoluteFilePath()];
     if (viewer.isNull()) {
         viewer = new QTextBrowser;
+        // Owned by the window it was asked from, as a dialog is, so that the
+        // window manager keeps it above that window (a full-screen one
+        // included) and a modal dialog leaves it usable.
+        if (QWidget* owner = QApplication::activeWindow())
+            viewer->setParent(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         viewer->setOpenExternalLinks(true);
         placeOnScreen(viewer);

@@ -3,6 +3,9 @@
 // resource folder ":/images/" (each also exists as NAME@2x.png).
 #pragma once
 
+// The sizes of the icon theme the desktop icons are drawn at.
+inline constexpr int DESKTOP_ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 struct CursorImage {
     const char* name;
     int hot_x;  // hot spot, in the 32 x 32 logical cursor

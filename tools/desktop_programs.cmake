@@ -33,7 +33,11 @@ target_link_libraries(marzel-setup-screenshots PRIVATE marzel_ui)
 add_executable(marzel-board-screenshots ${PROJECT_SOURCE_DIR}/tools/screenshot/board.cpp)
 target_link_libraries(marzel-board-screenshots PRIVATE marzel_ui)
 
+# The review list, the graph and the listing after Review (scripts/screenshot-review).
+add_executable(marzel-review-screenshots ${PROJECT_SOURCE_DIR}/tools/screenshot/review.cpp)
+target_link_libraries(marzel-review-screenshots PRIVATE marzel_ui)
+
 foreach(program marzel-dialog-pictures marzel-responsiveness marzel-menu-screenshots marzel-window-screenshots
-    marzel-database-figures marzel-setup-screenshots marzel-board-screenshots)
+    marzel-database-figures marzel-setup-screenshots marzel-board-screenshots marzel-review-screenshots)
   marzel_pch(${program} QT)
 endforeach()

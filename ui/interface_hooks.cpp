@@ -86,8 +86,10 @@ void installEngineHooks() {
     engineHooks.tickCount = tickCount;
     engineHooks.backgroundSearch = [] { return turn.thinking; };
     engineHooks.thinkingIndicator = [](bool on) {
-        if (on)
+        if (on) {
             searchStarting();
+            analysisSearchStarts();
+        }
         statusShowThinking(on);
     };
     engineHooks.foregroundStart = [](int colour) {
@@ -97,6 +99,7 @@ void installEngineHooks() {
             turnStartHooks.startClock(colour);
     };
     engineHooks.searchDone = [] { turn.busy = false; };
+    engineHooks.rootMoveScored = analysisShowProgress;
 }
 
 }  // namespace

@@ -30,9 +30,7 @@ void destroyMenus() {
 
 void destroyMainWindow() {
     closeDatabaseWindow();  // first, so that it opens again at the next start
-    closeToolWindows();
-    if (windows.setup_tools)
-        windows.setup_tools->close();
+    closeToolWindows();  // the set-up tools last
     removeContextHelp();
     quitHelp(helpFilePath(QString::fromLatin1(HELP_MAIN)));
     quitHelp(helpFilePath(QString::fromLatin1(HELP_REVERSI)));

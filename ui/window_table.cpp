@@ -14,6 +14,7 @@
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
 #include "ui/windows/review_window.h"
+#include "ui/windows/setup_tools.h"
 
 namespace {
 
@@ -26,33 +27,39 @@ QWidget* clientArea(QWidget* window) {
     return static_cast<F_MARZEL*>(window)->client();
 }
 
-// clang-format off
 const WindowRow WINDOWS[] = {
-    // class         create               background         arrow  client
-    {"F_MARZEL",     make<F_MARZEL>,      BRUSH_DARK_GREEN,  false, clientArea},
-    // tool windows: slot, option flag, stored rectangle, title, resizable, corner only,
-    // stored when maximised, default place, refresh, help topic
-    {CLOCK_CLASS,    make<F_PENDULE>,     NO_BACKGROUND,     true,  nullptr,
-     slotOf<&InterfaceWindows::clock>(), &Options::clock, VALUE_FP_RECT, TEXT_TITLE_CLOCK,
-     false, true, true, clockPlacement, refreshClock, 100},
-    {ANALYSIS_CLASS, make<F_ANALYSE>,     NO_BACKGROUND,     true,  nullptr,
-     slotOf<&InterfaceWindows::analysis>(), &Options::analysis, VALUE_FA_RECT, TEXT_TITLE_ANALYSIS,
-     true, false, false, analysisPlacement, refreshAnalysis, 101},
-    {GRAPH_CLASS,    make<F_GRAPHE>,      BRUSH_LIGHT_GREY,  true,  nullptr,
-     slotOf<&InterfaceWindows::graph>(), &Options::graph, VALUE_FG_RECT, TEXT_TITLE_GRAPH,
-     true, false, true, graphPlacement, refreshGraph, 102},
-    {REVIEW_CLASS,   make<F_REVUE>,       NO_BACKGROUND,     true,  nullptr,
-     slotOf<&InterfaceWindows::review>(), &Options::review, VALUE_FR_RECT, TEXT_TITLE_REVIEW,
-     true, false, false, reviewPlacement, refreshReview, 103},
-    {DATABASE_CLASS, make<F_PARTIES>,     BRUSH_LIGHT_GREY,  true,  nullptr,
-     slotOf<&InterfaceWindows::database>(), nullptr, VALUE_FB_RECT, TEXT_TITLE_DATABASE,
-     true, false, false, nullptr, refreshDatabase},  // opened by openDatabaseWindow, once it has games
+    {.class_name = "F_MARZEL", .create = make<F_MARZEL>, .background = BRUSH_DARK_GREEN, .arrow_cursor = false,
+     .client = clientArea},
+    // tool windows
+    {.class_name = CLOCK_CLASS, .create = make<F_PENDULE>, .background = NO_BACKGROUND, .arrow_cursor = true,
+     .slot = slotOf<&InterfaceWindows::clock>(), .flag = &Options::clock, .rect_name = VALUE_FP_RECT,
+     .title = TEXT_TITLE_CLOCK, .resizable = false, .position_only = true, .store_when_maximised = true,
+     .placement = clockPlacement, .refresh = refreshClock, .help_topic = 100},
+    {.class_name = ANALYSIS_CLASS, .create = make<F_ANALYSE>, .background = NO_BACKGROUND, .arrow_cursor = true,
+     .slot = slotOf<&InterfaceWindows::analysis>(), .flag = &Options::analysis, .rect_name = VALUE_FA_RECT,
+     .title = TEXT_TITLE_ANALYSIS, .resizable = true, .position_only = false, .store_when_maximised = false,
+     .placement = analysisPlacement, .refresh = refreshAnalysis, .help_topic = 101},
+    {.class_name = GRAPH_CLASS, .create = make<F_GRAPHE>, .background = BRUSH_LIGHT_GREY, .arrow_cursor = true,
+     .slot = slotOf<&InterfaceWindows::graph>(), .flag = &Options::graph, .rect_name = VALUE_FG_RECT,
+     .title = TEXT_TITLE_GRAPH, .resizable = true, .position_only = false, .store_when_maximised = true,
+     .placement = graphPlacement, .refresh = refreshGraph, .help_topic = 102},
+    {.class_name = REVIEW_CLASS, .create = make<F_REVUE>, .background = NO_BACKGROUND, .arrow_cursor = true,
+     .slot = slotOf<&InterfaceWindows::review>(), .flag = &Options::review, .rect_name = VALUE_FR_RECT,
+     .title = TEXT_TITLE_REVIEW, .resizable = true, .position_only = false, .store_when_maximised = false,
+     .placement = reviewPlacement, .refresh = refreshReview, .help_topic = 103},
+    // opened by openDatabaseWindow, once it has games (no default place here)
+    {.class_name = DATABASE_CLASS, .create = make<F_PARTIES>, .background = BRUSH_LIGHT_GREY, .arrow_cursor = true,
+     .slot = slotOf<&InterfaceWindows::database>(), .flag = nullptr, .rect_name = VALUE_FB_RECT,
+     .title = TEXT_TITLE_DATABASE, .resizable = true, .position_only = false, .store_when_maximised = false,
+     .placement = nullptr, .refresh = refreshDatabase},
+    // placed, stored and closed by its own procedure (SELECTION_OUTILS)
+    {.class_name = SETUP_TOOLS_CLASS, .slot = slotOf<&InterfaceWindows::setup_tools>(), .rect_name = VALUE_BO_RECT,
+     .position_only = true, .dialog = true, .follow_board = placeSetupToolsAgain},
     // children of the main window
-    {"F_PANNEAU",    make<F_PANNEAU>,     BRUSH_DARK_GREEN,  false, nullptr},
-    {"F_STATUS",     make<F_STATUS>,      BRUSH_LIGHT_GREY,  false, nullptr},
-    {"C_PLATEAU",    make<C_PLATEAU>,     BRUSH_DARK_GREEN,  true,  nullptr},
+    {.class_name = "F_PANNEAU", .create = make<F_PANNEAU>, .background = BRUSH_DARK_GREEN, .arrow_cursor = false},
+    {.class_name = "F_STATUS", .create = make<F_STATUS>, .background = BRUSH_LIGHT_GREY, .arrow_cursor = false},
+    {.class_name = "C_PLATEAU", .create = make<C_PLATEAU>, .background = BRUSH_DARK_GREEN, .arrow_cursor = true},
 };
-// clang-format on
 
 }  // namespace
 
@@ -78,6 +85,8 @@ const WindowRow* windowRowOf(const QWidget* window) {
 
 bool registerWindowClasses() {
     for (const WindowRow& row : WINDOWS) {
+        if (row.dialog)
+            continue;
         const QBrush background =
             row.background == NO_BACKGROUND ? QBrush() : uiResources.brushes[std::size_t(row.background)];
         if (!registerWindowClass({row.class_name, row.create, background, row.arrow_cursor, row.client}))

@@ -11,7 +11,7 @@ mkdir -p "$2"
 out=$(cd "$2" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 bin=$build/bin
-images=$build/resources/generated/images
+icons=$build/resources/generated/icons
 id=com.lumacorp.Marzel
 
 stage=$out/marzel_${version}_amd64
@@ -24,7 +24,10 @@ install -d "$stage/DEBIAN" "$lib" "$stage/usr/games" "$share/applications" "$sha
 # The game and everything it reads beside itself.
 install -m 755 "$bin/marzel" "$lib/marzel"
 strip --strip-unneeded --remove-section=.comment --remove-section=.note "$lib/marzel"
-install -m 644 "$bin/Marzel.rcc" "$bin/Marzel_E.rcc" "$bin/Marzel_F.rcc" "$bin/Marzel.lib" "$lib/"
+# The command-line companion, on the path beside the game.
+install -m 755 "$bin/marzel-cli" "$stage/usr/games/marzel-cli"
+strip --strip-unneeded --remove-section=.comment --remove-section=.note "$stage/usr/games/marzel-cli"
+install -m 644 "$bin/Marzel.rcc" "$bin/Marzel_E.rcc" "$bin/Marzel_F.rcc" "$bin/Marzel.lib" "$bin/Marzel.eval" "$lib/"
 shopt -s nullglob
 for help in "$bin"/*.html; do install -m 644 "$help" "$lib/"; done
 ln -s ../lib/games/marzel/marzel "$stage/usr/games/marzel"
@@ -33,23 +36,27 @@ ln -s ../lib/games/marzel/marzel "$stage/usr/games/marzel"
 install -m 644 "$here/$id.desktop" "$share/applications/"
 install -m 644 "$here/$id.metainfo.xml" "$share/metainfo/"
 install -m 644 "$here/$id.xml" "$share/mime/packages/"
-for pair in I_PETIT.png:16 I_APPLI.png:32 I_APPLI_64.png:64 I_APPLI_64@2x.png:128; do
-  size=${pair#*:}
+for size in 16 22 24 32 48 64 128 256; do
   install -d "$share/icons/hicolor/${size}x${size}/apps"
-  install -m 644 "$images/${pair%%:*}" "$share/icons/hicolor/${size}x${size}/apps/$id.png"
+  install -m 644 "$icons/marzel-$size.png" "$share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
+install -d "$share/icons/hicolor/scalable/apps"
+install -m 644 "$icons/marzel.svg" "$share/icons/hicolor/scalable/apps/$id.svg"
 
 install -m 644 "$here/copyright" "$share/doc/marzel/copyright"
 gzip -9n < "$here/changelog" > "$share/doc/marzel/changelog.gz"
-gzip -9n < "$here/marzel.6" > "$share/man/man6/marzel.6.gz"
-chmod 644 "$share/doc/marzel/changelog.gz" "$share/man/man6/marzel.6.gz"
+for page in marzel marzel-cli; do
+  gzip -9n < "$here/$page.6" > "$share/man/man6/$page.6.gz"
+  chmod 644 "$share/man/man6/$page.6.gz"
+done
+chmod 644 "$share/doc/marzel/changelog.gz"
 
 # The libraries the game links, as dpkg-shlibdeps names their packages.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/debian"
 printf 'Source: marzel\n\nPackage: marzel\nArchitecture: amd64\n' > "$work/debian/control"
-shlibs=$(cd "$work" && dpkg-shlibdeps -O "$lib/marzel" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
+shlibs=$(cd "$work" && dpkg-shlibdeps -O "$lib/marzel" "$stage/usr/games/marzel-cli" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
 depends="$shlibs, qt6-qpa-plugins, fonts-liberation2"
 
 size=$(du -sk "$stage/usr" | cut -f1)

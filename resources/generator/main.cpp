@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <QTextStream>
 #include <cstdio>
 #include <functional>
@@ -76,6 +77,35 @@ bool save(const QImage& image, const QString& path) {
     return false;
 }
 
+// The desktop's icons of the program: the application icon drawn at each
+// size of the icon theme (icons/marzel-N.png) and as a vector picture
+// (icons/marzel.svg), for the package and the installer.
+bool saveDesktopIcons(const QDir& out) {
+    if (!out.mkpath("icons"))
+        return false;
+    for (int size : DESKTOP_ICON_SIZES) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        drawAppIcon(p, size);
+        p.end();
+        if (!save(image, out.filePath(QStringLiteral("icons/marzel-%1.png").arg(size))))
+            return false;
+    }
+    QSvgGenerator svg;
+    svg.setFileName(out.filePath("icons/marzel.svg"));
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(QStringLiteral("Marzel"));
+    QPainter p;
+    if (!p.begin(&svg)) {
+        std::fprintf(stderr, "marzel-images: cannot write icons/marzel.svg\n");
+        return false;
+    }
+    drawAppIcon(p, 256);
+    return p.end();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +132,8 @@ int main(int argc, char** argv) {
         qrc += "    <file>images/" + pic.name + "@2x.png</file>\n";
     }
     qrc += "  </qresource>\n</RCC>\n";
+    if (!saveDesktopIcons(out))
+        return 1;
     QFile file(out.filePath("images.qrc"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(qrc.toUtf8()) < 0) {
         std::fprintf(stderr, "marzel-images: cannot write images.qrc\n");

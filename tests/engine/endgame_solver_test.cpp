@@ -745,3 +745,31 @@ TEST_F(EndgameSolverTest, AnAbandonedSharedProofStopsTheWorkers)
 }
 
 }  // namespace
+
+namespace {
+
+// The FFO positions that solve in a moment, with a worker, score their
+// published values: #40 (20 empties) and #59 (34 empties, a wipe-out with
+// three best moves). The others are the companion's benchmark (marzel-cli
+// solve on ffo40-59.txt).
+TEST_F(EndgameSolverTest, FastFfoPositionsScoreTheirPublishedValues)
+{
+    const struct {
+        const char* cells;  // black to move
+        int value;
+        std::vector<std::string> best;
+    } cases[] = {
+        {"O--OOOOX-OOOOOOXOOXXOOOXOOXOOOXXOOOOOOXX---OOOOX----O--X--------", 38, {"A2"}},
+        {"-----------------------O--OOOOO---OOOOOXOOOOXXXX--XXOOXX--XX-O-X", 64, {"H4", "G8", "E8"}},
+    };
+    options.best_move_only = 1;
+    options.threads = 2;
+    for (const auto& c : cases) {
+        const int chosen = exact(positionFromText(c.cells));
+        const std::string square = squareName(engineReport.candidates[chosen].square);
+        EXPECT_NE(std::find(c.best.begin(), c.best.end(), square), c.best.end()) << c.cells << " " << square;
+        EXPECT_EQ(engineReport.candidates[chosen].value, c.value) << c.cells;
+    }
+}
+
+}  // namespace

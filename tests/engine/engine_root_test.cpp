@@ -347,11 +347,11 @@ TEST_F(EngineRootTest, ASpentBudgetStillScoresTwoRootMoves)
     engineHooks.tickCount = [] { return fakeNow; };
     budgetStart = fakeNow - 5000;
     allotment[p.colour] = 10;
-    rootPass(p.moveNumber, 4, 0);
+    rootPass(p.moveNumber, 4, PASS_FIRST);
     ASSERT_GT(engineReport.candidate_count, 3);
     const Square leaders[2] = {engineReport.candidates[engineReport.order[0]].square,
                                engineReport.candidates[engineReport.order[1]].square};
-    rootPass(p.moveNumber, 4, 1);
+    rootPass(p.moveNumber, 4, PASS_RESCORE);
     ASSERT_EQ(engineReport.candidate_count, 2);
     for (int i = 0; i < 2; ++i) {
         const Square s = engineReport.candidates[engineReport.order[i]].square;
@@ -368,8 +368,8 @@ TEST_F(EngineRootTest, TheFinalPassGoesOnePlyDeeperInNarrowLatePositions)
     applyLevel();
     for (const TestPosition& p : randomGamePositions(12u, 4, {20, 36})) {
         prepareSearch(p);
-        rootPass(p.moveNumber, 4, 0);
-        rootPass(p.moveNumber, 6, 1);
+        rootPass(p.moveNumber, 4, PASS_FIRST);
+        rootPass(p.moveNumber, 6, PASS_RESCORE);
         const CandidateMove& leader = engineReport.candidates[engineReport.order[0]];
         const bool deeper = engineReport.phase >= 2 && leader.mobility * leader.reply_info < 56;
         engineReport.elapsed = static_cast<std::int32_t>(tickNow());

@@ -240,18 +240,18 @@ TEST_F(MidgameSearchTest, FirstAndSecondPassesMatchTheReference)
     for (const TestPosition& position : samplePositions()) {
         for (int depth = 2; depth <= 4; ++depth) {
             prepareSearch(position);
-            rootPass(position.moveNumber, depth, 0);
+            rootPass(position.moveNumber, depth, PASS_FIRST);
             expectReferenceValues(reference, depth, "pass 0");
             expectOrderSorted();
-            rootPass(position.moveNumber, depth, 1);
+            rootPass(position.moveNumber, depth, PASS_RESCORE);
             expectReferenceValues(reference, depth, "pass 1 again");
             expectOrderSorted();
         }
         // The tree of a shallower pass carried into deeper ones.
         prepareSearch(position);
-        rootPass(position.moveNumber, 2, 0);
+        rootPass(position.moveNumber, 2, PASS_FIRST);
         for (int depth = 3; depth <= 4; ++depth) {
-            rootPass(position.moveNumber, depth, 1);
+            rootPass(position.moveNumber, depth, PASS_RESCORE);
             expectReferenceValues(reference, depth, "pass 1 deeper");
         }
     }
@@ -268,12 +268,12 @@ TEST_F(MidgameSearchTest, AnExhaustedArenaGivesTheSameValues)
                     allocateNode(100);
                 while (arenaFreeBytes() > room + 804)
                     allocateNode(100);
-                rootPass(position.moveNumber, depth, 0);
+                rootPass(position.moveNumber, depth, PASS_FIRST);
                 if (room == 0 && position.moveNumber < 50) {
                     EXPECT_TRUE(arena.full);
                 }
                 expectReferenceValues(reference, depth, room ? "little room, pass 0" : "no room, pass 0");
-                rootPass(position.moveNumber, depth, 1);
+                rootPass(position.moveNumber, depth, PASS_RESCORE);
                 expectReferenceValues(reference, depth, room ? "little room, pass 1" : "no room, pass 1");
             }
         }
@@ -288,7 +288,7 @@ TEST_F(MidgameSearchTest, FinalPassConsidersOnlyGoodMovesInTheOpening)
     for (const TestPosition& position : randomGamePositions(77u, 8, {6, 12, 20, 28})) {
         for (int depth = 3; depth <= 4; ++depth) {
             prepareSearch(position);
-            rootPass(position.moveNumber, depth, 0);
+            rootPass(position.moveNumber, depth, PASS_FIRST);
             fillMobilityWeights(position.moveNumber, depth);
             bool differs = false;
             for (const auto& [square, value] : reportedValues())
@@ -298,7 +298,7 @@ TEST_F(MidgameSearchTest, FinalPassConsidersOnlyGoodMovesInTheOpening)
             resetArena();
             for (int i = 0; i < engineReport.candidate_count; ++i)
                 engineReport.candidates[i].line = nullptr;
-            rootPass(position.moveNumber, depth, 2);
+            rootPass(position.moveNumber, depth, PASS_FINAL);
             expectReferenceValues(selective, depth, "final pass");
             expectOrderSorted();
         }
@@ -331,8 +331,8 @@ TEST_F(MidgameSearchTest, FinalPassLeavesMovesBelowTheBestUnscored)
     int unscored = 0;
     for (const TestPosition& position : randomGamePositions(41u, 4, {20, 34})) {
         prepareSearch(position);
-        rootPass(position.moveNumber, 3, 0);
-        rootPass(position.moveNumber, 4, 2);
+        rootPass(position.moveNumber, 3, PASS_FIRST);
+        rootPass(position.moveNumber, 4, PASS_FINAL);
         ASSERT_GT(engineReport.candidate_count, 0);
         EXPECT_NE(engineReport.candidates[engineReport.order[0]].value, NO_VALUE);
         bool seen = false;
@@ -353,11 +353,11 @@ TEST_F(MidgameSearchTest, FinalPassDropsThePairsBeforeARefutation)
     int checked = 0;
     for (const TestPosition& position : randomGamePositions(5u, 6, {20, 30, 40})) {
         prepareSearch(position);
-        rootPass(position.moveNumber, 3, 0);
+        rootPass(position.moveNumber, 3, PASS_FIRST);
         for (int c = 0; c < engineReport.candidate_count; ++c) {
             CandidateMove& candidate = engineReport.candidates[c];
             const int value = candidate.value;
-            for (int passType : {1, 2}) {
+            for (int passType : {PASS_RESCORE, PASS_FINAL}) {
                 const CandidateMove saved = candidate;
                 candidate.line = nullptr;
                 searchPassType = passType;
@@ -378,7 +378,7 @@ TEST_F(MidgameSearchTest, FinalPassDropsThePairsBeforeARefutation)
                         std::find(original.squares.begin(), original.squares.begin() + original.count, pairs[0].square) -
                         original.squares.begin());
                     ASSERT_LT(i, original.count);
-                    if (passType == 2) {
+                    if (passType == PASS_FINAL) {
                         ASSERT_EQ(node->count, original.count - i);
                         for (int k = 0; k < node->count; ++k)
                             EXPECT_EQ(pairs[k].square, original.squares[i + k]);

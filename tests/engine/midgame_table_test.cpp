@@ -37,7 +37,7 @@ SearchResult passes(const TestPosition& position, const std::vector<int>& depths
     prepareSearch(position);
     searchNodeCount = 0;
     for (std::size_t i = 0; i < depths.size(); ++i)
-        rootPass(position.moveNumber, depths[i], i == 0 ? 0 : 1);
+        rootPass(position.moveNumber, depths[i], i == 0 ? PASS_FIRST : PASS_RESCORE);
     SearchResult result{{}, searchNodeCount};
     for (int i = 0; i < engineReport.candidate_count; ++i)
         result.values.push_back(engineReport.candidates[i].value);
@@ -146,7 +146,7 @@ TEST_F(MidgameTableTest, AWipeOutIsSeenBeforeTheSearch)
         options.table_size = tableSize;
         prepareSearch(p);
         fillMobilityWeights(p.moveNumber, 6);
-        searchPassType = 1;
+        searchPassType = PASS_RESCORE;
         sizeMidgameTable(options.table_size);
         newTableSearch();
         newTablePass();

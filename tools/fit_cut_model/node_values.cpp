@@ -37,7 +37,7 @@ int nodeValue(const GamePosition& p, int depth, int tablesDepth)
     setEvaluationPhase(engineReport.phase, p.moveNumber);
     searchBoard = p.board;
     fillMobilityWeights(p.moveNumber, tablesDepth);
-    searchPassType = 1;
+    searchPassType = PASS_RESCORE;
     sizeMidgameTable(options.table_size);
     newTableSearch();
     newTablePass();

@@ -3,10 +3,12 @@
 // QT_QPA_PLATFORM says otherwise), the computer playing both sides at the
 // given level, a 1 ms timer whose ticks are the dispatches; the longest gap
 // between two ticks inside one search is the figure.
-//   usage: marzel-responsiveness [LEVEL [MOVES]] [--windows] [--setup]     (default 4 60)
+//   usage: marzel-responsiveness [LEVEL [MOVES]] [--windows] [--setup] [--review]     (default 4 60)
 // --windows opens the clock, analysis and graph windows beside the board.
 // --setup then runs the set-up tools' analysis through the game just played
-// (the option analyse_to_end) and gives the longest gap of the whole run.
+// (the option analyse_to_end) and gives the longest gap of the whole run;
+// --review reviews the game just played (Game > Review the game) and gives
+// the longest gap of the review.
 // --large plays on a board grown to a 1920 x 1200 window with the legal
 // moves, the last move and the values of the moves shown.
 #include <QAbstractButton>
@@ -22,7 +24,9 @@
 #include "engine/engine_hooks.h"
 #include "game/levels.h"
 #include "engine/options.h"
+#include "game/review.h"
 #include "game/session.h"
+#include "lang/ids.h"
 #include "platform/language_module.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
@@ -32,7 +36,9 @@
 #include "ui/main/board_layout.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
+#include "ui/commands/command_table.h"
 #include "ui/turn/turn_cycle.h"
+#include "ui/turn/turn_state.h"
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
@@ -55,7 +61,7 @@ struct Measure {
 
 Measure m;
 
-// The set-up tools' run through the game: every gap while it is busy.
+// The set-up tools' run through the game, or the review: every gap while it works.
 struct RunMeasure {
     bool on = false;
     std::uint32_t started = 0;
@@ -65,7 +71,7 @@ struct RunMeasure {
 RunMeasure run;
 
 void onRunTick() {
-    if (!run.on || !turn.busy)
+    if (!run.on || !(turn.busy || turn.reviewing))
         return;
     const std::uint32_t now = tickCount();
     run.max_gap = std::max(run.max_gap, now - run.last_tick);
@@ -90,6 +96,17 @@ void runThroughTheGame() {
     std::printf("set-up tools, run through %d moves at depth %d: %d positions analysed in %.1f s, longest "
                 "dispatch gap %u ms\n", game.move_count, options.midgame_depth, m.searches - searchesBefore,
                 (tickCount() - run.started) / 1000.0, run.max_gap);
+}
+
+// Game > Review the game on the game just played, at the default depths.
+void reviewTheGame() {
+    run.on = true;
+    run.started = run.last_tick = tickCount();
+    sendCommand(CMD_REVIEW);
+    run.on = false;
+    std::printf("review of %d moves: %d of %d positions valued in %.1f s, longest dispatch gap %u ms\n",
+                game.move_count, reviewDoneCount(), reviewTotalCount(), (tickCount() - run.started) / 1000.0,
+                run.max_gap);
 }
 
 void (*engineStart)(int);
@@ -134,6 +151,7 @@ int main(int argc, char** argv) {
     std::vector<int> numbers;
     bool toolWindows = false;
     bool setupRun = false;
+    bool reviewRun = false;
     bool large = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--windows") == 0)
@@ -142,6 +160,8 @@ int main(int argc, char** argv) {
             large = true;
         else if (std::strcmp(argv[i], "--setup") == 0)
             setupRun = true;
+        else if (std::strcmp(argv[i], "--review") == 0)
+            reviewRun = true;
         else
             numbers.push_back(std::atoi(argv[i]));
     }
@@ -190,6 +210,10 @@ int main(int argc, char** argv) {
             if (setupRun) {
                 setupRun = false;
                 runThroughTheGame();
+            }
+            if (reviewRun) {
+                reviewRun = false;
+                reviewTheGame();
             }
             windows.main->close();
             return;

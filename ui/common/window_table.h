@@ -2,7 +2,9 @@
 // registration, reopening the tool windows at start-up, shutdown and
 // refreshViews loop over its rows; a tool window (one with an option flag
 // or a slot in InterfaceWindows) opens, closes and keeps its rectangle
-// through the generic code of ui/windows/tool_window.h. The rows themselves
+// through the generic code of ui/windows/tool_window.h; the set-up tools, a
+// dialog with a place of its own, are closed and follow the board from
+// their row. The rows themselves
 // are written at the top, in ui/window_table.cpp, where every window's
 // header may be included.
 #pragma once
@@ -24,23 +26,29 @@ struct WindowSlot {
 };
 
 struct WindowRow {
-    const char* class_name;
-    QWidget* (*create)(QWidget* parent);
-    int background;                   // BrushIndex, or NO_BACKGROUND
-    bool arrow_cursor;                // false: the procedure sets the cursor itself
-    QWidget* (*client)(QWidget* window);  // the widget of its client area; null: the window
+    const char* class_name = nullptr;
+    QWidget* (*create)(QWidget* parent) = nullptr;
+    int background = -1;              // BrushIndex, or NO_BACKGROUND
+    bool arrow_cursor = false;        // false: the procedure sets the cursor itself
+    QWidget* (*client)(QWidget* window) = nullptr;  // the widget of its client area; null: the window
 
     // Tool windows only; the other rows leave these empty.
-    WindowSlot slot;                  // {} for the windows made by the main window itself
-    std::int32_t Options::*flag;      // "Clock", ...: true exactly while the window exists
-    const char* rect_name;            // stored rectangle (key Position)
-    int title;                        // text number
-    bool resizable;
-    bool position_only;               // only the corner is stored, the size stays
-    bool store_when_maximised;        // false: a maximised window keeps the old rectangle
-    QRect (*placement)(int clientWidth, int T);  // default place, in main client coordinates
-    void (*refresh)(QWidget* window, bool full);   // refreshViews while it is open; null: nothing
+    WindowSlot slot = {};             // {} for the windows made by the main window itself
+    std::int32_t Options::*flag = nullptr;  // "Clock", ...: true exactly while the window exists
+    const char* rect_name = nullptr;  // stored rectangle (key Position)
+    int title = 0;                    // text number
+    bool resizable = false;
+    bool position_only = false;       // only the corner is stored, the size stays
+    bool store_when_maximised = false;  // false: a maximised window keeps the old rectangle
+    QRect (*placement)(int clientWidth, int T) = nullptr;  // default place, in main client coordinates
+    void (*refresh)(QWidget* window, bool full) = nullptr;  // refreshViews while it is open; null: nothing
     int help_topic = -1;              // the topic its context menu's help shows; -1: none
+    // A modeless dialog of the language module (the set-up tools): no class
+    // to register, and the window manager takes it down with its owner.
+    bool dialog = false;
+    // Moves the window with the board while it is at its default place;
+    // null: the default place of `placement` is followed.
+    void (*follow_board)() = nullptr;
 };
 
 inline constexpr int NO_BACKGROUND = -1;

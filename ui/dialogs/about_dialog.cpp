@@ -26,7 +26,7 @@ constexpr std::array<unsigned char, N> complemented(const char (&text)[N]) {
 constexpr auto ABOUT_TEXT = complemented(
     "Marzel\\Version 3.5a\\(c) the Marzel developers\\Seven levels of play, from beginner to study");
 
-void showPieces(QDialog* dialog, DialogStage stage) {
+void procedure(QDialog* dialog, DialogStage stage) {
     if (stage != DialogStage::OPENING)
         return;
     const QStringList pieces = aboutPieces();
@@ -36,7 +36,7 @@ void showPieces(QDialog* dialog, DialogStage stage) {
             label->setText(i + 1 < pieces.size() ? pieces[i + 1] : QString());
 }
 
-const DialogBinding ABOUT = {DLG_A_PROPOS, {}, showPieces};
+const DialogBinding ABOUT = {DLG_A_PROPOS, {}, procedure};
 
 }  // namespace
 

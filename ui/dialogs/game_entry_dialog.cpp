@@ -154,7 +154,7 @@ void setUpNumbers(QDialog* dialog) {
     }
 }
 
-void entryCases(QDialog* dialog, DialogStage stage) {
+void procedure(QDialog* dialog, DialogStage stage) {
     if (stage == DialogStage::OPENING) {
         entry.pictures = std::make_unique<NumberPictures>();
         setUpBoard(dialog);
@@ -178,7 +178,7 @@ void entryCases(QDialog* dialog, DialogStage stage) {
     entry.replayed = true;
 }
 
-const DialogBinding GAME_ENTRY = {DLG_GAME_ENTRY, {}, entryCases};
+const DialogBinding GAME_ENTRY = {DLG_GAME_ENTRY, {}, procedure};
 
 }  // namespace
 

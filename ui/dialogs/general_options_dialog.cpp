@@ -21,7 +21,7 @@ bool hintsForced() { return options.level <= 1; }
 // The hints as the dialog opened: a greyed box keeps them.
 std::int32_t hintsBefore;
 
-void special(QDialog* dialog, DialogStage stage) {
+void procedure(QDialog* dialog, DialogStage stage) {
     if (stage == DialogStage::OPENING) {
         if (auto* list = qobject_cast<QComboBox*>(findControl(dialog, VARIETY))) {
             list->clear();
@@ -38,7 +38,7 @@ void special(QDialog* dialog, DialogStage stage) {
         options.hints = hintsBefore;
 }
 
-const DialogBinding GENERAL_OPTIONS = {DLG_LIRE_OPTIONS, {}, special};
+const DialogBinding GENERAL_OPTIONS = {DLG_LIRE_OPTIONS, {}, procedure};
 
 }  // namespace
 

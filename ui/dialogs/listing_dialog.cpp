@@ -15,7 +15,7 @@ constexpr int WITH_CANDIDATES = 1903;
 
 int chosen = 0;
 
-void special(QDialog* dialog, DialogStage stage) {
+void procedure(QDialog* dialog, DialogStage stage) {
     if (stage == DialogStage::OPENING) {
         setControlValue(dialog, TO_FILE, 0);
         setControlValue(dialog, TO_VIEWER, 1);
@@ -26,7 +26,7 @@ void special(QDialog* dialog, DialogStage stage) {
              (controlValue(dialog, TO_VIEWER, 0) ? LISTING_TO_VIEWER : 0);
 }
 
-const DialogBinding LISTING = {DLG_LIRE_TRACE, {}, special};
+const DialogBinding LISTING = {DLG_LIRE_TRACE, {}, procedure};
 
 }  // namespace
 

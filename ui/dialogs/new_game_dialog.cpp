@@ -87,7 +87,7 @@ void fillOpeningList(QDialog* dialog) {
                      [dialog](int position) { showLine(dialog, position); });
 }
 
-void newGameCases(QDialog* dialog, DialogStage stage) {
+void procedure(QDialog* dialog, DialogStage stage) {
     if (stage == DialogStage::OPENING) {
         loadPictures();
         setUpPictureButton(dialog, ID_COMPUTER_STARTS, BUTTON_COMPUTER_STARTS);
@@ -102,7 +102,7 @@ void newGameCases(QDialog* dialog, DialogStage stage) {
     game.opening = openingAtListPosition(list ? list->currentIndex() : 0);
 }
 
-const DialogBinding NEW_GAME = {DLG_NOUVELLE_PARTIE, CONTROLS, newGameCases};
+const DialogBinding NEW_GAME = {DLG_NOUVELLE_PARTIE, CONTROLS, procedure};
 
 }  // namespace
 

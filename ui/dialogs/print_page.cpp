@@ -9,6 +9,8 @@
 #include "engine/options.h"
 #include "game/game_file.h"
 #include "game/listing.h"
+#include "game/review.h"
+#include "game/review_record.h"
 #include "game/session.h"
 #include "lang/ids.h"
 #include "platform/error_report.h"
@@ -43,6 +45,26 @@ QStringList gameLines() {
     return lines;
 }
 
+// With the listing's review option: each mistake of the review with its
+// loss and the best move, as the listing shows them.
+QStringList mistakeLines() {
+    QStringList lines;
+    if (!options.listing_review)
+        return lines;
+    for (const ReviewedMove& row : reviewRowsOfRecord())
+        if (isMistake(row) && row.number <= game.move_count)
+            lines << QStringLiteral("%1. %2 %3%4  %5 %6, %7 %8")
+                         .arg(row.number)
+                         .arg(loadText(row.colour == WHITE ? TEXT_COLOUR_WHITE : TEXT_COLOUR_BLACK))
+                         .arg(QString::fromStdString(squareName(row.move)))
+                         .arg(isBlunder(row) ? QStringLiteral("??") : QStringLiteral("?"))
+                         .arg(loadText(TEXT_LISTING_LOSS))
+                         .arg(row.loss)
+                         .arg(loadText(TEXT_LISTING_BEST))
+                         .arg(QString::fromStdString(squareName(row.best_move)));
+    return lines;
+}
+
 }  // namespace
 
 void paintGamePage(QPainter& p, int w, int h) {
@@ -64,7 +86,15 @@ void paintGamePage(QPainter& p, int w, int h) {
     for (const QString& line : gameLines())
         p.drawText(QPoint(0, n++ * L), line);
     const int side = w / 3;
-    drawBoardDiagram(p, QRectF(w / 3, (h / LINES_PER_PAGE) * (n + 2), side, side));
+    const int top = (h / LINES_PER_PAGE) * (n + 2);
+    drawBoardDiagram(p, QRectF(w / 3, top, side, side));
+    int y = top + side + 2 * L;
+    for (const QString& line : mistakeLines()) {
+        if (y > h - L)
+            break;
+        p.drawText(QPoint(w / 3, y), line);
+        y += L;
+    }
 }
 
 void printGame(QWidget* owner) {

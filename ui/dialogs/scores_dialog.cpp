@@ -94,7 +94,7 @@ void clearTable(QDialog* dialog) {
     clearScoreTable();
 }
 
-void scoresCases(QDialog* dialog, DialogStage stage) {
+void procedure(QDialog* dialog, DialogStage stage) {
     if (stage == DialogStage::OPENING) {
         for (int row = 0; row < SCORE_TABLE_SIZE; ++row)
             showRow(dialog, row, scores.table[row]);
@@ -127,7 +127,7 @@ void scoresCases(QDialog* dialog, DialogStage stage) {
     writeScoreTable(scores.table);
 }
 
-const DialogBinding SCORES = {DLG_EDITER_SCORES, {}, scoresCases};
+const DialogBinding SCORES = {DLG_EDITER_SCORES, {}, procedure};
 
 }  // namespace
 

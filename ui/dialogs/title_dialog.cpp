@@ -32,7 +32,7 @@ void showPath(QDialog* dialog, const QString& path, const QLineEdit* field) {
     label->setToolTip(path);
 }
 
-void titleCases(QDialog* dialog, DialogStage stage) {
+void procedure(QDialog* dialog, DialogStage stage) {
     auto* field = qobject_cast<QLineEdit*>(findControl(dialog, ID_TITLE_TEXT));
     if (stage == DialogStage::OPENING) {
         // An unsaved game keeps the template's own words in place of a file name.
@@ -54,7 +54,7 @@ void titleCases(QDialog* dialog, DialogStage stage) {
     std::memcpy(game.title, title.data(), title.size());
 }
 
-const DialogBinding TITLE = {DLG_EDITER_TITRE, {}, titleCases};
+const DialogBinding TITLE = {DLG_EDITER_TITRE, {}, procedure};
 
 }  // namespace
 

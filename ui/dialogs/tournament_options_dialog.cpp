@@ -49,7 +49,7 @@ protected:
     }
 };
 
-void special(QDialog* dialog, DialogStage stage) {
+void procedure(QDialog* dialog, DialogStage stage) {
     auto* minutes = qobject_cast<QSpinBox*>(findControl(dialog, MINUTES));
     if (stage == DialogStage::OPENING) {
         dialog->installEventFilter(new CloseAsOk(dialog));
@@ -69,7 +69,7 @@ void special(QDialog* dialog, DialogStage stage) {
     game.time_allowed = m * TENTHS_PER_MINUTE;
 }
 
-const DialogBinding TOURNAMENT_OPTIONS = {DLG_LIRE_OPT_TOURNOI, {}, special};
+const DialogBinding TOURNAMENT_OPTIONS = {DLG_LIRE_OPT_TOURNOI, {}, procedure};
 
 }  // namespace
 

@@ -124,7 +124,8 @@ void announceEndOfGame() {
     playGameSound(SOUND_END);
     informationBox(TEXT_GAME_OVER, text);
     invalidateBoard();
-    if (!game.two_players && options.level < LEVEL_STUDY) {
+    // Study games stay out of the table; a win against the master enters it like one below.
+    if (!game.two_players && options.level != LEVEL_STUDY) {
         const int c = game.computer_colour == BLACK ? b : w;
         const int h = game.computer_colour == BLACK ? w : b;
         if (c <= h)

@@ -45,6 +45,23 @@ QString analysisValueText(const CandidateMove& c) {
     }
 }
 
+AnalysisView analysisProgressView(const EngineReport& report, int scored, int elapsed) {
+    AnalysisView view;
+    const int n = std::clamp(scored, 0, std::min(report.candidate_count, MAX_CANDIDATES));
+    for (int i = 0; i < n; ++i) {
+        const int index = report.order[i];
+        if (index >= 0 && index < MAX_CANDIDATES)
+            addRow(view, report.candidates[index]);
+    }
+    view.status[0] = QString::asprintf(loadFormat(TEXT_ANALYSIS_STATUS, "d").toUtf8().constData(),
+                                       report.candidates[0].mobility);
+    view.status[1] = QString::asprintf(loadFormat(TEXT_ANALYSIS_TIME, "dd").toUtf8().constData(), elapsed / 10,
+                                       elapsed % 10);
+    if (report.search_depth > 0)
+        view.status[1] += QStringLiteral("  ") + QString::fromStdString(depthText(report.search_depth, report.confidence));
+    return view;
+}
+
 AnalysisView analysisView(const EngineReport& report) {
     AnalysisView view;
     if (isLive(report)) {

@@ -23,3 +23,6 @@ QString analysisValueText(const CandidateMove& c);
 
 // What the window shows for `report` and the game in memory.
 AnalysisView analysisView(const EngineReport& report);
+// What it shows while a search goes on: the first `scored` candidates of the
+// report's order, and the time searched so far (tenths of a second).
+AnalysisView analysisProgressView(const EngineReport& report, int scored, int elapsed);

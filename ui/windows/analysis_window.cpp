@@ -9,8 +9,10 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "game/session.h"
 #include "lang/ids.h"
 #include "platform/language_module.h"
+#include "platform/ticks.h"
 #include "platform/window_messages.h"
 #include "ui/common/help_topics.h"
 #include "ui/common/ui_resources.h"
@@ -84,7 +86,10 @@ bool F_ANALYSE::FENETRE_ANALYSE(QEvent* event) {
 QString F_ANALYSE::statusText(int part) const { return parts_[part]->text(); }
 
 void F_ANALYSE::refresh() {
-    const AnalysisView view = analysisView(engineReport);
+    showView(analysisView(engineReport));
+}
+
+void F_ANALYSE::showView(const AnalysisView& view) {
     list_->clear();
     for (const AnalysisRow& row : view.rows) {
         auto* item = new QTreeWidgetItem(list_);
@@ -115,6 +120,32 @@ void F_ANALYSE::command(int id) {
 void analysisRefresh() {
     sendMessage(windows.analysis, MSG_ANALYSIS_REFRESH);
     refreshBoardMarks();  // the values on the squares come from the same report
+}
+
+namespace {
+
+std::uint32_t searchStart = 0;
+std::uint32_t lastProgress = 0;
+
+}  // namespace
+
+// The first root move settled shows at once, the others at most every period.
+void analysisSearchStarts() {
+    searchStart = tickCount();
+    lastProgress = searchStart - PROGRESS_PERIOD_MS;
+}
+
+void analysisShowProgress(int scored) {
+    auto* window = static_cast<F_ANALYSE*>(static_cast<QWidget*>(windows.analysis));
+    // A search on the human's time for the computer's answer to a predicted
+    // move is not about the position on the board.
+    if (window == nullptr || engineReport.me != game.side_to_move)
+        return;
+    const std::uint32_t now = tickCount();
+    if (now - lastProgress < PROGRESS_PERIOD_MS)
+        return;
+    lastProgress = now;
+    window->showView(analysisProgressView(engineReport, scored, int((now - searchStart) / 100)));
 }
 
 QRect analysisPlacement(int, int T) {

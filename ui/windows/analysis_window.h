@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QRect>
+#include <cstdint>
+
+struct AnalysisView;
 #include <QWidget>
 
 class QLabel;
@@ -24,6 +27,8 @@ public:
 
     QTreeWidget* list() const { return list_; }
     QString statusText(int part) const;
+    // Shows `view` (the search's progress); the next refresh shows the report.
+    void showView(const AnalysisView& view);
 
 protected:
     bool event(QEvent* event) override;
@@ -41,6 +46,16 @@ private:
 
 // Shows the engine's report again; nothing while the window is closed.
 void analysisRefresh();
+
+// A search starts: its progress is timed from now.
+void analysisSearchStarts();
+// The engine settled a root move (its rootMoveScored hook): the window shows
+// the candidates scored so far, at most four times a second, painted at the
+// search's next dispatch.
+void analysisShowProgress(int scored);
+
+// The shortest time between two pictures of a search's progress.
+inline constexpr std::uint32_t PROGRESS_PERIOD_MS = 250;
 
 QRect analysisPlacement(int clientWidth, int T);
 void refreshAnalysis(QWidget* window, bool full);

@@ -123,8 +123,12 @@ void F_REVUE::refresh() {
     list_->clear();
     for (const ReviewedMove& row : reviewRowsOfRecord()) {
         auto* item = new QTreeWidgetItem(list_, columnsOf(row));
+        QStringList line;
+        for (Square s : lineOf(row.number, row))
+            line << squareText(s);
         for (int c = 0; c < COLUMN_COUNT; ++c) {
             item->setTextAlignment(c, Qt::AlignCenter);
+            item->setToolTip(c, line.join(QLatin1Char(' ')));
             if (isMistake(row))
                 item->setForeground(c, isBlunder(row) ? BLUNDER_COLOUR : MISTAKE_COLOUR);
         }

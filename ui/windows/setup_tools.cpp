@@ -23,6 +23,7 @@
 #include "ui/common/own_images.h"
 #include "ui/common/setup_tools_hooks.h"
 #include "ui/common/ui_resources.h"
+#include "ui/common/window_table.h"
 #include "ui/turn/play_resume.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/setup_tools_actions.h"
@@ -54,6 +55,11 @@ struct ToolsWindow {
     ToolsResources* resources = nullptr;
 };
 ToolsWindow tools;
+
+// BoRect, from the window's row.
+const char* storedName() {
+    return findWindowRow(SETUP_TOOLS_CLASS)->rect_name;
+}
 
 QAbstractButton* control(int id) {
     return tools.dialog ? qobject_cast<QAbstractButton*>(findControl(tools.dialog, id)) : nullptr;
@@ -103,7 +109,7 @@ StoreRect outerRect(const QWidget* window) {
 QPoint startingCorner(const QSize& size) {
     StoreRect stored;
     QPoint corner;
-    if (readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_BO_RECT, stored))
+    if (readRectangle(SettingsRoot::USER, KEY_POSITION, storedName(), stored))
         corner = QPoint(stored.left, stored.top);
     else
         corner = mainClient()->mapToGlobal(setupToolsCorner(size));
@@ -123,7 +129,7 @@ void closing(QDialog* dialog, QEvent* event) {
         event->ignore();
         return;
     }
-    writeRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_BO_RECT, outerRect(dialog));
+    writeRectangle(SettingsRoot::USER, KEY_POSITION, storedName(), outerRect(dialog));
     const bool editing = setupTools.state != TOOLS_IDLE;
     windows.setup_tools = nullptr;
     tools = ToolsWindow();
@@ -222,7 +228,7 @@ void placeSetupToolsAgain() {
     if (dialog == nullptr || dialog->pos() != dialog->property("marzelDefaultPlace").toPoint())
         return;
     StoreRect stored;
-    if (readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_BO_RECT, stored))
+    if (readRectangle(SettingsRoot::USER, KEY_POSITION, storedName(), stored))
         return;
     dialog->move(startingCorner(dialog->size()));
     dialog->setProperty("marzelDefaultPlace", dialog->pos());

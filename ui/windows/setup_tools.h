@@ -7,6 +7,9 @@
 
 class QCursor;
 
+// Its row of the window table.
+inline constexpr const char* SETUP_TOOLS_CLASS = "SELECTION_OUTILS";
+
 // Controls of template 17.
 inline constexpr int TOOL_PLACE_WHITE = 1700;
 inline constexpr int TOOL_PLACE_BLACK = 1701;

@@ -19,7 +19,6 @@
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
-#include "ui/windows/setup_tools.h"
 #include "ui/common/ui_resources.h"
 #include "ui/common/window_table.h"
 
@@ -60,19 +59,24 @@ void followTheBoard() {
         return;
     for (const WindowRow& t : windowTable()) {
         QWidget* window = t.slot.get ? t.slot.get() : nullptr;
-        if (window == nullptr || window->geometry() != window->property(DEFAULT_PLACE).toRect())
+        if (window == nullptr)
+            continue;
+        if (t.follow_board) {
+            t.follow_board();
+            continue;
+        }
+        if (window->geometry() != window->property(DEFAULT_PLACE).toRect())
             continue;
         const QRect r = screenPlacement(t);
         window->setGeometry(r);
         window->setProperty(DEFAULT_PLACE, r);
     }
-    placeSetupToolsAgain();
 }
 
 void followMainWindow(bool minimised) {
     for (const WindowRow& t : windowTable()) {
         QWidget* window = t.slot.get ? t.slot.get() : nullptr;
-        if (window == nullptr)
+        if (window == nullptr || t.dialog)
             continue;
         if (minimised && window->isVisible()) {
             window->setProperty(HIDDEN_WITH_MAIN, true);

@@ -7,10 +7,16 @@
 #include "install_check.h"
 #include "install_fixture.h"
 
-TEST(DesktopEntry, ExecArgumentsAreQuoted)
+// Plain where nothing needs quoting (Debian 12's xdg-open fails on a quoted
+// Exec without a desktop running), quoted by the Desktop Entry rules otherwise.
+TEST(DesktopEntry, ExecArgumentsAreQuotedOnlyWhereTheyNeedIt)
 {
     const std::pair<QString, QString> cases[] = {
-        {"/opt/marzel/marzel", "\"/opt/marzel/marzel\""},
+        {"/opt/marzel/marzel", "/opt/marzel/marzel"},
+        {"/home/me/.local/share/Marzel-3.5_x/marzel", "/home/me/.local/share/Marzel-3.5_x/marzel"},
+        {"/opt/50%/marzel", "/opt/50%%/marzel"},
+        {"/home/me/~old/marzel", "\"/home/me/~old/marzel\""},
+        {"/home/me/a;b/marzel", "\"/home/me/a;b/marzel\""},
         {"/home/me/My Games/marzel", "\"/home/me/My Games/marzel\""},
         {"/x/$HOME/`id`/\"q\"/a\\b/50%", "\"/x/\\$HOME/\\`id\\`/\\\"q\\\"/a\\\\b/50%%\""},
     };

@@ -77,6 +77,14 @@ TEST_F(UninstallTest, RemovesTheFolderAndTheSettingsWhenAsked)
     EXPECT_FALSE(QFileInfo::exists(target()));
     EXPECT_TRUE(QFileInfo(home() + "/games").isDir());  // only the folder it made last
     expectEverythingInstalledGone();
+    // Nothing it made stays: no empty hive, no empty association list, no
+    // emptied folder, no cache rebuilt for nothing.
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(hivePath(SettingsRoot::USER))));
+    const DesktopPaths paths = desktopPaths();
+    EXPECT_FALSE(QFileInfo::exists(paths.mimeapps));
+    for (const QString& folder : {dataHome() + "/icons", dataHome() + "/mime", dataHome() + "/applications",
+                                  dataHome() + "/desktop-directories", home() + "/.local/bin"})
+        EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
     std::int32_t level = 0;
     EXPECT_FALSE(readInteger(SettingsRoot::USER, KEY_OPTIONS, "Level", level));
 }
@@ -145,6 +153,32 @@ TEST_F(InstallTest, UninstallRemovesOnlyTheFoldersItCreated)
 
 // Installed into the data folder that also holds the installer's own
 // settings files: once everything is gone the folder goes too.
+// The federation's own collection names its files in upper case.
+TEST_F(InstallTest, AReusedCollectionIsFoundWhateverTheCaseOfItsNames)
+{
+    const QString collection = home() + "/FFO";
+    ASSERT_TRUE(QDir().mkpath(collection));
+    for (const char* name : {"WTHOR.TRN", "WTHOR.JOU", "WTH_2001.WTB"}) {
+        QFile file(collection + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    int refused = 0;
+    dialogAnswers["LIRE_BIBLIOTHEQUE"] = [&](QDialog* d) {
+        click(d, 501);
+        setEdit(d, 201, collection);
+        return 1;
+    };
+    answer = [&refused](const MessageBoxRequest& request) {
+        refused += request.text == installText(9);
+        return ID_NO;
+    };
+    runInstallation(builtMedium());
+    EXPECT_EQ(refused, 0);
+    std::string stored;
+    EXPECT_TRUE(readText(SettingsRoot::USER, KEY_LIBRARY, VALUE_PATH, stored));
+    EXPECT_EQ(stored, (collection + '/').toStdString());
+}
+
 TEST_F(InstallTest, UninstallingFromTheDataFolderLeavesNothing)
 {
     const QString folder = dataHome() + "/Marzel";

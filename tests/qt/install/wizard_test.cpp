@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include "install/copy_list.h"
 #include "install/desktop_registration.h"
@@ -91,10 +92,10 @@ TEST_F(InstallTest, FullInstallationFromTheBuiltMedium)
         EXPECT_TRUE(QFileInfo(icon).isFile()) << icon.toStdString();
     EXPECT_TRUE(QFileInfo(paths.group_menu).isFile());
     const QString entry = QString::fromUtf8(fileBytes(paths.desktop_entry));
-    EXPECT_TRUE(entry.contains("Exec=\"" + target() + "/marzel\" %f\n"));
+    EXPECT_TRUE(entry.contains("Exec=" + target() + "/marzel %f\n"));
     EXPECT_TRUE(entry.contains("Categories=Game;BoardGame;\n"));
     EXPECT_TRUE(entry.contains("\n[Desktop Action uninstall]\n"));
-    EXPECT_TRUE(entry.contains("Exec=\"" + target() + "/marzel-install\" --uninstall\n"));
+    EXPECT_TRUE(entry.contains("Exec=" + target() + "/marzel-install --uninstall\n"));
     if (!toolPresent("desktop-file-validate") || !toolPresent("xdg-mime") || !toolPresent("mimetype"))
         GTEST_SKIP() << "desktop-file-validate, xdg-mime or mimetype is missing: run scripts/setup";
     QString report;
@@ -286,9 +287,12 @@ TEST_F(InstallTest, ASecondInstallerIsRefusedWhileOneRuns)
     first.setProcessEnvironment(environment);
     first.start(builtMedium() + "/marzel-install", {});
     ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QFileInfo::exists(installerLockPath()); }, 10000));
-    InstallerLock second;
-    EXPECT_EQ(takeInstallerLock(installerLockPath().toStdString(), second), LockResult::BUSY);
+    // The file exists a moment before the first installer holds its flock,
+    // and stays after it: wait for the lock itself.
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        InstallerLock probe;
+        return takeInstallerLock(installerLockPath().toStdString(), probe) == LockResult::BUSY;
+    }, 10000));
     QProcess refused;
     refused.setProcessEnvironment(environment);
     refused.start(builtMedium() + "/marzel-install", {});
@@ -340,8 +344,12 @@ TEST_F(InstallTest, ThePresentationShowsTheMediumsReadMe)
     dialogAnswers["BIENVENUE"] = [&shown](QDialog* d) {
         click(d, 102);
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* viewer = qobject_cast<QTextBrowser*>(window))
+            if (auto* viewer = qobject_cast<QTextBrowser*>(window)) {
                 shown = shown || (viewer->isVisible() && viewer->source().toLocalFile().endsWith("/README.html"));
+                // Above the welcome and the full-screen backdrop behind it.
+                if (viewer->isVisible() && d->windowHandle())
+                    EXPECT_EQ(viewer->windowHandle()->transientParent(), d->windowHandle());
+            }
         return 2;
     };
     runInstallation(builtMedium());

@@ -43,6 +43,30 @@ QByteArray moduleFile(const QString& relative)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Each menu's pop-ups by position, and the commands each must hold (the
+// menu as a whole holds exactly these).
+const std::map<std::string, std::map<int, std::vector<int>>> MENU_POSITIONS = {
+    {MENU_PRINCIPAL,
+     {{MENU_POS_GAME, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {MENU_POS_LEVELS, {100, 101, 102, 103, 104, 105, 106, 107}},
+      {MENU_POS_OPTIONS, {200, 201, 202, 210, 211, 212, 213, 214, 215, 216}},
+      {MENU_POS_EDIT, {300, 301, 302, 303, 304, 305, 306, 307}},
+      {MENU_POS_LIBRARY, {400, 401, 402, 403}},
+      {MENU_POS_WINDOWS, {500, 501, 502, 503, 504, 505}},
+      {MENU_POS_HELP, {600, 601, 602, 603, 604, 605}}}},
+    {MENU_QUOI, {{0, {CMD_CONTEXT_HELP}}}},
+    {MENU_GRAPHE, {{0, {900, 901, 902, 903, 904, CMD_CONTEXT_HELP}}}},
+    {MENU_PARTIES, {{0, {700, 709}}, {1, {701, 702}}, {2, {303, 304, 305}}, {3, {703, 704}}, {4, {705, 706, 707, 708}}}},
+};
+
+std::vector<int> commandsOf(const std::map<int, std::vector<int>>& positions)
+{
+    std::vector<int> commands;
+    for (const auto& [position, ids] : positions)
+        commands.insert(commands.end(), ids.begin(), ids.end());
+    return commands;
+}
+
 const char* expectedArguments(int id)
 {
     for (const FormatText& f : FORMAT_TEXTS)
@@ -109,42 +133,18 @@ TEST_F(LanguageModules, EveryStringIsThereAndHoldsTheConversionsItsCallerPasses)
 
 TEST_F(LanguageModules, EveryMenuCarriesItsCommandsAtThePositionsTheProgramUses)
 {
-    struct MenuCase {
-        const char* name;
-        std::vector<int> commands;
-    };
-    const MenuCase menus[] = {
-        {MENU_PRINCIPAL, {std::begin(PRINCIPAL_COMMANDS), std::end(PRINCIPAL_COMMANDS)}},
-        {MENU_QUOI, {std::begin(MENU_QUOI_COMMANDS), std::end(MENU_QUOI_COMMANDS)}},
-        {MENU_GRAPHE, {std::begin(MENU_GRAPHE_COMMANDS), std::end(MENU_GRAPHE_COMMANDS)}},
-        {MENU_PARTIES, {std::begin(PARTIES_COMMANDS), std::end(PARTIES_COMMANDS)}},
-    };
-    // Pop-up position -> commands it must hold.
-    const std::map<std::string, std::map<int, std::vector<int>>> positions = {
-        {MENU_PRINCIPAL,
-         {{MENU_POS_GAME, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-          {MENU_POS_LEVELS, {100, 101, 102, 103, 104, 105, 106, 107}},
-          {MENU_POS_OPTIONS, {200, 201, 202, 210, 211, 212, 213, 214, 215, 216}},
-          {MENU_POS_EDIT, {300, 301, 302, 303, 304, 305, 306, 307}},
-          {MENU_POS_LIBRARY, {400, 401, 402, 403}},
-          {MENU_POS_WINDOWS, {500, 501, 502, 503, 504, 505}},
-          {MENU_POS_HELP, {600, 601, 602, 603, 604, 605}}}},
-        {MENU_QUOI, {{0, {CMD_CONTEXT_HELP}}}},
-        {MENU_GRAPHE, {{0, {900, 901, 902, 903, 904, CMD_CONTEXT_HELP}}}},
-        {MENU_PARTIES, {{0, {700, 709}}, {1, {701, 702}}, {2, {303, 304, 305}}, {3, {703, 704}}, {4, {705, 706, 707, 708}}}},
-    };
     for (const QString& path : builtModules()) {
         ASSERT_TRUE(loadLanguageModule(path));
-        for (const MenuCase& m : menus) {
-            SCOPED_TRACE(path.toStdString() + " " + m.name);
-            const MenuResult parsed = parseMenu(moduleFile(QStringLiteral("menus/%1.menu").arg(m.name)));
+        for (const auto& [name, positions] : MENU_POSITIONS) {
+            SCOPED_TRACE(path.toStdString() + " " + name);
+            const MenuResult parsed = parseMenu(moduleFile(QStringLiteral("menus/%1.menu").arg(QLatin1String(name))));
             ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
             std::vector<int> all = menuCommands(parsed.popups);
-            std::vector<int> sorted_all = all, sorted_expected = m.commands;
+            std::vector<int> sorted_all = all, sorted_expected = commandsOf(positions);
             std::sort(sorted_all.begin(), sorted_all.end());
             std::sort(sorted_expected.begin(), sorted_expected.end());
             EXPECT_EQ(sorted_all, sorted_expected);
-            for (const auto& [position, ids] : positions.at(m.name)) {
+            for (const auto& [position, ids] : positions) {
                 ASSERT_LT(position, int(parsed.popups.size()));
                 std::vector<int> held = menuCommands(parsed.popups[position].children);
                 std::sort(held.begin(), held.end());
@@ -428,10 +428,10 @@ TEST(LanguageIdentifiers, EveryNamedIdentifierIsInTheTablesTheModulesAreCheckedA
     for (const FormatText& f : FORMAT_TEXTS)
         EXPECT_TRUE(strings.count(f.id)) << f.id;
 
-    std::set<int> commands(std::begin(PRINCIPAL_COMMANDS), std::end(PRINCIPAL_COMMANDS));
-    commands.insert(std::begin(MENU_QUOI_COMMANDS), std::end(MENU_QUOI_COMMANDS));
-    commands.insert(std::begin(MENU_GRAPHE_COMMANDS), std::end(MENU_GRAPHE_COMMANDS));
-    commands.insert(std::begin(PARTIES_COMMANDS), std::end(PARTIES_COMMANDS));
+    std::set<int> commands;
+    for (const auto& [name, positions] : MENU_POSITIONS)
+        for (int id : commandsOf(positions))
+            commands.insert(id);
     const int named_commands[] = {
     CMD_NEW_GAME, CMD_NEW_GAME_COMPUTER, CMD_NEW_GAME_TWO_PLAYERS, CMD_SAVE, CMD_SAVE_AS, CMD_OPEN,
     CMD_GAME_ENTRY, CMD_TITLE, CMD_PRINT, CMD_LISTING, CMD_SCORES, CMD_QUIT, CMD_CONTEXT_HELP, CMD_LEVEL_0,

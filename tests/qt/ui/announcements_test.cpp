@@ -84,6 +84,7 @@ TEST_F(AnnouncementsTest, EndOfGameResultAndScoresDialog) {
         int computer;
         QString text;
         int scores;  // the player's count offered to the table; -1: no dialog
+        int level = 0;
     };
     const Case cases[] = {
         {40, 24, false, WHITE, "You win, 40 to 24. Well played!", 40},
@@ -92,11 +93,14 @@ TEST_F(AnnouncementsTest, EndOfGameResultAndScoresDialog) {
         {24, 40, false, BLACK, "You win, 40 to 24. Well played!", 40},  // the computer moved first
         {40, 24, true, 0, "Black wins, 40 to 24.", -1},
         {24, 40, true, 0, "White wins, 40 to 24.", -1},
+        {40, 24, false, WHITE, "You win, 40 to 24. Well played!", -1, LEVEL_STUDY},
+        {40, 24, false, WHITE, "You win, 40 to 24. Well played!", 40, LEVEL_MASTER},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         game.two_players = c.twoPlayers;
         game.computer_colour = c.computer;
+        options.level = c.level;
         int cell = 0;
         for (Square s = FIRST_SQUARE; s <= LAST_SQUARE; ++s)
             if (isPlayableSquare(s))
@@ -110,6 +114,7 @@ TEST_F(AnnouncementsTest, EndOfGameResultAndScoresDialog) {
         EXPECT_EQ(scoresDiscs, c.scores);
     }
     openScoresDialog = realScoresDialog;
+    options.level = 0;
 }
 
 TEST_F(AnnouncementsTest, PointerIsPlacedOnlyWhenItIsOverTheBoard) {

@@ -2,6 +2,9 @@
 // listing; a click in the list steps the board; a review abandoned by a
 // click and resumed gives the table of one that ran through.
 #include <QCoreApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTreeWidget>
@@ -12,6 +15,7 @@
 #include "game/review.h"
 #include "game/review_record.h"
 #include "game/session.h"
+#include "platform/print_dialog.h"
 #include "platform/window_messages.h"
 #include "ui/commands/command_table.h"
 #include "play_fixture.h"
@@ -63,7 +67,7 @@ class ReviewWindowTest : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        reviewCommandSettings = {4, 10};
+        reviewCommandSettings = {3, 8};
     }
     void TearDown() override {
         reviewCommandSettings = ReviewSettings{};
@@ -109,6 +113,27 @@ TEST_F(ReviewWindowTest, ReviewFillsTheListTheGraphAndTheListing) {
             EXPECT_NE(listing.find("loss " + std::to_string(row.loss) + ", best " + squareName(row.best_move)),
                       std::string::npos)
                 << row.number;
+    // So does the printed page, below the diagram.
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        const QString pdf = path("review.pdf");
+        printDialogHook = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        sendCommand(CMD_PRINT);
+        printDialogHook = nullptr;
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(20000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        for (const ReviewedMove& row : rows)
+            if (isMistake(row))
+                EXPECT_TRUE(page.contains(QStringLiteral("loss %1, best %2")
+                                              .arg(row.loss)
+                                              .arg(QString::fromStdString(squareName(row.best_move)))))
+                    << row.number << page.toStdString();
+    }
     options.listing_review = 0;
     EXPECT_EQ(formatListing("prn", false).find("loss "), std::string::npos);
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/engine_hooks.h"
 #include "engine/options.h"
 #include "engine/report.h"
 #include "game/session.h"
@@ -322,4 +323,72 @@ TEST_F(ToolWindowsTest, ToolWindowsBelongToTheMainWindowAndOpenClearOfTheBoard) 
         for (const char* value : {VALUE_FP_RECT, VALUE_FA_RECT, VALUE_FG_RECT})
             deleteValue(SettingsRoot::USER, KEY_POSITION, value);
     }
+}
+
+namespace {
+
+struct ProgressSeen {
+    int calls = 0;
+    int pictures = 0;      // times the window showed a new picture of the search
+    int most_rows = 0;
+    QString last_status;
+    std::uint32_t first = 0, last = 0;
+    void (*engine)(int) = nullptr;
+};
+ProgressSeen progress;
+
+}  // namespace
+
+TEST_F(ToolWindowsTest, AnalysisShowsTheCandidatesWhileTheComputerSearches) {
+    ASSERT_TRUE(startGame(4));
+    openToolWindow(ANALYSIS_CLASS);
+    auto* analysis = static_cast<F_ANALYSE*>(static_cast<QWidget*>(windows.analysis));
+    ASSERT_NE(analysis, nullptr);
+    // Time runs by hand, 40 ms at each reading of the clock.
+    fakeNow = 1'000'000;
+    tickHook = [] { return fakeNow += 40; };
+    progress = ProgressSeen{};
+    progress.engine = engineHooks.rootMoveScored;
+    engineHooks.rootMoveScored = [](int scored) {
+        progress.engine(scored);
+        auto* window = static_cast<F_ANALYSE*>(static_cast<QWidget*>(windows.analysis));
+        if (progress.calls++ == 0)
+            progress.first = fakeNow;
+        progress.last = fakeNow;
+        progress.most_rows = std::max(progress.most_rows, window->list()->topLevelItemCount());
+        if (window->statusText(1) != progress.last_status) {
+            progress.last_status = window->statusText(1);
+            ++progress.pictures;
+        }
+    };
+    click(F5);  // the computer answers at level 4
+    engineHooks.rootMoveScored = progress.engine;
+    ASSERT_EQ(game.move_count, 2);
+    EXPECT_GT(progress.calls, 1);
+    EXPECT_GT(progress.pictures, 0);   // shown during the search, not only after it
+    EXPECT_GT(progress.most_rows, 0);
+    // At most one picture per period of the time searched, and one at the start.
+    EXPECT_LE(progress.pictures, int((progress.last - progress.first) / PROGRESS_PERIOD_MS) + 1);
+}
+
+TEST_F(ToolWindowsTest, ASearchForThePredictedMovesAnswerIsNotShownAsTheBoardsAnalysis) {
+    ASSERT_TRUE(startGame(0));
+    openToolWindow(ANALYSIS_CLASS);
+    auto* analysis = static_cast<F_ANALYSE*>(static_cast<QWidget*>(windows.analysis));
+    ASSERT_EQ(analysis->list()->topLevelItemCount(), 0);
+    engineReport = EngineReport{};
+    engineReport.candidate_count = 1;
+    engineReport.candidates[0].square = F5;
+    engineReport.candidates[0].value = 3;
+    engineReport.me = WHITE;  // pondering: the computer's answer while black, the human, is to move
+    game.side_to_move = BLACK;
+    analysisSearchStarts();
+    analysisShowProgress(1);
+    EXPECT_EQ(analysis->list()->topLevelItemCount(), 0);
+    engineReport.me = BLACK;  // a search for the side to move
+    analysisSearchStarts();
+    analysisShowProgress(1);
+    ASSERT_EQ(analysis->list()->topLevelItemCount(), 1);
+    EXPECT_EQ(analysis->list()->topLevelItem(0)->text(0), QStringLiteral("F5"));
+    engineReport = EngineReport{};
 }
