@@ -41,11 +41,13 @@ struct Pool {
     std::atomic<std::uint64_t> nodes{0};
     std::atomic<int> openCount{0};
 
+    // At exit, also when a root still has them awake.
     ~Pool()
     {
         {
             std::lock_guard<std::mutex> hold(lock);
             quit = true;
+            wanted.store(0);
         }
         wake.notify_all();
         for (std::thread& thread : threads)

@@ -20,7 +20,7 @@
 #include "files/regular_file.h"
 
 LibrarySection librarySection;
-std::string library_fallback_folder;
+std::vector<std::string> library_fallback_folders;
 
 namespace {
 
@@ -43,9 +43,10 @@ std::FILE* openLibraryFile()
 {
     if (std::FILE* file = openRegularStream(LIBRARY_FILE_NAME))
         return file;
-    if (library_fallback_folder.empty())
-        return nullptr;
-    return openRegularStream((library_fallback_folder + '/' + LIBRARY_FILE_NAME).c_str());
+    for (const std::string& folder : library_fallback_folders)
+        if (std::FILE* file = openRegularStream((folder + '/' + LIBRARY_FILE_NAME).c_str()))
+            return file;
+    return nullptr;
 }
 
 bool readSection(int colour)

@@ -17,11 +17,12 @@ struct LibrarySection {
 
 extern LibrarySection librarySection;
 
-// Marzel.lib is read from the current folder and, when it is not there, from
-// this folder (the program's own, set by the interface at start-up; empty:
-// the current folder only), so an installed game started from elsewhere
-// still finds the library installed beside it.
-extern std::string library_fallback_folder;
+// Marzel.lib (and Marzel.eval) are read from the current folder and, when
+// they are not there, from these folders in turn (the program's own and, for
+// the companion, where the package puts them; set at start-up, empty: the
+// current folder only), so a program started from elsewhere still finds the
+// files installed beside it.
+extern std::vector<std::string> library_fallback_folders;
 
 // Loads the section of the computer playing colour (the first-player one
 // when colour is first_to_move). On any failure (no file or not a regular

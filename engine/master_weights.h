@@ -1,6 +1,6 @@
 // The master level's evaluation weights, Marzel.eval, read once when the
 // engine builds its tables: from the current folder, else from the
-// program's folder (library_fallback_folder), like the opening library.
+// program's folders (library_fallback_folders), like the opening library.
 #pragma once
 
 #include <string>

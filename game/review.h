@@ -2,7 +2,8 @@
 // engine's value of the move played and of its best move, the loss in discs
 // and the best line. The exact solver settles the positions within its
 // reach; the midgame search at a fixed depth values the earlier ones, its
-// values turned into discs. The review keeps its state per position, so a
+// values turned into discs (or the master search, whose values are discs).
+// The review keeps its state per position, so a
 // review that was abandoned (pollDuringSearch threw) goes on where it stopped
 // and gives the same table as one that never stopped.
 #pragma once
@@ -24,6 +25,9 @@ inline constexpr int REVIEW_MAX_EXACT = 30;
 struct ReviewSettings {
     int depth = REVIEW_DEFAULT_DEPTH;  // midgame plies (2..19)
     int exact = REVIEW_DEFAULT_EXACT;  // empties at and below which the solver values a position
+    // The master search at `depth` plies values the midgame positions (in
+    // discs), when its weights are loaded; else the study level's search.
+    bool master = false;
     bool operator==(const ReviewSettings&) const = default;
 };
 

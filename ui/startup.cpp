@@ -98,7 +98,7 @@ QString commandTailOf(const QStringList& arguments) {
 }
 
 bool startInterface(const QString& commandTail, bool platformAvailable, const QString& modulePath) {
-    library_fallback_folder = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
+    library_fallback_folders = {QCoreApplication::applicationDirPath().toLocal8Bit().toStdString()};
     if (!loadLanguageModule(modulePath)) {
         reportMissingLanguageModule();
         return false;

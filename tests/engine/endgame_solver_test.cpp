@@ -748,17 +748,28 @@ TEST_F(EndgameSolverTest, AnAbandonedSharedProofStopsTheWorkers)
 
 namespace {
 
-// FFO #40 (20 empties, black to move), solved with a worker: the published
-// best is A2, winning by 38. The deeper positions are the companion's
-// benchmark (marzel-cli solve on ffo40-59.txt).
-TEST_F(EndgameSolverTest, FfoFortyScoresItsPublishedValue)
+// The FFO positions that solve in a moment, with a worker, score their
+// published values: #40 (20 empties) and #59 (34 empties, a wipe-out with
+// three best moves). The others are the companion's benchmark (marzel-cli
+// solve on ffo40-59.txt).
+TEST_F(EndgameSolverTest, FastFfoPositionsScoreTheirPublishedValues)
 {
-    const TestPosition p = positionFromText("O--OOOOX-OOOOOOXOOXXOOOXOOXOOOXXOOOOOOXX---OOOOX----O--X--------");
+    const struct {
+        const char* cells;  // black to move
+        int value;
+        std::vector<std::string> best;
+    } cases[] = {
+        {"O--OOOOX-OOOOOOXOOXXOOOXOOXOOOXXOOOOOOXX---OOOOX----O--X--------", 38, {"A2"}},
+        {"-----------------------O--OOOOO---OOOOOXOOOOXXXX--XXOOXX--XX-O-X", 64, {"H4", "G8", "E8"}},
+    };
     options.best_move_only = 1;
     options.threads = 2;
-    const int chosen = exact(p);
-    EXPECT_EQ(squareName(engineReport.candidates[chosen].square), "A2");
-    EXPECT_EQ(engineReport.candidates[chosen].value, 38);
+    for (const auto& c : cases) {
+        const int chosen = exact(positionFromText(c.cells));
+        const std::string square = squareName(engineReport.candidates[chosen].square);
+        EXPECT_NE(std::find(c.best.begin(), c.best.end(), square), c.best.end()) << c.cells << " " << square;
+        EXPECT_EQ(engineReport.candidates[chosen].value, c.value) << c.cells;
+    }
 }
 
 }  // namespace

@@ -219,13 +219,13 @@ TEST_F(LibraryMoveTest, TheFallbackFolderServesWhenTheCurrentFolderHasNoLibrary)
     writeLibrary(SOURCE);
     std::filesystem::rename(LIBRARY_FILE_NAME, beside / LIBRARY_FILE_NAME);
     EXPECT_EQ(libraryAnswer(""), "--");
-    library_fallback_folder = beside.string();
+    library_fallback_folders = {(scratch / "elsewhere").string(), beside.string()};
     releaseLibrarySection();
     EXPECT_EQ(libraryAnswer(""), "F5");
     releaseLibrarySection();
     std::ofstream(LIBRARY_FILE_NAME, std::ios::binary) << "not a library";
     EXPECT_EQ(libraryAnswer(""), "--");
-    library_fallback_folder.clear();
+    library_fallback_folders.clear();
 }
 
 TEST_F(LibraryMoveTest, AFileWrittenInTheOtherByteOrderReadsTheSame)

@@ -42,11 +42,12 @@ constexpr std::array COMMANDS = {
             "the expected value or a malformed line makes the exit status 1; --threads: the solver's threads (1 to "
             "16, by default the machine's cores)",
             "--threads", "", runSolve},
-    Command{"review", "review FILE.rev|GAME.ggf [--depth D] [--exact E] [--save OUT.rev] [--json]",
+    Command{"review", "review FILE.rev|GAME.ggf [--depth D] [--exact E] [--master] [--save OUT.rev] [--json]",
             "every move of a game: its value, the best move and its value, the loss in discs and the best line; "
-            "the midgame search at depth D (10) before E empties (22), the exact solver from there; --save saves the "
+            "the midgame search at depth D (10) before E empties (22), the exact solver from there; --master: the "
+            "master level's search at depth D instead of the study level's (it needs Marzel.eval); --save saves the "
             "game with the review kept in its record",
-            "--depth --exact --save", "", runReview},
+            "--depth --exact --save", "--master", runReview},
     Command{"wthor", "wthor info DIR | wthor tree DIR [--moves f5d6c3] [--real|--theoretical] [--sort N] [--length L] [--json]",
             "a WTHOR collection: its files, dates and counts (info), or the opening tree's statistics for a line "
             "and its next moves (tree; sort 0 games, 1 wins, 2 mean, 3 value)",
@@ -62,11 +63,11 @@ constexpr std::array COMMANDS = {
             "build:-o generate:--level generate:--depth generate:--plies generate:--width generate:--margin "
             "generate:--jobs generate:--date generate:--games generate:--min-games generate:--game-plies",
             "build:--unchecked", runLibrary},
-    Command{"nboard", "nboard [--threads N] [--move-time TENTHS] [--confidence C]",
+    Command{"nboard", "nboard [--threads N] [--move-time TENTHS] [--confidence C] [--no-library]",
             "the engine as an NBoard protocol engine (version 2) on standard input and output; set depth N picks "
             "the level (1: 0, 2: 1, 4: 2, 6: 3, 10: 4, 11: 5 with the game's clock, 12: 6, 13 and up: the master "
-            "level, at most N plies deep within its time per move, 2 seconds unless --move-time says otherwise; --confidence: the selective search's at levels 4 to 6, 0 full width)",
-            "--threads --move-time --confidence", "", runNboard},
+            "level, at most N plies deep within its time per move, 2 seconds unless --move-time says otherwise; --confidence: the selective search's at levels 4 to 6, 0 full width; --no-library: never the opening library)",
+            "--threads --move-time --confidence", "--no-library", runNboard},
 };
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/library.h"
 #include "tools/cli/cli.h"
+#include "tools/cli/data_folders.h"
 
 int main(int argc, char** argv)
 {
+    library_fallback_folders = cli::companionDataFolders(argv[0]);
     if (argc < 2) {
         cli::runHelp({});
         return cli::EXIT_USAGE;

@@ -59,6 +59,7 @@ struct Session {
     int depth = 4;     // the last set depth: the master's depth limit
     int moveTime = 0;  // the master's time per move in tenths (--move-time); 0: the option's default
     int confidence = -1;  // the selective search's confidence (--confidence); -1: the option's default
+    bool noLibrary = false;  // --no-library: an engine without the library, for matches
     bool hinting = false;  // a hint searches without the clock's limit
     bool quit = false;
     std::size_t checkedLines = 0;  // pending lines the hook has looked at in this search
@@ -166,7 +167,7 @@ void prepareEngine(const Session& s, int colour, bool hint, int wanted)
             options.move_time = s.moveTime;
     }
     const bool standardStart = s.game.start == INITIAL_POSITION;
-    if (hint || !standardStart)
+    if (hint || !standardStart || s.noLibrary)
         options.use_library = 0;  // a hint shows searched values; the library knows only the standard start
     if (hint && wanted > 1) {
         options.best_move_only = 0;
@@ -411,6 +412,7 @@ int runNboard(const Args& args)
     Session s;
     s.moveTime = moveTime;
     s.confidence = confidence;
+    s.noLibrary = args.has("--no-library");
     restartGgf(s.game);
     session = &s;
     engineHooks.pollDuringSearch = pollInput;
