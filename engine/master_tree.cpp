@@ -64,14 +64,13 @@ int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MAX_MOVES])
 // square class at the last plies; fewer replies count in every case. The
 // depths and the weight of a reply are those that reach a given depth in
 // the least time in `marzel-cli bench --master` (docs/engine.md).
-constexpr int SHALLOW_FROM = 7;        // a 1-ply search of each child from here
-constexpr int DEEPER_SHALLOW_FROM = 10;  // a 3-ply one from here
-constexpr int EVALUATED_FROM = 4;      // the child's evaluation from here
+constexpr int SHALLOW_FROM = 8;        // a 1-ply search of each child from here
+constexpr int EVALUATED_FROM = 3;      // the child's evaluation from here
 constexpr int REPLY_WEIGHT = 32;       // units (1/32 disc) per reply of the opponent
 
-// The shared transposition table from this depth left; the last plies cost
+// The shared transposition table from this depth left; the last ply costs
 // less to search than to look up.
-constexpr int TABLE_FROM = 3;
+constexpr int TABLE_FROM = 2;
 
 // Selective search (multi-ProbCut): from SELECTIVE_FROM plies left, a null
 // window node first asks a shallow search whether the deep one would leave
@@ -87,8 +86,6 @@ int cutMarginAt(const MasterSearch& search, int depth)
     const float spread = CUT_SPREAD[std::min<std::size_t>(static_cast<std::size_t>(depth), std::size(CUT_SPREAD) - 1)];
     return static_cast<int>(search.cut_margin * spread * EVAL_SCALE);
 }
-
-int shallowDepth(int depth) { return depth >= DEEPER_SHALLOW_FROM ? 3 : 1; }
 
 // Best score first, ties in list order (an insertion sort: the lists are
 // short, and a stable sort's buffer would cost an allocation per node).
@@ -112,7 +109,7 @@ void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move
         const int replies = bitboard::countBits(bitboard::legalMoveBits(other, own));
         m.replies = replies;
         if (depth >= SHALLOW_FROM)
-            m.score = -masterValue(search, other, own, shallowDepth(depth), -MASTER_INFINITY, MASTER_INFINITY)
+            m.score = -masterValue(search, other, own, 1, -MASTER_INFINITY, MASTER_INFINITY)
                 - REPLY_WEIGHT * replies;
         else if (depth >= EVALUATED_FROM)
             m.score = -evaluateWithMobility(other, own, replies, bitboard::countBits(bitboard::legalMoveBits(own, other)))
