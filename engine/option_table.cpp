@@ -48,6 +48,7 @@ constexpr OptionRow OPTIONS[] = {
     {"move_time",        &Options::move_time,         1, 600,          "MoveTime", NO_FLAG, {{DLG_LIRE_OPT_MAITRE, 2600}}},
     {"Review",           &Options::review,            0, 1,            "Review",   NO_FLAG, {}},
     {"listing_review",   &Options::listing_review,    0, 1,            "ListingReview", NO_FLAG, {{DLG_LIRE_TRACE, 1904}}},
+    {"strong_analysis",  &Options::strong_analysis,   0, 1,            "StrongAnalysis", NO_FLAG, {{DLG_LIRE_OPT_ETUDE, 1809}, {DLG_LIRE_OPT_MAITRE, 2606}}},
 };
 // clang-format on
 

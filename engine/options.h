@@ -57,6 +57,7 @@ struct Options {
     std::int32_t move_time = 20;        // "MoveTime": the master level's time per move, tenths of a second
     std::int32_t review = 0;            // "Review": review list shown
     std::int32_t listing_review = 1;    // "ListingReview": the listing shows the review's losses beside mistakes
+    std::int32_t strong_analysis = 0;   // "StrongAnalysis": analysis, two-player hints and the review by the master search
 };
 
 inline constexpr int OPTION_FLAG_COUNT = 19;

@@ -40,6 +40,11 @@ void set(int value, int& field)
 
 }  // namespace
 
+int levelMidgameDepth(int level)
+{
+    return level >= 0 && level < LEVEL_COUNT ? LEVELS[level].midgame_depth : KEEP;
+}
+
 void applyLevel()
 {
     if (options.level < 0 || options.level >= LEVEL_COUNT)

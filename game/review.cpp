@@ -5,8 +5,10 @@
 
 #include "board/rules.h"
 #include "engine/engine.h"
+#include "engine/master_weights.h"
 #include "engine/options.h"
 #include "engine/report.h"
+#include "engine/session_state.h"
 
 GameReview gameReview;
 
@@ -17,6 +19,10 @@ constexpr int CONTINUATION_EXACT = 14;
 constexpr int CONTINUATION_DEPTH = 6;
 // Discs per unit of the midgame search's value, fitted on real games (docs/review.md).
 constexpr double MIDGAME_DISCS_PER_UNIT = 0.24;
+// The master search stops at its depth, not at a time: a review is the same from run to run.
+constexpr std::int32_t MASTER_MOVE_TIME = 36000;
+
+bool usesMaster(const ReviewSettings& settings) { return settings.master && masterAvailable(); }
 
 int empties(const Position& board) { return 64 - countDiscs(board, BLACK) - countDiscs(board, WHITE); }
 
@@ -41,9 +47,12 @@ int nextMover(const Position& board, int colour)
 // afterwards, whichever way the search ends.
 struct SearchScope {
     Options saved = options;
+    std::int32_t savedOpening = game.opening;
     SearchScope(const ReviewSettings& settings, bool scoreEveryMove)
     {
-        options.level = LEVEL_STUDY;
+        options.level = usesMaster(settings) ? LEVEL_MASTER : LEVEL_STUDY;
+        options.move_time = MASTER_MOVE_TIME;
+        game.opening = 0;  // the master level would play an imposed line
         options.exact_depth = settings.exact;
         options.wld_depth = settings.exact;
         options.midgame_depth = settings.depth;
@@ -57,6 +66,7 @@ struct SearchScope {
     ~SearchScope()
     {
         options = saved;
+        game.opening = savedOpening;
         engineReport.valid = 0;
         engineReport.candidate_count = 0;
     }
@@ -72,7 +82,8 @@ const CandidateMove* candidateOf(Square square)
     return nullptr;
 }
 
-int reportedValue(int value, bool exact) { return exact ? value : discsOfMidgameValue(value); }
+// Solved and master values are discs already.
+int reportedValue(int value, bool inDiscs) { return inDiscs ? value : discsOfMidgameValue(value); }
 
 // One search of board for colour (which can move, at 2 empties or more):
 // its best move, that move's value and expected reply.
@@ -87,24 +98,6 @@ Searched search(const Position& board, int colour)
     chooseMove(board, colour, 60 - empties(board));
     const CandidateMove& chosen = engineReport.candidates[engineReport.chosen];
     return {chosen.square, chosen.value, chosen.reply};
-}
-
-// The two plies after the best move and its reply, from a shorter search.
-void continueLine(const Position& board, int colour, ReviewedPosition& result)
-{
-    Position after = board;
-    playMove(after, result.line[0], colour);
-    if (result.line[1] == 0 || !isLegalMove(after, result.line[1], opponent(colour)))
-        return;
-    playMove(after, result.line[1], opponent(colour));
-    const int left = empties(after);
-    if (left < 2 || mustPass(after, colour))
-        return;
-    ReviewSettings shorter{CONTINUATION_DEPTH, CONTINUATION_EXACT};
-    const SearchScope scope(shorter, false);
-    const Searched next = search(after, colour);
-    result.line[2] = next.best;
-    result.line[3] = next.reply;
 }
 
 // The one empty square left: its move, if colour has it, ends the game.
@@ -123,23 +116,24 @@ void valueSearched(const Position& board, int colour, Square played, const Revie
                    ReviewedPosition& result)
 {
     result.exact = empties(board) <= settings.exact;
+    const bool inDiscs = result.exact || usesMaster(settings);
     {
         const SearchScope scope(settings, !result.exact);
         const Searched best = search(board, colour);
         result.best_move = result.line[0] = best.best;
         result.line[1] = best.reply;
-        result.best_value = reportedValue(best.value, result.exact);
+        result.best_value = reportedValue(best.value, inDiscs);
         result.played_value = result.best_value;
         result.played_known = !result.exact || played == best.best;
         if (const CandidateMove* c = candidateOf(played)) {
             result.played_order_class = c->order_class;
             result.played_mobility = c->mobility;
             if (!result.exact && played != best.best && c->value != NO_VALUE)
-                result.played_value = reportedValue(c->value, false);
+                result.played_value = reportedValue(c->value, inDiscs);
         }
         result.depth = result.exact ? empties(board) : engineReport.search_depth;
     }
-    continueLine(board, colour, result);
+    continueReviewLine(board, colour, settings.master, result.line);
 }
 
 ReviewedPosition valuePosition(int i)
@@ -205,6 +199,25 @@ int sharedMoves(const GameReview& old, const ReviewInput& input, const ReviewSet
 }
 
 }  // namespace
+
+void continueReviewLine(const Position& board, int colour, bool master, Square line[REVIEW_LINE_LENGTH])
+{
+    if (!isPlayableSquare(line[0]) || !isLegalMove(board, line[0], colour))
+        return;
+    Position after = board;
+    playMove(after, line[0], colour);
+    if (line[1] == 0 || !isLegalMove(after, line[1], opponent(colour)))
+        return;
+    playMove(after, line[1], opponent(colour));
+    const int left = empties(after);
+    if (left < 2 || mustPass(after, colour))
+        return;
+    const ReviewSettings shorter{CONTINUATION_DEPTH, CONTINUATION_EXACT, master};
+    const SearchScope scope(shorter, false);
+    const Searched next = search(after, colour);
+    line[2] = next.best;
+    line[3] = next.reply;
+}
 
 int discsOfMidgameValue(int value)
 {

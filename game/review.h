@@ -2,7 +2,8 @@
 // engine's value of the move played and of its best move, the loss in discs
 // and the best line. The exact solver settles the positions within its
 // reach; the midgame search at a fixed depth values the earlier ones, its
-// values turned into discs. The review keeps its state per position, so a
+// values turned into discs (or the master search, whose values are discs).
+// The review keeps its state per position, so a
 // review that was abandoned (pollDuringSearch threw) goes on where it stopped
 // and gives the same table as one that never stopped.
 #pragma once
@@ -24,6 +25,9 @@ inline constexpr int REVIEW_MAX_EXACT = 30;
 struct ReviewSettings {
     int depth = REVIEW_DEFAULT_DEPTH;  // midgame plies (2..19)
     int exact = REVIEW_DEFAULT_EXACT;  // empties at and below which the solver values a position
+    // The master search at `depth` plies values the midgame positions (in
+    // discs), when its weights are loaded; else the study level's search.
+    bool master = false;
     bool operator==(const ReviewSettings&) const = default;
 };
 
@@ -103,6 +107,14 @@ void restoreReview(const ReviewInput& input, const ReviewSettings& settings, con
 
 inline bool isMistake(const ReviewedMove& row) { return row.loss >= MISTAKE_LOSS; }
 inline bool isBlunder(const ReviewedMove& row) { return row.loss >= BLUNDER_LOSS; }
+
+// The two plies after line[0] (colour's move on board) and its reply line[1]:
+// the best move and its reply of a shorter search of the position after them
+// (solved at 14 empties or fewer, else 6 plies deep; the master search's when
+// `master` and its weights are loaded). Left 0 where the line stops (no or an
+// illegal reply, a pass, the end). Options are kept and the engine's report
+// is cleared; may throw what pollDuringSearch throws.
+void continueReviewLine(const Position& board, int colour, bool master, Square line[REVIEW_LINE_LENGTH]);
 
 // A midgame value of the search in discs.
 int discsOfMidgameValue(int value);

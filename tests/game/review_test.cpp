@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/rules.h"
+#include "engine/engine.h"
 #include "engine/engine_hooks.h"
 #include "engine/options.h"
 #include "engine/report.h"
@@ -14,6 +15,8 @@
 #include "game/review.h"
 #include "game/review_record.h"
 #include "game/session.h"
+#include "pattern_eval/pattern_eval.h"
+#include "pattern_eval/weights_file.h"
 #include "sample_game.h"
 
 namespace {
@@ -270,4 +273,45 @@ TEST_F(Review, TheGameFileKeepsTheReview)
         EXPECT_EQ(b.exact, a.exact);
         EXPECT_EQ(b.depth, a.depth);
     }
+}
+
+// With the master search on, the midgame positions take its values, in discs,
+// as the master level gives them at the review's depth; without its weights
+// the review is the study level's.
+TEST_F(Review, TheMasterSearchValuesTheMidgameInDiscs)
+{
+    using pattern_eval::patternWeights;
+    const pattern_eval::PatternWeights saved = patternWeights;
+    std::string error;
+    ASSERT_TRUE(pattern_eval::readWeightsFile(MARZEL_WEIGHTS_FILE, patternWeights, error)) << error;
+    ReviewInput input = tailOf(inputOf(REAL_GAME), 30);
+    input.moves.resize(5);
+    const ReviewSettings master{3, 0, true};
+    const std::vector<ReviewedMove> rows = reviewed(input, master);
+    ASSERT_EQ(rows.size(), 5u);
+    Position board = input.start;
+    for (const ReviewedMove& row : rows) {
+        SCOPED_TRACE(row.number);
+        options = Options{};
+        options.level = LEVEL_MASTER;
+        options.midgame_depth = 3;
+        options.exact_depth = options.wld_depth = 0;
+        options.use_library = options.best_move_only = options.variety = 0;
+        options.threads = 1;
+        options.move_time = 36000;
+        chooseMove(board, row.colour, 60 - (64 - countDiscs(board, BLACK) - countDiscs(board, WHITE)));
+        const CandidateMove& best = engineReport.candidates[engineReport.chosen];
+        EXPECT_FALSE(row.exact);
+        EXPECT_EQ(row.depth, 3);
+        EXPECT_EQ(row.best_move, best.square);
+        EXPECT_EQ(row.best_value, best.value);
+        for (int i = 0; i < engineReport.candidate_count; ++i)
+            if (engineReport.candidates[i].square == row.move)
+                EXPECT_EQ(row.value, engineReport.candidates[i].value);
+        playMove(board, row.move, row.colour);
+    }
+    options = Options{};
+    patternWeights.loaded = false;
+    EXPECT_EQ(tableText(reviewed(input, master)), tableText(reviewed(input, {3, 0, false})));
+    patternWeights = saved;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "command_runner.h"
+#include "pattern_eval/pattern_eval.h"
+#include "pattern_eval/weights_file.h"
 
 namespace {
 
@@ -92,4 +94,29 @@ TEST(ReviewCommand, RefusesBadArgumentsAndFiles)
     const Outcome bad = runCommand("review", {files.write("bad.ggf", "(;GM[Othello]B[a1];)")});
     EXPECT_EQ(bad.status, 1);
     EXPECT_TRUE(contains(bad.err, "1:")) << bad.err;
+}
+
+// --master reviews with the master search when its weights are loaded, and
+// says why it cannot without them.
+TEST(ReviewCommand, MasterNeedsTheWeights)
+{
+    using pattern_eval::patternWeights;
+    const pattern_eval::PatternWeights saved = patternWeights;
+    const Files files("marzel-review-command-master");
+    const std::string ggf = files.write("game.ggf", ggfOfGame());
+    patternWeights.loaded = false;
+    const Outcome missing = runCommand("review", {ggf, "--depth", "2", "--exact", "8", "--master"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(contains(missing.err, "Marzel.eval")) << missing.err;
+    EXPECT_TRUE(missing.out.empty());
+
+    std::string error;
+    ASSERT_TRUE(pattern_eval::readWeightsFile(MARZEL_WEIGHTS_FILE, patternWeights, error)) << error;
+    const Outcome master = runCommand("review", {ggf, "--depth", "2", "--exact", "8", "--master", "--json"});
+    ASSERT_EQ(master.status, 0) << master.err;
+    const std::vector<std::string> rows = lines(master.out);
+    ASSERT_EQ(rows.size(), 60u);
+    EXPECT_TRUE(contains(rows[0], "\"depth\":2")) << rows[0];
+    EXPECT_TRUE(contains(rows[59], "\"exact\":true")) << rows[59];
+    patternWeights = saved;
 }

@@ -42,11 +42,12 @@ constexpr std::array COMMANDS = {
             "the expected value or a malformed line makes the exit status 1; --threads: the solver's threads (1 to "
             "16, by default the machine's cores)",
             "--threads", "", runSolve},
-    Command{"review", "review FILE.rev|GAME.ggf [--depth D] [--exact E] [--save OUT.rev] [--json]",
+    Command{"review", "review FILE.rev|GAME.ggf [--depth D] [--exact E] [--master] [--save OUT.rev] [--json]",
             "every move of a game: its value, the best move and its value, the loss in discs and the best line; "
-            "the midgame search at depth D (10) before E empties (22), the exact solver from there; --save saves the "
+            "the midgame search at depth D (10) before E empties (22), the exact solver from there; --master: the "
+            "master level's search at depth D instead of the study level's (it needs Marzel.eval); --save saves the "
             "game with the review kept in its record",
-            "--depth --exact --save", "", runReview},
+            "--depth --exact --save", "--master", runReview},
     Command{"wthor", "wthor info DIR | wthor tree DIR [--moves f5d6c3] [--real|--theoretical] [--sort N] [--length L] [--json]",
             "a WTHOR collection: its files, dates and counts (info), or the opening tree's statistics for a line "
             "and its next moves (tree; sort 0 games, 1 wins, 2 mean, 3 value)",

@@ -1,10 +1,11 @@
-// review FILE.rev|GAME.ggf [--depth D] [--exact E] [--save OUT.rev] [--json]:
+// review FILE.rev|GAME.ggf [--depth D] [--exact E] [--master] [--save OUT.rev] [--json]:
 // every move of a game with its value, the best move's, the loss in discs
 // and the best line; with --save the game is saved with the review in its record.
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "engine/master_weights.h"
 #include "files/regular_file.h"
 #include "game/game_file.h"
 #include "game/review.h"
@@ -100,6 +101,12 @@ int runReview(const Args& args)
         return usageError(args.commandName, "the exact depth must be a whole number from 0 to 30 empties");
     if (const std::string reason = loadGame(path); !reason.empty()) {
         std::fprintf(stderr, "marzel-cli: %s: %s\n", path.c_str(), reason.c_str());
+        return 1;
+    }
+    settings.master = args.has("--master");
+    if (settings.master && !masterAvailable()) {
+        std::fprintf(stderr, "marzel-cli: %s\n", masterUnavailableReason().c_str());
+        release();
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();

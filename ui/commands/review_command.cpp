@@ -5,6 +5,7 @@
 #include "game/review_record.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
+#include "game/strong_analysis.h"
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "ui/common/ui_resources.h"
@@ -65,9 +66,11 @@ void reviewGame(QWidget*) {
     openToolWindow(REVIEW_CLASS);
     // Another game (an opened file, a new game) starts from what its record keeps.
     const ReviewInput input = reviewInputOfGame();
+    ReviewSettings settings = reviewCommandSettings;
+    settings.master = strongAnalysisOn();
     if (gameReview.input.start != input.start || gameReview.input.moves != input.moves)
-        restoreReviewOfGame(reviewCommandSettings);
-    prepareReview(input, reviewCommandSettings);
+        restoreReviewOfGame(settings);
+    prepareReview(input, settings);
     publish();
     {
         const ReviewScope scope;

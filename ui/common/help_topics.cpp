@@ -36,6 +36,8 @@ constexpr ControlTopic CONTROL_TOPICS[] = {
     {DLG_LIRE_OPT_ETUDE, 1805, 1806, 603},        // exact depth
     {DLG_LIRE_OPT_ETUDE, 1807, 1807, 604},        // best move only
     {DLG_LIRE_OPT_ETUDE, 1808, 1808, 605},        // analyse to the end
+    {DLG_LIRE_OPT_ETUDE, 1809, 1809, 606},        // strong analysis
+    {DLG_LIRE_OPT_MAITRE, 2606, 2606, 606},       // strong analysis
     {DLG_SELECTION_OUTILS, 1700, 1701, 200},      // place discs
     {DLG_SELECTION_OUTILS, 1702, 1703, 201},      // play moves
     {DLG_SELECTION_OUTILS, 1704, 1705, 202},      // one move back, forward

@@ -2,11 +2,12 @@
 
 #include "lang/ids.h"
 #include "ui/dialogs/dialog_binding.h"
+#include "ui/dialogs/strong_analysis_box.h"
 
 namespace {
 
-// Every control edits an option of the table.
-const DialogBinding STUDY_OPTIONS = {DLG_LIRE_OPT_ETUDE, {}, nullptr};
+// Every control edits an option of the table; the strong-analysis box is greyed without the weights.
+const DialogBinding STUDY_OPTIONS = {DLG_LIRE_OPT_ETUDE, {}, strongAnalysisBox};
 
 }  // namespace
 

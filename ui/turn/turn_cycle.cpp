@@ -12,6 +12,7 @@
 #include "game/turn_start.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
+#include "game/strong_analysis.h"
 #include "lang/ids.h"
 #include "platform/error_report.h"
 #include "platform/ticks.h"
@@ -180,7 +181,11 @@ void turnTwoPlayers() {
     if (!options.ponder || toolsOpen() || game.move_count < 1 || game.move_count > 58)
         return;
     Square move = 0;
-    const int code = backgroundSearch(game.position, game.side_to_move, game.move_count, move);
+    int code;
+    {
+        const StrongAnalysisScope strong;
+        code = backgroundSearch(game.position, game.side_to_move, game.move_count, move);
+    }
     turn.thinking = false;
     if (code == 0) {
         turn.ponder_reply = move;

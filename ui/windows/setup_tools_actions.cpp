@@ -12,6 +12,7 @@
 #include "engine/report.h"
 #include "game/session.h"
 #include "game/session_hooks.h"
+#include "game/strong_analysis.h"
 #include "lang/ids.h"
 #include "platform/error_report.h"
 #include "platform/ticks.h"
@@ -173,6 +174,7 @@ void analysePosition() {
     }
     {
         BusyGuard busy;
+        const StrongAnalysisScope strong;
         chooseMove(game.position, side, game.move_count);
     }
     const int best = engineReport.candidate_count > 0 ? engineReport.order[0] : -1;
@@ -198,6 +200,7 @@ void analyseToEnd() {
         game.side_to_move = colour;
         showSideButtons();
         if (entry.search_depth < options.midgame_depth) {
+            const StrongAnalysisScope strong;
             chooseMove(game.position, colour, game.move_count);
             turn.busy = true;  // the search cleared it; the run goes on
         } else {

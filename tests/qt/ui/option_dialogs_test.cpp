@@ -12,6 +12,7 @@
 
 #include "engine/options.h"
 #include "game/session.h"
+#include "pattern_eval/pattern_eval.h"
 #include "lang/ids.h"
 #include "platform/dialog_run.h"
 #include "platform/language_module.h"
@@ -130,6 +131,32 @@ TEST_F(OptionDialogsTest, MasterTimeAndSolverDepthsStayInTheirRanges) {
     EXPECT_EQ(drive(LIRE_OPT_MAITRE, table, true), DIALOG_OK);
     for (const Binding& b : table)
         EXPECT_EQ(options.*(b.field), b.stored) << b.control;
+}
+
+// The strong-analysis box of both dialogs sets its option while the master's
+// weights are loaded, and is greyed and says nothing without them.
+TEST_F(OptionDialogsTest, TheStrongAnalysisBoxNeedsTheMastersWeights) {
+    const bool wasLoaded = pattern_eval::patternWeights.loaded;
+    const struct {
+        int (*run)(QWidget*);
+        int control;
+    } dialogs[] = {{LIRE_OPT_ETUDE, 1809}, {LIRE_OPT_MAITRE, 2606}};
+    for (const auto& d : dialogs)
+        for (const bool loaded : {true, false}) {
+            SCOPED_TRACE(testing::Message() << d.control << (loaded ? " loaded" : " missing"));
+            pattern_eval::patternWeights.loaded = loaded;
+            options.strong_analysis = 0;
+            bool enabled = !loaded;
+            dialogHook = [&](QDialog* dialog) {
+                enabled = findControl(dialog, d.control)->isEnabled();
+                setControlValue(dialog, d.control, 1);
+                return 1;
+            };
+            EXPECT_EQ(d.run(windows.main), DIALOG_OK);
+            EXPECT_EQ(enabled, loaded);
+            EXPECT_EQ(options.strong_analysis, loaded ? 1 : 0);
+        }
+    pattern_eval::patternWeights.loaded = wasLoaded;
 }
 
 TEST(TournamentMinutes, TypedNumbersAndTheMinutesAlreadyUsed) {

@@ -145,16 +145,19 @@ TEST_F(StoredOptions, SavingBelowLevelFiveWritesEverythingInTheStoreForm)
     EXPECT_EQ(rect.right, 700);
 }
 
-TEST_F(StoredOptions, TheMasterLevelAndItsTimePerMoveAreKept)
+TEST_F(StoredOptions, TheMasterLevelItsTimePerMoveAndTheStrongAnalysisAreKept)
 {
     options.level = LEVEL_MASTER;
     options.move_time = 45;
+    options.strong_analysis = 1;
     saveOptions({});
+    expectStored({{"MoveTime", 45}, {"StrongAnalysis", 1}});
     resetOptions();
     StoreRect rect;
     loadOptions(rect);
     EXPECT_EQ(options.level, LEVEL_MASTER);
     EXPECT_EQ(options.move_time, 45);
+    EXPECT_EQ(options.strong_analysis, 1);
 }
 
 TEST_F(StoredOptions, QuittingAtLevelFiveOrSixLeavesTheStoredOptionsUnchanged)
