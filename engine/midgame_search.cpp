@@ -175,7 +175,7 @@ bool reachesAt(int x, int b, int d, int goal)
 
 // The move to try first at a node with r plies left: the table's, or where
 // it has none and r is large, the one a test ORDER_SHALLOW plies shallower finds.
-constexpr int ORDER_MIN_DEPTH = 10;
+constexpr int ORDER_MIN_DEPTH = 9;
 constexpr int ORDER_SHALLOW = 4;
 
 Square firstMove(const Probe& p, int x, int b, int r)
