@@ -13,6 +13,7 @@ namespace {
 using bitboard::Bits;
 using pattern_eval::EVAL_SCALE;
 using pattern_eval::evaluatePosition;
+using pattern_eval::evaluateWithMobility;
 
 constexpr int MAX_MOVES = 32;
 constexpr std::uint64_t POLL_EVERY = 2048;  // nodes between polls of the interface and the clock
@@ -33,6 +34,7 @@ struct Move {
     int bit;
     Bits flips;
     int score;
+    int replies;  // the opponent's legal moves after it
 };
 
 int byBitboard(Bits mover, Bits opponent) { return evaluatePosition(mover, opponent); }
@@ -52,7 +54,7 @@ int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MAX_MOVES])
     int count = 0;
     for (; moves != 0 && count < MAX_MOVES; moves &= moves - 1) {
         const int bit = std::countr_zero(moves);
-        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0};
+        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0, 0};
     }
     return count;
 }
@@ -62,24 +64,22 @@ int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MAX_MOVES])
 // square class at the last plies; fewer replies count in every case. The
 // depths and the weight of a reply are those that reach a given depth in
 // the least time in `marzel-cli bench --master` (docs/engine.md).
-constexpr int SHALLOW_FROM = 7;        // a 1-ply search of each child from here
-constexpr int DEEPER_SHALLOW_FROM = 10;  // a 3-ply one from here
-constexpr int EVALUATED_FROM = 4;      // the child's evaluation from here
+constexpr int SHALLOW_FROM = 8;        // a 1-ply search of each child from here
+constexpr int EVALUATED_FROM = 3;      // the child's evaluation from here
 constexpr int REPLY_WEIGHT = 32;       // units (1/32 disc) per reply of the opponent
 
-// The shared transposition table from this depth left; the last plies cost
+// The shared transposition table from this depth left; the last ply costs
 // less to search than to look up.
-constexpr int TABLE_FROM = 3;
+constexpr int TABLE_FROM = 2;
 
 // Selective search (multi-ProbCut): from SELECTIVE_FROM plies left, a null
 // window node first asks a shallow search whether the deep one would leave
 // the window by a margin. The deep value is taken as the shallow one with
 // the spread below (discs, by depth left; the last entry for deeper ones),
-// measured on positions of random play between the two searches' values.
+// fitted on 1000 positions of the WTHOR games between the two full-width
+// searches' values (`fit_cut_model --master`, docs/engine.md).
 constexpr int SELECTIVE_FROM = 4;
-constexpr float CUT_SPREAD[] = {0, 0, 0, 6.0f, 5.8f, 4.3f, 7.4f, 5.8f, 5.6f, 5.3f, 7.2f};
-
-int cutShallowDepth(int depth) { return 2 * (depth / 4) + (depth & 1); }
+constexpr float CUT_SPREAD[] = {0, 0, 0, 0, 2.9f, 2.8f, 3.5f, 3.4f, 2.9f, 2.7f, 3.4f, 3.1f, 2.9f};
 
 int cutMarginAt(const MasterSearch& search, int depth)
 {
@@ -87,7 +87,18 @@ int cutMarginAt(const MasterSearch& search, int depth)
     return static_cast<int>(search.cut_margin * spread * EVAL_SCALE);
 }
 
-int shallowDepth(int depth) { return depth >= DEEPER_SHALLOW_FROM ? 3 : 1; }
+// Best score first, ties in list order (an insertion sort: the lists are
+// short, and a stable sort's buffer would cost an allocation per node).
+void sortByScore(Move* list, int count)
+{
+    for (int i = 1; i < count; ++i) {
+        const Move m = list[i];
+        int j = i;
+        for (; j > 0 && list[j - 1].score < m.score; --j)
+            list[j] = list[j - 1];
+        list[j] = m;
+    }
+}
 
 void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move* list, int count, Bits tableMove)
 {
@@ -96,17 +107,19 @@ void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move
         const Bits bit = 1ULL << m.bit;
         const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
         const int replies = bitboard::countBits(bitboard::legalMoveBits(other, own));
+        m.replies = replies;
         if (depth >= SHALLOW_FROM)
-            m.score = -masterValue(search, other, own, shallowDepth(depth), -MASTER_INFINITY, MASTER_INFINITY)
+            m.score = -masterValue(search, other, own, 1, -MASTER_INFINITY, MASTER_INFINITY)
                 - REPLY_WEIGHT * replies;
         else if (depth >= EVALUATED_FROM)
-            m.score = -byBitboard(other, own) - REPLY_WEIGHT * replies;
+            m.score = -evaluateWithMobility(other, own, replies, bitboard::countBits(bitboard::legalMoveBits(own, other)))
+                - REPLY_WEIGHT * replies;
         else
             m.score = -64 * SQUARE_RANK[m.bit] - 16 * replies;
         if (bit == tableMove)
             m.score = MASTER_INFINITY;
     }
-    std::stable_sort(list, list + count, [](const Move& a, const Move& b) { return a.score > b.score; });
+    sortByScore(list, count);
 }
 
 // What a search within (alpha, beta) that found `value` proves: at least
@@ -120,7 +133,20 @@ void storeBounds(std::uint64_t key, int depth, int value, int alpha, int beta, S
         storeAnswer(key, depth, 0, value + 1, false, 0);
 }
 
+// A leaf's evaluation where its mover's moves are counted already: a node
+// one ply from the leaves knows them from ordering its moves.
+int leafValue(MasterSearch& search, Bits mover, Bits opponent, int moverMoves)
+{
+    checkpoint(search);
+    if (search.stopped)
+        return 0;
+    ++searchNodeCount;
+    return evaluateWithMobility(mover, opponent, moverMoves, bitboard::countBits(bitboard::legalMoveBits(opponent, mover)));
+}
+
 }  // namespace
+
+int masterShallowDepth(int depth) { return 2 * (depth / 4) + (depth & 1); }
 
 int finalValue(Bits mover, Bits opponent)
 {
@@ -158,7 +184,7 @@ int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int 
         tableMove = bitboard::SQUARE_BIT[e->move];
     }
     if (search.cut_margin > 0 && depth >= SELECTIVE_FROM && beta == alpha + 1) {
-        const int margin = cutMarginAt(search, depth), shallow = cutShallowDepth(depth);
+        const int margin = cutMarginAt(search, depth), shallow = masterShallowDepth(depth);
         if (beta + margin < MASTER_INFINITY / 2
             && masterValue(search, mover, opponent, shallow, beta + margin - 1, beta + margin) >= beta + margin)
             return beta;
@@ -177,7 +203,9 @@ int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int 
         const Bits bit = 1ULL << m.bit;
         const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
         int value;
-        if (i == 0) {
+        if (depth == 1) {
+            value = -leafValue(search, other, own, m.replies);
+        } else if (i == 0) {
             value = -masterValue(search, other, own, depth - 1, -beta, -alpha);
         } else {
             value = -masterValue(search, other, own, depth - 1, -alpha - 1, -alpha);

@@ -24,3 +24,7 @@ int masterValue(MasterSearch& search, bitboard::Bits mover, bitboard::Bits oppon
 // The final disc difference for `mover` with the empty squares to the winner,
 // in evaluation units.
 int finalValue(bitboard::Bits mover, bitboard::Bits opponent);
+
+// The depth of the selective search's shallow search for a node `depth`
+// plies deep.
+int masterShallowDepth(int depth);

@@ -100,24 +100,6 @@ Searched search(const Position& board, int colour)
     return {chosen.square, chosen.value, chosen.reply};
 }
 
-// The two plies after the best move and its reply, from a shorter search.
-void continueLine(const Position& board, int colour, bool master, ReviewedPosition& result)
-{
-    Position after = board;
-    playMove(after, result.line[0], colour);
-    if (result.line[1] == 0 || !isLegalMove(after, result.line[1], opponent(colour)))
-        return;
-    playMove(after, result.line[1], opponent(colour));
-    const int left = empties(after);
-    if (left < 2 || mustPass(after, colour))
-        return;
-    const ReviewSettings shorter{CONTINUATION_DEPTH, CONTINUATION_EXACT, master};
-    const SearchScope scope(shorter, false);
-    const Searched next = search(after, colour);
-    result.line[2] = next.best;
-    result.line[3] = next.reply;
-}
-
 // The one empty square left: its move, if colour has it, ends the game.
 void valueLastSquare(const Position& board, int colour, ReviewedPosition& result)
 {
@@ -151,7 +133,7 @@ void valueSearched(const Position& board, int colour, Square played, const Revie
         }
         result.depth = result.exact ? empties(board) : engineReport.search_depth;
     }
-    continueLine(board, colour, settings.master, result);
+    continueReviewLine(board, colour, settings.master, result.line);
 }
 
 ReviewedPosition valuePosition(int i)
@@ -217,6 +199,25 @@ int sharedMoves(const GameReview& old, const ReviewInput& input, const ReviewSet
 }
 
 }  // namespace
+
+void continueReviewLine(const Position& board, int colour, bool master, Square line[REVIEW_LINE_LENGTH])
+{
+    if (!isPlayableSquare(line[0]) || !isLegalMove(board, line[0], colour))
+        return;
+    Position after = board;
+    playMove(after, line[0], colour);
+    if (line[1] == 0 || !isLegalMove(after, line[1], opponent(colour)))
+        return;
+    playMove(after, line[1], opponent(colour));
+    const int left = empties(after);
+    if (left < 2 || mustPass(after, colour))
+        return;
+    const ReviewSettings shorter{CONTINUATION_DEPTH, CONTINUATION_EXACT, master};
+    const SearchScope scope(shorter, false);
+    const Searched next = search(after, colour);
+    line[2] = next.best;
+    line[3] = next.reply;
+}
 
 int discsOfMidgameValue(int value)
 {

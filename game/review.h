@@ -108,5 +108,13 @@ void restoreReview(const ReviewInput& input, const ReviewSettings& settings, con
 inline bool isMistake(const ReviewedMove& row) { return row.loss >= MISTAKE_LOSS; }
 inline bool isBlunder(const ReviewedMove& row) { return row.loss >= BLUNDER_LOSS; }
 
+// The two plies after line[0] (colour's move on board) and its reply line[1]:
+// the best move and its reply of a shorter search of the position after them
+// (solved at 14 empties or fewer, else 6 plies deep; the master search's when
+// `master` and its weights are loaded). Left 0 where the line stops (no or an
+// illegal reply, a pass, the end). Options are kept and the engine's report
+// is cleared; may throw what pollDuringSearch throws.
+void continueReviewLine(const Position& board, int colour, bool master, Square line[REVIEW_LINE_LENGTH]);
+
 // A midgame value of the search in discs.
 int discsOfMidgameValue(int value);

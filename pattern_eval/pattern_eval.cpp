@@ -1,5 +1,6 @@
 #include "pattern_eval/pattern_eval.h"
 
+#include <algorithm>
 #include <immintrin.h>
 
 namespace pattern_eval {
@@ -66,6 +67,34 @@ Bits gatherPlain(Bits bits, Bits mask)
     mobilityFeatures(mover, opponent, out);
 }
 
+// The instances' masks, table offsets and index tables side by side, for the
+// evaluation's inner loop.
+struct CompactInstance {
+    Bits mask;
+    std::uint32_t offset;
+    const std::uint16_t* rising;
+};
+
+const std::array<CompactInstance, INSTANCE_COUNT>& compactInstances()
+{
+    static const auto compact = [] {
+        std::array<CompactInstance, INSTANCE_COUNT> c{};
+        const auto instances = patternInstances();
+        for (std::size_t i = 0; i < INSTANCE_COUNT; ++i)
+            c[i] = {instances[i].mask, instanceOffsets()[i], instances[i].rising_index.data()};
+        return c;
+    }();
+    return compact;
+}
+
+[[gnu::target("bmi2")]] int patternSumBmi2(const std::int16_t* stage, Bits mover, Bits opponent)
+{
+    int sum = 0;
+    for (const CompactInstance& p : compactInstances())
+        sum += stage[p.offset + p.rising[_pext_u64(mover, p.mask)] + 2u * p.rising[_pext_u64(opponent, p.mask)]];
+    return sum;
+}
+
 bool cpuHasBmi2()
 {
     static const bool has = [] {
@@ -106,20 +135,58 @@ void featuresOf(Bits mover, Bits opponent, Features& out)
     featuresOfPlain(mover, opponent, out);
 }
 
-int evaluatePosition(const PatternWeights& weights, Bits mover, Bits opponent)
+const std::int16_t* stageWeights(const PatternWeights& weights, Bits mover, Bits opponent)
+{
+    const int empties = 64 - bitboard::countBits(mover | opponent);
+    return weights.values.data() + static_cast<std::size_t>(stageOf(empties)) * static_cast<std::size_t>(weightLayout().per_stage);
+}
+
+int evaluateFeatures(const PatternWeights& weights, Bits mover, Bits opponent)
 {
     if (!weights.loaded)
         return 0;
     Features features;
-    featuresOf(mover, opponent, features);
-    const int empties = 64 - bitboard::countBits(mover | opponent);
-    const std::int16_t* stage = weights.values.data() + static_cast<std::size_t>(stageOf(empties)) * static_cast<std::size_t>(weightLayout().per_stage);
+    featuresOfPlain(mover, opponent, features);
+    const std::int16_t* stage = stageWeights(weights, mover, opponent);
     int sum = 0;
     for (std::uint32_t f : features)
         sum += stage[f];
     return sum;
 }
 
+int evaluatePosition(const PatternWeights& weights, Bits mover, Bits opponent)
+{
+    if (!weights.loaded)
+        return 0;
+    const int mine = bitboard::countBits(bitboard::legalMoveBits(mover, opponent));
+    const int theirs = bitboard::countBits(bitboard::legalMoveBits(opponent, mover));
+    return evaluateWithMobility(weights, mover, opponent, mine, theirs);
+}
+
 int evaluatePosition(Bits mover, Bits opponent) { return evaluatePosition(patternWeights, mover, opponent); }
+
+int evaluateWithMobility(const PatternWeights& weights, Bits mover, Bits opponent, int moverMoves, int opponentMoves)
+{
+    if (!weights.loaded)
+        return 0;
+    const std::int16_t* stage = stageWeights(weights, mover, opponent);
+    const WeightLayout& layout = weightLayout();
+    int sum = stage[layout.mover_mobility + std::min(moverMoves, MOBILITY_CAP)]
+        + stage[layout.opponent_mobility + std::min(opponentMoves, MOBILITY_CAP)];
+#if defined(__x86_64__)
+    if (cpuHasBmi2())
+        return sum + patternSumBmi2(stage, mover, opponent);
+#endif
+    Features features;
+    featuresOfPlain(mover, opponent, features);
+    for (std::size_t i = 0; i < INSTANCE_COUNT; ++i)
+        sum += stage[features[i]];
+    return sum;
+}
+
+int evaluateWithMobility(Bits mover, Bits opponent, int moverMoves, int opponentMoves)
+{
+    return evaluateWithMobility(patternWeights, mover, opponent, moverMoves, opponentMoves);
+}
 
 }  // namespace pattern_eval

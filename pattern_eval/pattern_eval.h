@@ -53,5 +53,10 @@ extern PatternWeights patternWeights;
 // none are loaded).
 int evaluatePosition(Bits mover, Bits opponent);
 int evaluatePosition(const PatternWeights& weights, Bits mover, Bits opponent);
+// The same where the caller has counted both sides' legal moves already.
+int evaluateWithMobility(Bits mover, Bits opponent, int moverMoves, int opponentMoves);
+int evaluateWithMobility(const PatternWeights& weights, Bits mover, Bits opponent, int moverMoves, int opponentMoves);
+// The sum over featuresOfPlain's features, for the agreement test.
+int evaluateFeatures(const PatternWeights& weights, Bits mover, Bits opponent);
 
 }  // namespace pattern_eval

@@ -164,6 +164,8 @@ TEST_F(MasterTest, PatternsCoverTheBoardAndTheKernelsAgree)
         featuresOf(m.mover, m.opponent, fast);
         featuresOfPlain(m.mover, m.opponent, plain);
         EXPECT_EQ(fast, plain);
+        // The evaluation's own summing loop reads the same weights.
+        EXPECT_EQ(evaluatePosition(m.mover, m.opponent), evaluateFeatures(patternWeights, m.mover, m.opponent));
     }
 }
 

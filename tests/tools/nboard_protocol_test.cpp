@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/rules.h"
+#include "game/review.h"
 #include "engine_pipe.h"
 #include "tools/cli/engine_position.h"
 #include "tools/command_runner.h"
@@ -191,6 +192,36 @@ TEST(NboardProtocol, AHintOfSeveralMovesInTheWinDrawLossRangeIsSolvedForEachMove
         const std::size_t value = json.find("\"value\":");
         ASSERT_NE(value, std::string::npos) << json;
         EXPECT_EQ(shown[i], signs[i] * std::stoi(json.substr(value + 8))) << i;
+    }
+}
+
+// A midgame hint's line is four plies, as the review's best line: the move,
+// its reply, and the best move and reply of the review's shorter search after them.
+TEST(NboardProtocol, AHintsLineIsTheReviewsLine)
+{
+    const std::string moves = "f5d6c3d3c4f4f6f3e6e7";
+    std::string record;
+    for (std::size_t i = 0; i < moves.size(); i += 2)
+        record += std::string(i / 2 % 2 ? "W[" : "B[") + moves.substr(i, 2) + "]";
+    Engine engine;
+    ASSERT_TRUE(engine.started());
+    const auto lines = engine.hint("nboard 2\nset depth 6\n" + setGame(NBOARD_START, '*', record), 2);
+    std::vector<std::string> searches;
+    for (const std::string& line : lines)
+        if (line.starts_with("search "))
+            searches.push_back(line);
+    ASSERT_EQ(searches.size(), 2u);
+    cli::EnginePosition position;
+    std::string error;
+    ASSERT_TRUE(cli::positionFromMoves(moves, position, error)) << error;
+    ASSERT_TRUE(cli::startEngine(3));
+    for (const std::string& line : searches) {
+        SCOPED_TRACE(line);
+        const std::string pv = line.substr(7, line.find(' ', 7) - 7);
+        ASSERT_EQ(pv.size(), 8u);
+        Square expected[REVIEW_LINE_LENGTH] = {squareFromName(pv.substr(0, 2)), squareFromName(pv.substr(2, 2))};
+        continueReviewLine(position.board, position.colour, false, expected);
+        EXPECT_EQ(pv.substr(4), squareName(expected[2]) + squareName(expected[3]));
     }
 }
 

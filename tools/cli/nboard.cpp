@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/engine_hooks.h"
 #include "game/levels.h"
+#include "game/review.h"
 #include "engine/midgame_search.h"
 #include "engine/options.h"
 #include "engine/report.h"
@@ -336,7 +337,15 @@ void runHint(Session& s, std::string_view rest)
     bool passed = false;
     if (!analysedColour(s, colour, passed) || !think(s, colour, true, wanted))
         return;
-    for (const std::string& line : hintLines(wanted, passed))
+    const bool master = options.level == LEVEL_MASTER;
+    const Position board = s.game.board;
+    std::vector<std::string> lines;
+    try {
+        lines = hintLines(wanted, passed, [&](Square* line) { continueReviewLine(board, colour, master, line); });
+    } catch (const SearchAbandoned&) {
+        return;  // input came: the hint is dropped as a search abandoned by it
+    }
+    for (const std::string& line : lines)
         say(line);
     say(std::string("status ") + ENGINE_NAME + " is ready");
 }

@@ -3,9 +3,11 @@
 // (100% exact, 100%W win/draw/loss), and the hint lines.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "board/position.h"
 #include "engine/report.h"
 
 namespace cli {
@@ -17,10 +19,15 @@ std::string twoDecimals(double value);
 // (a library move or an unscored one).
 std::string answerEval(const CandidateMove& chosen);
 
+// Fills line[2] and line[3] after a hint's move line[0] and its reply
+// line[1], as the game's review continues its best line; may search.
+using LineTail = std::function<void(Square* line)>;
+
 // Up to `wanted` hint lines, the chosen candidate first and then the
-// report's order, unscored candidates left out. `passed`: the side to move
-// passes and the report is its opponent's, so each line starts with PA and
-// the values change sign.
-std::vector<std::string> hintLines(int wanted, bool passed);
+// report's order, unscored candidates left out; each line is the move, its
+// reply and the tail's two plies, as far as they go. `passed`: the side to
+// move passes and the report is its opponent's, so each line starts with PA
+// and the values change sign. The engine's report is the hint's afterwards.
+std::vector<std::string> hintLines(int wanted, bool passed, const LineTail& tail);
 
 }  // namespace cli

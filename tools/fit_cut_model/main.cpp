@@ -2,6 +2,7 @@
 // fitted on positions of real games, and the selective search's accuracy.
 //
 //   fit_cut_model [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER > engine/midgame_cut_model.inc
+//   fit_cut_model --master [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER
 //   fit_cut_model --accuracy N [--depth D] [--confidence C] [--jobs J] [--seed S] WTHOR_FOLDER
 //
 // The fit: for each position (moves 8 to 39, one per game), the full-width
@@ -10,6 +11,10 @@
 // offset and the spread of its residuals. Depths beyond R take the slope and
 // offset of the deepest fitted depth of the same parity and a spread
 // extended along the line fitted to the spreads.
+//
+// With --master the same for the master search (moves 8 to 41, its
+// evaluation, all phases together): the spread in discs per depth, printed
+// as the master's table of spreads.
 //
 // The accuracy: the value of the chosen move of the level-4 search at depth D
 // with the selective search against the full-width one, on N positions
@@ -23,8 +28,11 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/master_tree.h"
+#include "engine/master_weights.h"
 #include "engine/midgame_cut.h"
 #include "engine/options.h"
+#include "pattern_eval/pattern_eval.h"
 #include "tools/fit_cut_model/game_positions.h"
 #include "tools/fit_cut_model/node_values.h"
 
@@ -35,6 +43,7 @@ struct Settings {
     int depth = 10;
     int jobs = 1;
     int accuracy = 0;
+    bool master = false;
     int confidence = -1;
     unsigned seed = 2027;
     std::string folder;
@@ -55,6 +64,7 @@ bool parse(int argc, char** argv, Settings& s)
             : word == "--depth"   ? !number(s.depth)
             : word == "--jobs"    ? !number(s.jobs)
             : word == "--accuracy" ? !number(s.accuracy)
+            : word == "--master"  ? (s.master = true, false)
             : word == "--confidence" ? !number(s.confidence)
             : word == "--seed"    ? !number(seed) || (s.seed = static_cast<unsigned>(seed), false)
             : word.starts_with("--") ? true
@@ -140,6 +150,41 @@ int fit(const Settings& s)
     return 0;
 }
 
+int fitMaster(const Settings& s)
+{
+    if (!loadMasterWeights()) {
+        std::fprintf(stderr, "fit_cut_model: %s\n", masterUnavailableReason().c_str());
+        return 1;
+    }
+    const std::vector<GamePosition> positions = gamePositions(s.folder, s.positions, 8, 41, s.seed);
+    const std::vector<std::string> rows = runJobs(static_cast<int>(positions.size()), s.jobs, [&](int i) {
+        std::string line;
+        for (int r = CUT_MIN_DEPTH; r <= s.depth; ++r)
+            line += std::to_string(masterNodeValue(positions[static_cast<std::size_t>(i)], r)) + " " +
+                    std::to_string(masterNodeValue(positions[static_cast<std::size_t>(i)], masterShallowDepth(r))) + " ";
+        return line;
+    });
+    std::vector<std::vector<std::pair<double, double>>> points(static_cast<std::size_t>(s.depth + 1));
+    for (const std::string& row : rows) {
+        std::istringstream in(row);
+        for (int r = CUT_MIN_DEPTH; r <= s.depth; ++r) {
+            double deep = 0, shallow = 0;
+            if (in >> deep >> shallow)
+                points[static_cast<std::size_t>(r)].emplace_back(shallow / pattern_eval::EVAL_SCALE, deep / pattern_eval::EVAL_SCALE);
+        }
+    }
+    std::printf("// %zu positions of the WTHOR games (seed %u): spread in discs by depth from %d.\n", positions.size(),
+                s.seed, CUT_MIN_DEPTH);
+    for (int r = CUT_MIN_DEPTH; r <= s.depth; ++r) {
+        const Line l = fitLine(points[static_cast<std::size_t>(r)]);
+        std::fprintf(stderr, "depth %2d (shallow %d): %4d positions, slope %.3f offset %5.2f spread %5.2f\n", r,
+                     masterShallowDepth(r), l.count, l.slope, l.offset, l.spread);
+        std::printf("%s%.1ff", r == CUT_MIN_DEPTH ? "" : ", ", l.spread);
+    }
+    std::printf("\n");
+    return 0;
+}
+
 int accuracy(const Settings& s)
 {
     const int confidence = s.confidence >= 0 ? s.confidence : options.confidence;
@@ -182,7 +227,7 @@ int main(int argc, char** argv)
 {
     Settings s;
     if (!parse(argc, argv, s)) {
-        std::fprintf(stderr, "usage: fit_cut_model [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER\n"
+        std::fprintf(stderr, "usage: fit_cut_model [--master] [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER\n"
                              "       fit_cut_model --accuracy N [--depth D] [--confidence C] [--jobs J] [--seed S] "
                              "WTHOR_FOLDER\n");
         return 2;
@@ -191,5 +236,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "fit_cut_model: not enough memory for the engine\n");
         return 1;
     }
-    return s.accuracy > 0 ? accuracy(s) : fit(s);
+    return s.master ? fitMaster(s) : s.accuracy > 0 ? accuracy(s) : fit(s);
 }

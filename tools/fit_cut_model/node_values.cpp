@@ -9,6 +9,7 @@
 #include "board/evaluation.h"
 #include "board/search_board.h"
 #include "engine/engine.h"
+#include "engine/master_tree.h"
 #include "engine/midgame_search.h"
 #include "engine/midgame_table.h"
 #include "engine/options.h"
@@ -42,6 +43,17 @@ int nodeValue(const GamePosition& p, int depth, int tablesDepth)
     newTableSearch();
     newTablePass();
     return midgameNodeValue(p.colour, 0, depth);
+}
+
+int masterNodeValue(const GamePosition& p, int depth)
+{
+    const bitboard::Bits mover = bitboard::packColour(p.board, p.colour);
+    const bitboard::Bits other = bitboard::packColour(p.board, opponent(p.colour));
+    sizeMidgameTable(options.table_size);
+    newTableSearch();
+    newTablePass();
+    MasterSearch search;
+    return masterValue(search, mover, other, depth, -MASTER_INFINITY, MASTER_INFINITY);
 }
 
 int searchValue(const GamePosition& p, int depth, int confidence)

@@ -13,6 +13,9 @@ bool startEngineAtLevel4();
 // The side to move's value at incoming 0 with depth plies left, full width,
 // the mobility tables filled as for a pass of tablesDepth.
 int nodeValue(const GamePosition& p, int depth, int tablesDepth);
+// The master search's full-width value of the side to move, depth plies
+// deep, in its own units (1/32 disc).
+int masterNodeValue(const GamePosition& p, int depth);
 // The value of the move the midgame search chooses at depth, at the given
 // confidence (0 full width).
 int searchValue(const GamePosition& p, int depth, int confidence);
