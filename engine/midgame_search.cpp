@@ -326,6 +326,19 @@ bool storedChild(int y, int child, int next, TreePair& pair)
     return priorityTest(y, child, next);
 }
 
+// Moves the pair of a move to the front of a stored node, the others keeping their order.
+void promotePair(TreeNode* node, Square move)
+{
+    TreePair* pairs = pairsOf(node);
+    for (int k = 1; k < node->count; ++k)
+        if (pairs[k].square == move) {
+            const TreePair first = pairs[k];
+            std::memmove(pairs + 1, pairs, sizeof(TreePair) * static_cast<std::size_t>(k));
+            pairs[0] = first;
+            return;
+        }
+}
+
 bool storedTest(int x, int b, int r, TreeNode* node)
 {
     ++searchNodeCount;
@@ -344,6 +357,7 @@ bool storedTest(int x, int b, int r, TreeNode* node)
         return remember(p, x, b, r, true, 0);
     if (const int cut = cutAnswer(x, b, r); cut >= 0)
         return remember(p, x, b, r, cut == 1, 0);
+    promotePair(node, firstMove(p, x, b, r));
     SquarePriorities priorities;
     computeSquarePriorities(x, priorities);
     TreePair* pairs = pairsOf(node);
