@@ -78,8 +78,8 @@ constexpr int TABLE_FROM = 2;
 // the spread below (discs, by depth left; the last entry for deeper ones),
 // fitted on 1000 positions of the WTHOR games between the two full-width
 // searches' values (`fit_cut_model --master`, docs/engine.md).
-constexpr int SELECTIVE_FROM = 4;
-constexpr float CUT_SPREAD[] = {0, 0, 0, 0, 2.9f, 2.8f, 3.5f, 3.4f, 2.9f, 2.7f, 3.4f, 3.1f, 2.9f};
+constexpr int SELECTIVE_FROM = 3;
+constexpr float CUT_SPREAD[] = {0, 0, 0, 3.5f, 2.9f, 2.8f, 3.5f, 3.4f, 2.9f, 2.7f, 3.4f, 3.1f, 2.9f};
 
 int cutMarginAt(const MasterSearch& search, int depth)
 {
@@ -87,17 +87,17 @@ int cutMarginAt(const MasterSearch& search, int depth)
     return static_cast<int>(search.cut_margin * spread * EVAL_SCALE);
 }
 
-// Best score first, ties in list order (an insertion sort: the lists are
-// short, and a stable sort's buffer would cost an allocation per node).
-void sortByScore(Move* list, int count)
+// Brings the best-scored of list[first..count) to list[first], the others
+// keeping their order: picked one at a time, the moves come in the order a
+// stable sort would give, and a node cut off early sorts no further.
+void bringBest(Move* list, int first, int count)
 {
-    for (int i = 1; i < count; ++i) {
-        const Move m = list[i];
-        int j = i;
-        for (; j > 0 && list[j - 1].score < m.score; --j)
-            list[j] = list[j - 1];
-        list[j] = m;
-    }
+    int best = first;
+    for (int i = first + 1; i < count; ++i)
+        if (list[i].score > list[best].score)
+            best = i;
+    if (best != first)
+        std::rotate(list + first, list + best, list + best + 1);
 }
 
 void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move* list, int count, Bits tableMove)
@@ -119,7 +119,6 @@ void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move
         if (bit == tableMove)
             m.score = MASTER_INFINITY;
     }
-    sortByScore(list, count);
 }
 
 // What a search within (alpha, beta) that found `value` proves: at least
@@ -199,6 +198,7 @@ int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int 
     int best = -MASTER_INFINITY;
     Bits bestMove = 0;
     for (int i = 0; i < count && !search.stopped; ++i) {
+        bringBest(list, i, count);
         const Move& m = list[i];
         const Bits bit = 1ULL << m.bit;
         const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
