@@ -150,8 +150,8 @@ int fit(const Settings& s)
     return 0;
 }
 
-// The master's selective search starts a ply earlier than the midgame one's.
-constexpr int MASTER_CUT_FROM = 3;
+// The master's selective search starts two plies earlier than the midgame one's.
+constexpr int MASTER_CUT_FROM = 2;
 
 int fitMaster(const Settings& s)
 {
