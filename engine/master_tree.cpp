@@ -78,8 +78,8 @@ constexpr int TABLE_FROM = 2;
 // the spread below (discs, by depth left; the last entry for deeper ones),
 // fitted on 1000 positions of the WTHOR games between the two full-width
 // searches' values (`fit_cut_model --master`, docs/engine.md).
-constexpr int SELECTIVE_FROM = 4;
-constexpr float CUT_SPREAD[] = {0, 0, 0, 0, 2.9f, 2.8f, 3.5f, 3.4f, 2.9f, 2.7f, 3.4f, 3.1f, 2.9f};
+constexpr int SELECTIVE_FROM = 2;
+constexpr float CUT_SPREAD[] = {0, 0, 3.9f, 3.5f, 2.9f, 2.8f, 3.5f, 3.4f, 2.9f, 2.7f, 3.4f, 3.1f, 2.9f};
 
 int cutMarginAt(const MasterSearch& search, int depth)
 {

@@ -84,6 +84,16 @@ inline Probe probe(int x, int b, int r)
     return {true, e ? tableAnswer(*e, r, b, goalOf(x)) : -1, e ? static_cast<Square>(e->move) : 0, key};
 }
 
+// The table's move for a probed position now: the shallow tests of the
+// selective search may have found one since the probe.
+inline Square tableMove(const Probe& p)
+{
+    if (!p.used)
+        return 0;
+    const TableEntry* e = findEntry(p.key);
+    return e && e->move != 0 ? static_cast<Square>(e->move) : p.move;
+}
+
 inline bool remember(const Probe& p, int x, int b, int r, bool reached, Square move)
 {
     if (p.used)
@@ -163,6 +173,20 @@ bool reachesAt(int x, int b, int d, int goal)
     return reached;
 }
 
+// The move to try first at a node with r plies left: the table's, or where
+// it has none and r is large, the one a test ORDER_SHALLOW plies shallower finds.
+constexpr int ORDER_MIN_DEPTH = 9;
+constexpr int ORDER_SHALLOW = 4;
+
+Square firstMove(const Probe& p, int x, int b, int r)
+{
+    const Square move = tableMove(p);
+    if (move != 0 || !p.used || r < ORDER_MIN_DEPTH)
+        return move;
+    reachesAt(x, b, r - ORDER_SHALLOW, goalOf(x));
+    return tableMove(p);
+}
+
 // What a shallow test predicts of the test of x at b with r plies left:
 // 1 reached, 0 not, -1 undecided (then the test is searched in full).
 int cutAnswer(int x, int b, int r)
@@ -223,7 +247,7 @@ bool plainTest(int x, int b, int r)
         return remember(p, x, b, r, cut == 1, 0);
     OrderedMoves ordered;
     buildOrderingList(x, moves, r, ordered);
-    promote(ordered.squares, ordered.count, p.move);
+    promote(ordered.squares, ordered.count, firstMove(p, x, b, r));
     const int next = r - 1;
     for (int k = 0; k < ordered.count; ++k) {
         FlipRecord record;
@@ -264,7 +288,7 @@ bool newNodeTest(int x, int b, int r, NodeRef& slot)
     }
     OrderedMoves ordered;
     buildOrderingList(x, moves, r, ordered);
-    promote(ordered.squares, ordered.count, p.move);
+    promote(ordered.squares, ordered.count, firstMove(p, x, b, r));
     const NodeRef ref = allocateNode(ordered.count);
     if (!ref)
         return plainTest(x, b, r);
@@ -302,6 +326,19 @@ bool storedChild(int y, int child, int next, TreePair& pair)
     return priorityTest(y, child, next);
 }
 
+// Moves the pair of a move to the front of a stored node, the others keeping their order.
+void promotePair(TreeNode* node, Square move)
+{
+    TreePair* pairs = pairsOf(node);
+    for (int k = 1; k < node->count; ++k)
+        if (pairs[k].square == move) {
+            const TreePair first = pairs[k];
+            std::memmove(pairs + 1, pairs, sizeof(TreePair) * static_cast<std::size_t>(k));
+            pairs[0] = first;
+            return;
+        }
+}
+
 bool storedTest(int x, int b, int r, TreeNode* node)
 {
     ++searchNodeCount;
@@ -320,6 +357,7 @@ bool storedTest(int x, int b, int r, TreeNode* node)
         return remember(p, x, b, r, true, 0);
     if (const int cut = cutAnswer(x, b, r); cut >= 0)
         return remember(p, x, b, r, cut == 1, 0);
+    promotePair(node, firstMove(p, x, b, r));
     SquarePriorities priorities;
     computeSquarePriorities(x, priorities);
     TreePair* pairs = pairsOf(node);

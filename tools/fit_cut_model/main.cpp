@@ -150,6 +150,9 @@ int fit(const Settings& s)
     return 0;
 }
 
+// The master's selective search starts two plies earlier than the midgame one's.
+constexpr int MASTER_CUT_FROM = 2;
+
 int fitMaster(const Settings& s)
 {
     if (!loadMasterWeights()) {
@@ -159,7 +162,7 @@ int fitMaster(const Settings& s)
     const std::vector<GamePosition> positions = gamePositions(s.folder, s.positions, 8, 41, s.seed);
     const std::vector<std::string> rows = runJobs(static_cast<int>(positions.size()), s.jobs, [&](int i) {
         std::string line;
-        for (int r = CUT_MIN_DEPTH; r <= s.depth; ++r)
+        for (int r = MASTER_CUT_FROM; r <= s.depth; ++r)
             line += std::to_string(masterNodeValue(positions[static_cast<std::size_t>(i)], r)) + " " +
                     std::to_string(masterNodeValue(positions[static_cast<std::size_t>(i)], masterShallowDepth(r))) + " ";
         return line;
@@ -167,19 +170,19 @@ int fitMaster(const Settings& s)
     std::vector<std::vector<std::pair<double, double>>> points(static_cast<std::size_t>(s.depth + 1));
     for (const std::string& row : rows) {
         std::istringstream in(row);
-        for (int r = CUT_MIN_DEPTH; r <= s.depth; ++r) {
+        for (int r = MASTER_CUT_FROM; r <= s.depth; ++r) {
             double deep = 0, shallow = 0;
             if (in >> deep >> shallow)
                 points[static_cast<std::size_t>(r)].emplace_back(shallow / pattern_eval::EVAL_SCALE, deep / pattern_eval::EVAL_SCALE);
         }
     }
     std::printf("// %zu positions of the WTHOR games (seed %u): spread in discs by depth from %d.\n", positions.size(),
-                s.seed, CUT_MIN_DEPTH);
-    for (int r = CUT_MIN_DEPTH; r <= s.depth; ++r) {
+                s.seed, MASTER_CUT_FROM);
+    for (int r = MASTER_CUT_FROM; r <= s.depth; ++r) {
         const Line l = fitLine(points[static_cast<std::size_t>(r)]);
         std::fprintf(stderr, "depth %2d (shallow %d): %4d positions, slope %.3f offset %5.2f spread %5.2f\n", r,
                      masterShallowDepth(r), l.count, l.slope, l.offset, l.spread);
-        std::printf("%s%.1ff", r == CUT_MIN_DEPTH ? "" : ", ", l.spread);
+        std::printf("%s%.1ff", r == MASTER_CUT_FROM ? "" : ", ", l.spread);
     }
     std::printf("\n");
     return 0;
