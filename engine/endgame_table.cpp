@@ -7,6 +7,8 @@
 #include <memory>
 #include <span>
 
+#include "engine/engine_hooks.h"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -89,6 +91,10 @@ std::unique_ptr<Bucket[], FreeTable> storage;
 std::span<Bucket> table;
 std::uint32_t currentRoot = 0;
 
+// The first touch of a large page may wait tens of milliseconds while the
+// system gathers it, so the table is filled a page at a time with the
+// interface polled in between. When the poll abandons the search the memory
+// is freed and the next root starts again.
 void allocateTable()
 {
     constexpr std::size_t bytes = (BUCKETS * sizeof(Bucket) + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE;
@@ -98,10 +104,14 @@ void allocateTable()
 #if defined(MADV_HUGEPAGE)
     madvise(memory, bytes, MADV_HUGEPAGE);
 #endif
-    Bucket* buckets = static_cast<Bucket*>(memory);
-    std::uninitialized_fill_n(buckets, BUCKETS, Bucket{});
-    storage.reset(buckets);
-    table = std::span<Bucket>(buckets, BUCKETS);
+    std::unique_ptr<Bucket[], FreeTable> filling(static_cast<Bucket*>(memory));
+    constexpr std::size_t BUCKETS_PER_PAGE = LARGE_PAGE / sizeof(Bucket);
+    for (std::size_t first = 0; first < BUCKETS; first += BUCKETS_PER_PAGE) {
+        engineHooks.pollDuringSearch();
+        std::uninitialized_fill_n(filling.get() + first, std::min(BUCKETS_PER_PAGE, BUCKETS - first), Bucket{});
+    }
+    storage = std::move(filling);
+    table = std::span<Bucket>(storage.get(), BUCKETS);
 }
 
 Bucket& bucketOf(Bits own, Bits other)
