@@ -55,14 +55,16 @@ void fillCandidates(const Root& root)
     }
 }
 
-// The move's time in milliseconds.
+// The move's time in milliseconds: masterMoveTimeMs when set, otherwise
+// options.move_time (tenths, 0.1 s at least); a tournament budget (tenths)
+// shortens either.
 std::uint32_t moveBudget()
 {
-    std::int32_t tenths = options.move_time;
+    std::int64_t ms = masterMoveTimeMs > 0 ? masterMoveTimeMs : static_cast<std::int64_t>(std::max(options.move_time, 1)) * 100;
     const std::int32_t allowed = allotment[engineReport.me];
     if (allowed >= 0)
-        tenths = std::min(tenths, allowed);
-    return static_cast<std::uint32_t>(std::max(tenths, 1)) * 100;
+        ms = std::min<std::int64_t>(ms, static_cast<std::int64_t>(std::max(allowed, 1)) * 100);
+    return static_cast<std::uint32_t>(ms);
 }
 
 struct Pass {
@@ -136,6 +138,8 @@ void keepPass(const Pass& pass, int count, bool complete)
 }
 
 }  // namespace
+
+std::uint32_t masterMoveTimeMs = 0;
 
 int masterSearch(int moveNumber)
 {

@@ -4,5 +4,11 @@
 // that is shorter) runs out. Values are reported in discs.
 #pragma once
 
+#include <cstdint>
+
+// The master's time per move in milliseconds when above 0, in place of
+// options.move_time (set by the NBoard engine's --move-time-ms for matches).
+extern std::uint32_t masterMoveTimeMs;
+
 // The chosen candidate's index; -1 (nothing to say) without the weights.
 int masterSearch(int moveNumber);

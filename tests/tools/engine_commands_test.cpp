@@ -94,6 +94,8 @@ TEST(EngineCommands, SelfplayAndBenchCheckTheirArguments)
     EXPECT_EQ(run("bench", {"--confidence", "100"}).status, cli::EXIT_USAGE);
     EXPECT_EQ(run("bench", {"--confidence", "x"}).status, cli::EXIT_USAGE);
     EXPECT_EQ(run("nboard", {"--confidence", "-1"}).status, cli::EXIT_USAGE);
+    EXPECT_EQ(run("nboard", {"--move-time-ms", "0"}).status, cli::EXIT_USAGE);
+    EXPECT_EQ(run("nboard", {"--move-time-ms", "x"}).status, cli::EXIT_USAGE);
 
     const Outcome game = run("selfplay", {"--black", "0", "--white", "1", "--json"});
     ASSERT_EQ(game.status, 0) << game.err;

@@ -63,11 +63,11 @@ constexpr std::array COMMANDS = {
             "build:-o generate:--level generate:--depth generate:--plies generate:--width generate:--margin "
             "generate:--jobs generate:--date generate:--games generate:--min-games generate:--game-plies",
             "build:--unchecked", runLibrary},
-    Command{"nboard", "nboard [--threads N] [--move-time TENTHS] [--confidence C] [--no-library]",
+    Command{"nboard", "nboard [--threads N] [--move-time TENTHS] [--move-time-ms MS] [--confidence C] [--no-library]",
             "the engine as an NBoard protocol engine (version 2) on standard input and output; set depth N picks "
             "the level (1: 0, 2: 1, 4: 2, 6: 3, 10: 4, 11: 5 with the game's clock, 12: 6, 13 and up: the master "
-            "level, at most N plies deep within its time per move, 2 seconds unless --move-time says otherwise; --confidence: the selective search's at levels 4 to 6, 0 full width; --no-library: never the opening library)",
-            "--threads --move-time --confidence", "--no-library", runNboard},
+            "level, at most N plies deep within its time per move, 2 seconds unless --move-time (or --move-time-ms, in milliseconds) says otherwise; --confidence: the selective search's at levels 4 to 6, 0 full width; --no-library: never the opening library)",
+            "--threads --move-time --move-time-ms --confidence", "--no-library", runNboard},
 };
 
 }  // namespace

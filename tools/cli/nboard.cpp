@@ -14,6 +14,7 @@
 #include "board/rules.h"
 #include "engine/engine.h"
 #include "engine/engine_hooks.h"
+#include "engine/master_search.h"
 #include "game/levels.h"
 #include "game/review.h"
 #include "engine/midgame_search.h"
@@ -411,6 +412,12 @@ int runNboard(const Args& args)
     int moveTime = 0;
     if (const char* text = args.value("--move-time"); text && !parseInt(text, 1, 600, moveTime))
         return usageError(args.commandName, "--move-time needs tenths of a second from 1 to 600");
+    // Milliseconds, for matches at budgets below the option's 0.1 s floor;
+    // the stored option keeps its tenths.
+    int moveTimeMs = 0;
+    if (const char* text = args.value("--move-time-ms"); text && !parseInt(text, 1, 60000, moveTimeMs))
+        return usageError(args.commandName, "--move-time-ms needs milliseconds from 1 to 60000");
+    masterMoveTimeMs = static_cast<std::uint32_t>(moveTimeMs);
     int confidence = -1;
     if (const char* text = args.value("--confidence"); text && !parseInt(text, 0, 99, confidence))
         return usageError(args.commandName, "--confidence needs a percentage from 0 (full width) to 99");
