@@ -64,31 +64,31 @@ void BM_PatternEvaluation(benchmark::State& state)
 }
 BENCHMARK(BM_PatternEvaluation);
 
-void BM_PatternFeatures(benchmark::State& state)
+// One kernel's feature extraction over the samples; the kernel is a template
+// argument so the timed loop calls it directly.
+template <void (*kernel)(Bits, Bits, pattern_eval::Features&)>
+void featureBenchmark(benchmark::State& state)
 {
     const auto& set = samples();
     pattern_eval::Features features;
     std::size_t i = 0;
     for (auto _ : state) {
         const Sample& s = set[i++ % set.size()];
-        pattern_eval::featuresOf(s.mover, s.opponent, features);
+        kernel(s.mover, s.opponent, features);
         benchmark::DoNotOptimize(features);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+void BM_PatternFeatures(benchmark::State& state)
+{
+    featureBenchmark<pattern_eval::featuresOf>(state);
 }
 BENCHMARK(BM_PatternFeatures);
 
 void BM_PatternFeaturesPlain(benchmark::State& state)
 {
-    const auto& set = samples();
-    pattern_eval::Features features;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const Sample& s = set[i++ % set.size()];
-        pattern_eval::featuresOfPlain(s.mover, s.opponent, features);
-        benchmark::DoNotOptimize(features);
-    }
-    state.SetItemsProcessed(state.iterations());
+    featureBenchmark<pattern_eval::featuresOfPlain>(state);
 }
 BENCHMARK(BM_PatternFeaturesPlain);
 

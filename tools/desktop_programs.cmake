@@ -1,43 +1,40 @@
 # The developer programs that run the desktop program: the pictures and
 # figures of the docs. Read from the top folder once ui/ is there.
+
+# A program of tools/ on the desktop program's code, with the Qt code's
+# precompiled headers.
+function(marzel_ui_program name source)
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/tools/${source})
+  target_link_libraries(${name} PRIVATE marzel_ui)
+  marzel_pch(${name} QT)
+endfunction()
+
 # Pictures of the game's dialogs (scripts/screenshot-dialogs).
-add_executable(marzel-dialog-pictures ${PROJECT_SOURCE_DIR}/tools/dialog_pictures/main.cpp)
-target_link_libraries(marzel-dialog-pictures PRIVATE marzel_ui Qt6::Test)
+marzel_ui_program(marzel-dialog-pictures dialog_pictures/main.cpp)
+target_link_libraries(marzel-dialog-pictures PRIVATE Qt6::Test)
 
 # A picture of the running program (scripts/screenshot).
 add_executable(marzel-screenshot ${PROJECT_SOURCE_DIR}/tools/screenshot/main.cpp)
 target_link_libraries(marzel-screenshot PRIVATE Qt6::Gui)
 
 # The longest stretch without event dispatch during the computer's searches.
-add_executable(marzel-responsiveness ${PROJECT_SOURCE_DIR}/tools/responsiveness/main.cpp)
-target_link_libraries(marzel-responsiveness PRIVATE marzel_ui)
+marzel_ui_program(marzel-responsiveness responsiveness/main.cpp)
 
 # Pictures of each pop-up of the main menu (scripts/screenshot-menus).
-add_executable(marzel-menu-screenshots ${PROJECT_SOURCE_DIR}/tools/screenshot/menus.cpp)
-target_link_libraries(marzel-menu-screenshots PRIVATE marzel_ui)
+marzel_ui_program(marzel-menu-screenshots screenshot/menus.cpp)
 
 # The clock, analysis and graph windows beside the board (scripts/screenshot-windows).
-add_executable(marzel-window-screenshots ${PROJECT_SOURCE_DIR}/tools/screenshot/tool_windows.cpp)
-target_link_libraries(marzel-window-screenshots PRIVATE marzel_ui)
+marzel_ui_program(marzel-window-screenshots screenshot/tool_windows.cpp)
 
 # The database window's figures on a collection: the filter's OK to a filled
 # tree, the event gap while loading, opening and sorting items.
-add_executable(marzel-database-figures ${PROJECT_SOURCE_DIR}/tools/database_figures/main.cpp)
-target_link_libraries(marzel-database-figures PRIVATE marzel_ui)
+marzel_ui_program(marzel-database-figures database_figures/main.cpp)
 
 # The set-up tools beside the board (scripts/screenshot-setup).
-add_executable(marzel-setup-screenshots ${PROJECT_SOURCE_DIR}/tools/screenshot/setup_tools.cpp)
-target_link_libraries(marzel-setup-screenshots PRIVATE marzel_ui)
+marzel_ui_program(marzel-setup-screenshots screenshot/setup_tools.cpp)
 
 # The board grown with the window, in both looks, with the values shown (scripts/screenshot-board).
-add_executable(marzel-board-screenshots ${PROJECT_SOURCE_DIR}/tools/screenshot/board.cpp)
-target_link_libraries(marzel-board-screenshots PRIVATE marzel_ui)
+marzel_ui_program(marzel-board-screenshots screenshot/board.cpp)
 
 # The review list, the graph and the listing after Review (scripts/screenshot-review).
-add_executable(marzel-review-screenshots ${PROJECT_SOURCE_DIR}/tools/screenshot/review.cpp)
-target_link_libraries(marzel-review-screenshots PRIVATE marzel_ui)
-
-foreach(program marzel-dialog-pictures marzel-responsiveness marzel-menu-screenshots marzel-window-screenshots
-    marzel-database-figures marzel-setup-screenshots marzel-board-screenshots marzel-review-screenshots)
-  marzel_pch(${program} QT)
-endforeach()
+marzel_ui_program(marzel-review-screenshots screenshot/review.cpp)

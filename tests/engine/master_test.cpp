@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/bitboard.h"
+#include "board/position.h"
 #include "files/regular_file.h"
 #include "board/rules.h"
 #include "engine/engine.h"
@@ -58,20 +59,12 @@ std::vector<Masks> randomPositions(int count)
     return out;
 }
 
-Bits transformed(Bits bits, int symmetry)
+// The image of a set of squares under one of the board's symmetries.
+Bits transformed(Bits bits, Symmetry symmetry)
 {
     Bits out = 0;
-    for (; bits != 0; bits &= bits - 1) {
-        const int bit = std::countr_zero(bits);
-        int column = bit % 8, row = bit / 8;
-        if (symmetry & 1)
-            column = 7 - column;
-        if (symmetry & 2)
-            row = 7 - row;
-        if (symmetry & 4)
-            std::swap(column, row);
-        out |= 1ULL << (8 * row + column);
-    }
+    for (; bits != 0; bits &= bits - 1)
+        out |= bitboard::SQUARE_BIT[static_cast<std::size_t>(transformSquare(bitboard::lowestSquare(bits), symmetry))];
     return out;
 }
 

@@ -26,8 +26,17 @@ constexpr int BENCH_LEVEL = 4;
 constexpr int PLAIN_DEPTH = 10;
 constexpr int MASTER_BENCH_DEPTH = 10;
 
+// What a bench run measured: its nodes, its time and the figures from them.
+struct BenchFigures {
+    int count = static_cast<int>(std::size(POSITIONS));
+    std::uint64_t nodes = 0;
+    double seconds = 0;
+    double perMove = 0;
+    double rate = 0;
+};
+
 // The nodes and seconds of the engine's move in every position.
-bool searchPositions(std::uint64_t& nodes, double& seconds)
+bool searchPositions(BenchFigures& figures)
 {
     for (const char* moves : POSITIONS) {
         EnginePosition position{};
@@ -38,9 +47,11 @@ bool searchPositions(std::uint64_t& nodes, double& seconds)
         }
         const auto start = std::chrono::steady_clock::now();
         engineMove(position);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        nodes += searchNodeCount;
+        figures.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        figures.nodes += searchNodeCount;
     }
+    figures.perMove = figures.seconds / figures.count;
+    figures.rate = figures.seconds > 0 ? static_cast<double>(figures.nodes) / figures.seconds : 0;
     return true;
 }
 
@@ -62,20 +73,17 @@ int runMasterBench(const Args& args)
     options.exact_depth = options.wld_depth = 0;
     options.use_library = 0;
     options.move_time = 36000;  // an hour a move: the depth decides
-    std::uint64_t nodes = 0;
-    double seconds = 0;
-    if (!searchPositions(nodes, seconds))
+    BenchFigures f;
+    if (!searchPositions(f))
         return 1;
-    const int count = static_cast<int>(std::size(POSITIONS));
-    const double rate = seconds > 0 ? static_cast<double>(nodes) / seconds : 0;
     if (args.json)
         std::printf("{\"positions\":%d,\"level\":%d,\"depth\":%d,\"nodes\":%" PRIu64 ",\"seconds\":%.3f,"
                     "\"seconds_per_move\":%.4f,\"nodes_per_second\":%.0f}\n",
-                    count, LEVEL_MASTER, depth, nodes, seconds, seconds / count, rate);
+                    f.count, LEVEL_MASTER, depth, f.nodes, f.seconds, f.perMove, f.rate);
     else
         std::printf("%d midgame positions at the master level, depth %d: %" PRIu64 " nodes (signature), %.3f s, "
                     "%.4f s per move, %.0f nodes per second\n",
-                    count, depth, nodes, seconds, seconds / count, rate);
+                    f.count, depth, f.nodes, f.seconds, f.perMove, f.rate);
     return 0;
 }
 
@@ -110,20 +118,18 @@ int runBench(const Args& args)
         options.confidence = confidence;
     const int shownDepth = options.midgame_depth;
     const std::string shownConfidence = plain ? ", plain search" : ", confidence " + std::to_string(options.confidence) + "%";
-    std::uint64_t nodes = 0;
-    double seconds = 0;
-    if (!searchPositions(nodes, seconds))
+    BenchFigures f;
+    if (!searchPositions(f))
         return 1;
-    const int count = static_cast<int>(std::size(POSITIONS));
-    const double rate = seconds > 0 ? static_cast<double>(nodes) / seconds : 0;
     if (args.json)
         std::printf("{\"positions\":%d,\"level\":%d,\"depth\":%d,\"plain\":%s,\"confidence\":%d,\"nodes\":%" PRIu64 ",\"seconds\":%.3f,\"seconds_per_move\":%.4f,"
                     "\"nodes_per_second\":%.0f}\n",
-                    count, BENCH_LEVEL, shownDepth, plain ? "true" : "false", options.confidence, nodes, seconds, seconds / count, rate);
+                    f.count, BENCH_LEVEL, shownDepth, plain ? "true" : "false", options.confidence, f.nodes, f.seconds,
+                    f.perMove, f.rate);
     else
         std::printf("%d midgame positions at level %d, depth %d%s: %" PRIu64 " nodes (signature), %.3f s, "
                     "%.4f s per move, %.0f nodes per second\n",
-                    count, BENCH_LEVEL, shownDepth, shownConfidence.c_str(), nodes, seconds, seconds / count, rate);
+                    f.count, BENCH_LEVEL, shownDepth, shownConfidence.c_str(), f.nodes, f.seconds, f.perMove, f.rate);
     return 0;
 }
 
