@@ -36,6 +36,7 @@ void followMainWindow(bool minimised);
 const char* const DEFAULT_PLACE = "marzelDefaultPlace";
 
 QRect screenPlacement(const WindowRow& t);
+QRect defaultPlacement(const WindowRow& t);
 void followTheBoard();
 
 
@@ -67,7 +68,7 @@ void followTheBoard() {
         }
         if (window->geometry() != window->property(DEFAULT_PLACE).toRect())
             continue;
-        const QRect r = screenPlacement(t);
+        const QRect r = defaultPlacement(t);
         window->setGeometry(r);
         window->setProperty(DEFAULT_PLACE, r);
     }
@@ -98,21 +99,28 @@ void followTheMainWindow() {
     windows.main->installEventFilter(follower);
 }
 
-bool storedPlace(const WindowRow& t) {
-    StoreRect stored;
-    return readRectangle(SettingsRoot::USER, KEY_POSITION, t.rect_name, stored);
+// The row's place beside the board on the screen, without a stored one.
+QRect defaultPlacement(const WindowRow& t, QRect& r, const QList<QRect>& screens, const QMargins& frame) {
+    const QWidget* client = mainClient();
+    r = t.placement(client->width(), windows.toolbar_height);
+    r.moveTopLeft(client->mapToGlobal(r.topLeft()));
+    return clampStoredRect(storeRectOf(r.topLeft(), r.size()), screens, r.size(), r, frame);
+}
+
+QRect defaultPlacement(const WindowRow& t) {
+    QRect r;
+    return defaultPlacement(t, r, availableScreenAreas(), frameMargins(windows.main));
 }
 
 QRect screenPlacement(const WindowRow& t) {
-    const QWidget* client = mainClient();
-    QRect r = t.placement(client->width(), windows.toolbar_height);
-    r.moveTopLeft(client->mapToGlobal(r.topLeft()));
     const QList<QRect> screens = availableScreenAreas();
     // A tool window is framed as the main window is.
     const QMargins frame = frameMargins(windows.main);
+    QRect r;
+    const QRect fresh = defaultPlacement(t, r, screens, frame);
     StoreRect stored;
     if (!readRectangle(SettingsRoot::USER, KEY_POSITION, t.rect_name, stored))
-        return clampStoredRect(storeRectOf(r.topLeft(), r.size()), screens, r.size(), r, frame);
+        return fresh;
     if (t.position_only)
         return clampStoredCorner(stored, r.size(), screens, r, frame);
     if (!storedRectHasArea(stored))  // a window of no size could never be seen or found again
@@ -143,7 +151,9 @@ void open(const WindowRow& t) {
     window->setWindowTitle(loadText(t.title));
     const QRect r = screenPlacement(t);
     window->setGeometry(r);
-    if (!storedPlace(t))
+    // At its default place (also when stored there by an earlier run) the
+    // window follows the board as it grows and shrinks.
+    if (r == defaultPlacement(t))
         window->setProperty(DEFAULT_PLACE, r);
     if (!t.resizable)
         window->setFixedSize(r.size());

@@ -325,6 +325,28 @@ TEST_F(ToolWindowsTest, ToolWindowsBelongToTheMainWindowAndOpenClearOfTheBoard) 
     }
 }
 
+// A window that stayed at its default place is stored there when it closes;
+// opened again from that stored place, it still moves aside when the board grows.
+TEST_F(ToolWindowsTest, AWindowReopenedAtItsDefaultPlaceFollowsTheBoard) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1200)
+        GTEST_SKIP() << "a screen of 1280 x 1000 is needed";
+    ASSERT_TRUE(startGame(0));
+    openToolWindow(ANALYSIS_CLASS);
+    closeToolWindow(ANALYSIS_CLASS);
+    QCoreApplication::processEvents();
+    openToolWindow(ANALYSIS_CLASS);
+    const int smallBoard = boardLayout.size;
+    sendCommand(CMD_LEVEL_6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boardLayout.size > smallBoard; }, 2000));
+    const auto analysis = [] { return findWindowRow(ANALYSIS_CLASS)->slot.get(); };
+    QTest::qWaitFor([&] { return !analysis()->geometry().intersects(boardOnScreen()); }, 2000);
+    EXPECT_FALSE(analysis()->geometry().intersects(boardOnScreen()))
+        << analysis()->geometry().x() << "," << analysis()->geometry().y();
+    closeToolWindows();
+    for (const char* value : {VALUE_FP_RECT, VALUE_FA_RECT, VALUE_FG_RECT})
+        deleteValue(SettingsRoot::USER, KEY_POSITION, value);
+}
+
 namespace {
 
 struct ProgressSeen {
