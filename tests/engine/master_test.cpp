@@ -22,6 +22,7 @@
 #include "game/levels.h"
 #include "game/session.h"
 #include "pattern_eval/pattern_eval.h"
+#include "pattern_eval/pattern_indices.h"
 #include "pattern_eval/weights_file.h"
 
 namespace {
@@ -159,6 +160,49 @@ TEST_F(MasterTest, PatternsCoverTheBoardAndTheKernelsAgree)
         EXPECT_EQ(fast, plain);
         // The evaluation's own summing loop reads the same weights.
         EXPECT_EQ(evaluatePosition(m.mover, m.opponent), evaluateFeatures(patternWeights, m.mover, m.opponent));
+    }
+}
+
+// The indices kept up move by move (passes included) along random games are
+// those of the position itself, and read the plain evaluation's value.
+TEST_F(MasterTest, TheIncrementalIndicesFollowRandomGames)
+{
+    std::mt19937 random(20270103u);
+    for (int game = 0; game < 40; ++game) {
+        Bits mover = (1ULL << 28) | (1ULL << 35), opponent = (1ULL << 27) | (1ULL << 36);
+        PatternIndices kept;
+        indicesOf(mover, opponent, kept);
+        for (int ply = 0; ply < 70; ++ply) {
+            PatternIndices fresh;
+            indicesOf(mover, opponent, fresh);
+            ASSERT_TRUE(std::equal(std::begin(kept.mover), std::end(kept.mover), std::begin(fresh.mover)))
+                << game << " " << ply;
+            ASSERT_TRUE(std::equal(std::begin(kept.opponent), std::end(kept.opponent), std::begin(fresh.opponent)))
+                << game << " " << ply;
+            Bits legal = bitboard::legalMoveBits(mover, opponent);
+            const Bits replies = bitboard::legalMoveBits(opponent, mover);
+            const int empties = 64 - bitboard::countBits(mover | opponent);
+            EXPECT_EQ(evaluateIndices(kept, empties, bitboard::countBits(legal), bitboard::countBits(replies)),
+                      evaluateFeatures(patternWeights, mover, opponent))
+                << game << " " << ply;
+            if (legal == 0 && replies == 0)
+                break;
+            PatternIndices next;
+            if (legal == 0) {
+                indicesAfterPass(kept, next);
+                std::swap(mover, opponent);
+            } else {
+                for (unsigned skip = random() % static_cast<unsigned>(bitboard::countBits(legal)); skip > 0; --skip)
+                    legal &= legal - 1;
+                const int bit = std::countr_zero(legal);
+                const Bits flips = bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]);
+                indicesAfterMove(kept, bit, flips, next);
+                const Bits own = mover | (1ULL << bit) | flips;
+                mover = opponent & ~flips;
+                opponent = own;
+            }
+            kept = next;
+        }
     }
 }
 
