@@ -15,6 +15,7 @@
 #include "engine/engine_test_support.h"
 #include "engine/master_tree.h"
 #include "engine/master_weights.h"
+#include "engine/midgame_search.h"
 #include "engine/midgame_table.h"
 #include "engine/options.h"
 #include "engine/report.h"
@@ -256,6 +257,46 @@ TEST_F(MasterTest, ABackgroundSearchHasItsWholeTime)
     chooseMove(p.board, p.colour, p.moveNumber);
     engineHooks = defaultEngineHooks();
     EXPECT_EQ(engineReport.search_depth, 3);
+}
+
+// The table of a search carries to the search two plies later in the same
+// game; a search of any other position starts afresh, as on its own.
+TEST_F(MasterTest, ASearchTwoPliesLaterKeepsTheTableAndAnyOtherStartsAfresh)
+{
+    options.level = LEVEL_MASTER;
+    applyLevel();
+    options.move_time = 6000;
+    options.midgame_depth = 7;
+    options.exact_depth = options.wld_depth = 0;
+    options.use_library = 0;
+    sizeMidgameTable(options.table_size);
+    const auto search = [](const TestPosition& p) {
+        game.move_count = p.moveNumber;
+        const Square square = chooseMove(p.board, p.colour, p.moveNumber);
+        return std::pair{square, searchNodeCount};
+    };
+    const auto fresh = [&](const TestPosition& p) {
+        newTableSearch();  // as if another level had searched in between
+        return search(p);
+    };
+    const TestPosition p = randomGamePositions(5u, 1, {20})[0];
+    TestPosition later = p;
+    playMove(later.board, search(p).first, p.colour);
+    const Square reply = engineReport.candidates[engineReport.chosen].reply;
+    ASSERT_TRUE(isLegalMove(later.board, reply, opponent(p.colour)));
+    playMove(later.board, reply, opponent(p.colour));
+    later.moveNumber += 2;
+    ASSERT_FALSE(mustPass(later.board, p.colour));
+    const auto alone = fresh(later);
+    search(p);
+    EXPECT_LT(search(later).second, alone.second);
+
+    const TestPosition other = randomGamePositions(9u, 1, {30})[0];
+    const auto otherAlone = fresh(other);
+    search(p);
+    EXPECT_EQ(search(other), otherAlone);
+    search(p);
+    EXPECT_EQ(search(p), fresh(p)) << "the same position again is no later position";
 }
 
 TEST_F(MasterTest, TheMasterLevelPlaysWithItsWeightsAndTodaysSearchWithout)
