@@ -1,19 +1,22 @@
 #include "engine/master_tree.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
 #include "engine/midgame_table.h"
 #include "pattern_eval/pattern_eval.h"
+#include "pattern_eval/pattern_indices.h"
 
 namespace {
 
 using bitboard::Bits;
 using pattern_eval::EVAL_SCALE;
-using pattern_eval::evaluatePosition;
-using pattern_eval::evaluateWithMobility;
+using pattern_eval::PatternIndices;
+using pattern_eval::evaluateIndices;
+using pattern_eval::indicesAfterMove;
 
 constexpr int MAX_MOVES = 32;
 constexpr std::uint64_t POLL_EVERY = 2048;  // nodes between polls of the interface and the clock
@@ -37,7 +40,7 @@ struct Move {
     int replies;  // the opponent's legal moves after it
 };
 
-int byBitboard(Bits mover, Bits opponent) { return evaluatePosition(mover, opponent); }
+int emptiesOf(Bits mover, Bits opponent) { return 64 - bitboard::countBits(mover | opponent); }
 
 // Polls the interface (which may abandon the search by throwing) and the clock.
 void checkpoint(MasterSearch& search)
@@ -100,19 +103,26 @@ void bringBest(Move* list, int first, int count)
         std::rotate(list + first, list + best, list + best + 1);
 }
 
-void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move* list, int count, Bits tableMove)
+int valueOf(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int depth, int alpha,
+            int beta);
+
+void orderMoves(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int depth, Move* list,
+                int count, Bits tableMove)
 {
+    PatternIndices child;
     for (int i = 0; i < count; ++i) {
         Move& m = list[i];
         const Bits bit = 1ULL << m.bit;
         const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
         const int replies = bitboard::countBits(bitboard::legalMoveBits(other, own));
         m.replies = replies;
+        if (depth >= EVALUATED_FROM)
+            indicesAfterMove(indices, m.bit, m.flips, child);
         if (depth >= SHALLOW_FROM)
-            m.score = -masterValue(search, other, own, 1, -MASTER_INFINITY, MASTER_INFINITY)
-                - REPLY_WEIGHT * replies;
+            m.score = -valueOf(search, other, own, child, 1, -MASTER_INFINITY, MASTER_INFINITY) - REPLY_WEIGHT * replies;
         else if (depth >= EVALUATED_FROM)
-            m.score = -evaluateWithMobility(other, own, replies, bitboard::countBits(bitboard::legalMoveBits(own, other)))
+            m.score = -evaluateIndices(child, emptiesOf(own, other), replies,
+                                       bitboard::countBits(bitboard::legalMoveBits(own, other)))
                 - REPLY_WEIGHT * replies;
         else
             m.score = -64 * SQUARE_RANK[m.bit] - 16 * replies;
@@ -134,13 +144,14 @@ void storeBounds(std::uint64_t key, int depth, int value, int alpha, int beta, S
 
 // A leaf's evaluation where its mover's moves are counted already: a node
 // one ply from the leaves knows them from ordering its moves.
-int leafValue(MasterSearch& search, Bits mover, Bits opponent, int moverMoves)
+int leafValue(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int moverMoves)
 {
     checkpoint(search);
     if (search.stopped)
         return 0;
     ++searchNodeCount;
-    return evaluateWithMobility(mover, opponent, moverMoves, bitboard::countBits(bitboard::legalMoveBits(opponent, mover)));
+    return evaluateIndices(indices, emptiesOf(mover, opponent), moverMoves,
+                           bitboard::countBits(bitboard::legalMoveBits(opponent, mover)));
 }
 
 }  // namespace
@@ -155,22 +166,74 @@ int finalValue(Bits mover, Bits opponent)
     return difference * EVAL_SCALE;
 }
 
-int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int alpha, int beta)
+namespace {
+
+// The squares of each class of SQUARE_RANK, best class first.
+constexpr auto RANK_CLASSES = [] {
+    std::array<Bits, 6> classes{};
+    for (int bit = 0; bit < 64; ++bit)
+        if (SQUARE_RANK[bit] < 6)
+            classes[static_cast<std::size_t>(SQUARE_RANK[bit])] |= 1ULL << bit;
+    return classes;
+}();
+
+// A node one ply above the leaves: its moves by square class only, each
+// child's discs and reply count worked out only when it is valued, since a
+// cut usually comes after a few of them.
+int frontierValue(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, Bits moves,
+                  int alpha, int beta)
+{
+    int best = -MASTER_INFINITY;
+    Bits bestMove = 0;
+    PatternIndices child;
+    for (const Bits squares : RANK_CLASSES) {
+        for (Bits left = moves & squares; left != 0; left &= left - 1) {
+            const int at = std::countr_zero(left);
+            const Bits bit = 1ULL << at;
+            const Bits flips = bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(at)]);
+            const Bits own = mover | bit | flips, other = opponent & ~flips;
+            indicesAfterMove(indices, at, flips, child);
+            const int value = -leafValue(search, other, own, child, bitboard::countBits(bitboard::legalMoveBits(other, own)));
+            if (value > best) {
+                best = value;
+                bestMove = bit;
+                if (value > alpha)
+                    alpha = value;
+                if (alpha >= beta || search.stopped) {
+                    search.reply = bestMove;
+                    return best;
+                }
+            }
+        }
+    }
+    search.reply = bestMove;
+    return best;
+}
+
+// The search below the root: `indices` are the position's pattern indices,
+// kept up to date move by move.
+int valueOf(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int depth, int alpha,
+            int beta)
 {
     checkpoint(search);
     if (search.stopped)
         return 0;
     ++searchNodeCount;
-    if (depth <= 0)
-        return byBitboard(mover, opponent);
     const Bits moves = bitboard::legalMoveBits(mover, opponent);
+    if (depth <= 0)
+        return evaluateIndices(indices, emptiesOf(mover, opponent), bitboard::countBits(moves),
+                               bitboard::countBits(bitboard::legalMoveBits(opponent, mover)));
     if (moves == 0) {
         if (bitboard::legalMoveBits(opponent, mover) == 0)
             return finalValue(mover, opponent);
-        const int value = -masterValue(search, opponent, mover, depth, -beta, -alpha);
+        PatternIndices passed;
+        pattern_eval::indicesAfterPass(indices, passed);
+        const int value = -valueOf(search, opponent, mover, passed, depth, -beta, -alpha);
         search.reply = 0;
         return value;
     }
+    if (depth == 1)
+        return frontierValue(search, mover, opponent, indices, moves, alpha, beta);
     const std::uint64_t key = tableInUse() && depth >= TABLE_FROM ? positionKey(mover, opponent) : 0;
     Bits tableMove = 0;
     if (const TableEntry* e = key ? findEntry(key) : nullptr) {
@@ -185,32 +248,34 @@ int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int 
     if (search.cut_margin > 0 && depth >= SELECTIVE_FROM && beta == alpha + 1) {
         const int margin = cutMarginAt(search, depth), shallow = masterShallowDepth(depth);
         if (beta + margin < MASTER_INFINITY / 2
-            && masterValue(search, mover, opponent, shallow, beta + margin - 1, beta + margin) >= beta + margin)
+            && valueOf(search, mover, opponent, indices, shallow, beta + margin - 1, beta + margin) >= beta + margin)
             return beta;
         if (alpha - margin > -MASTER_INFINITY / 2
-            && masterValue(search, mover, opponent, shallow, alpha - margin, alpha - margin + 1) <= alpha - margin)
+            && valueOf(search, mover, opponent, indices, shallow, alpha - margin, alpha - margin + 1) <= alpha - margin)
             return alpha;
     }
     const int alphaIn = alpha;
     Move list[MAX_MOVES];
     const int count = listMoves(mover, opponent, moves, list);
-    orderMoves(search, mover, opponent, depth, list, count, tableMove);
+    orderMoves(search, mover, opponent, indices, depth, list, count, tableMove);
     int best = -MASTER_INFINITY;
     Bits bestMove = 0;
+    PatternIndices child;
     for (int i = 0; i < count && !search.stopped; ++i) {
         bringBest(list, i, count);
         const Move& m = list[i];
         const Bits bit = 1ULL << m.bit;
         const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
+        indicesAfterMove(indices, m.bit, m.flips, child);
         int value;
         if (depth == 1) {
-            value = -leafValue(search, other, own, m.replies);
+            value = -leafValue(search, other, own, child, m.replies);
         } else if (i == 0) {
-            value = -masterValue(search, other, own, depth - 1, -beta, -alpha);
+            value = -valueOf(search, other, own, child, depth - 1, -beta, -alpha);
         } else {
-            value = -masterValue(search, other, own, depth - 1, -alpha - 1, -alpha);
+            value = -valueOf(search, other, own, child, depth - 1, -alpha - 1, -alpha);
             if (value > alpha && value < beta)
-                value = -masterValue(search, other, own, depth - 1, -beta, -alpha);
+                value = -valueOf(search, other, own, child, depth - 1, -beta, -alpha);
         }
         if (value > best) {
             best = value;
@@ -225,4 +290,13 @@ int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int 
     if (key != 0 && !search.stopped)
         storeBounds(key, depth, best, alphaIn, beta, bestMove ? bitboard::lowestSquare(bestMove) : 0);
     return best;
+}
+
+}  // namespace
+
+int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int alpha, int beta)
+{
+    PatternIndices indices;
+    pattern_eval::indicesOf(mover, opponent, indices);
+    return valueOf(search, mover, opponent, indices, depth, alpha, beta);
 }
