@@ -523,12 +523,13 @@ int scoreRootMove(CandidateMove& candidate, int base, int start, int step, int d
 }
 
 // Playing (best_move_only), the final pass of the search as it ships finds
-// the leading move's value within FINAL_RESOLUTION units, keeping the lower
-// end L as its value, and tests a later move at L + 1: one that stays below
-// is no better than the leader; one that reaches it is scored the same way
-// and leads when its lower end is above L, as it is at least as good. So the
-// move chosen is as good as with exact values (a tie with the leader goes
-// unseen), for one bisection step less per scored move.
+// the leading move's value only within FINAL_RESOLUTION units, keeping the
+// lower end L as its value, for one bisection step less per scored move. A
+// later move is tested at L as before: one below L is no better. One that
+// reaches L is scored on the grid of even steps from L, so that its lower
+// end is L when it lies in the leader's interval [L, L + 2) (the two tie,
+// for variety and the library's alternatives: a move of the same value
+// always ties) and is L + 2 or more when it is surely better.
 constexpr int FINAL_RESOLUTION = 2;
 
 int finalResolution(int passType)
@@ -633,9 +634,8 @@ void rootPass(int moveNumber, int depth, int passType)
         const int passStep = passType == PASS_FIRST ? step : passType == PASS_RESCORE ? step / 2 : step / 4;
         const int start = passType == PASS_FIRST     ? 0
                           : passType == PASS_RESCORE ? candidate.value
-                          : !hasBest                 ? finalGuess(candidate.value, depth)
-                          : beatOnly                 ? best + resolution - 1
-                                                     : best;
+                          : hasBest                  ? best
+                                                     : finalGuess(candidate.value, depth);
         candidate.value = scoreRootMove(candidate, base, start, passStep, depth, beatOnly, resolution);
         best = std::max(best, candidate.value);
         candidate.order_class = static_cast<std::uint8_t>(priorities[s]);
