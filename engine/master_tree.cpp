@@ -37,7 +37,8 @@ struct Move {
     int bit;
     Bits flips;
     int score;
-    int replies;  // the opponent's legal moves after it
+    int replies;       // the opponent's legal moves after it
+    Bits reply_moves;  // and those moves
 };
 
 int emptiesOf(Bits mover, Bits opponent) { return 64 - bitboard::countBits(mover | opponent); }
@@ -57,7 +58,7 @@ int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MAX_MOVES])
     int count = 0;
     for (; moves != 0 && count < MAX_MOVES; moves &= moves - 1) {
         const int bit = std::countr_zero(moves);
-        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0, 0};
+        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0, 0, 0};
     }
     return count;
 }
@@ -103,8 +104,8 @@ void bringBest(Move* list, int first, int count)
         std::rotate(list + first, list + best, list + best + 1);
 }
 
-int valueOf(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int depth, int alpha,
-            int beta);
+int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits moves, const PatternIndices& indices, int depth,
+            int alpha, int beta);
 
 void orderMoves(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int depth, Move* list,
                 int count, Bits tableMove)
@@ -114,12 +115,17 @@ void orderMoves(MasterSearch& search, Bits mover, Bits opponent, const PatternIn
         Move& m = list[i];
         const Bits bit = 1ULL << m.bit;
         const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
-        const int replies = bitboard::countBits(bitboard::legalMoveBits(other, own));
+        m.reply_moves = bitboard::legalMoveBits(other, own);
+        const int replies = bitboard::countBits(m.reply_moves);
         m.replies = replies;
+        // The child looks itself up in the table once searched.
+        if (depth > TABLE_FROM)
+            prefetchEntry(positionKey(other, own));
         if (depth >= EVALUATED_FROM)
             indicesAfterMove(indices, m.bit, m.flips, child);
         if (depth >= SHALLOW_FROM)
-            m.score = -valueOf(search, other, own, child, 1, -MASTER_INFINITY, MASTER_INFINITY) - REPLY_WEIGHT * replies;
+            m.score = -valueOf(search, other, own, m.reply_moves, child, 1, -MASTER_INFINITY, MASTER_INFINITY)
+                - REPLY_WEIGHT * replies;
         else if (depth >= EVALUATED_FROM)
             m.score = -evaluateIndices(child, emptiesOf(own, other), replies,
                                        bitboard::countBits(bitboard::legalMoveBits(own, other)))
@@ -210,25 +216,26 @@ int frontierValue(MasterSearch& search, Bits mover, Bits opponent, const Pattern
     return best;
 }
 
-// The search below the root: `indices` are the position's pattern indices,
-// kept up to date move by move.
-int valueOf(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int depth, int alpha,
-            int beta)
+// The search below the root: `moves` are the mover's legal moves (its
+// parent has found them while ordering), `indices` the position's pattern
+// indices, kept up to date move by move.
+int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits moves, const PatternIndices& indices, int depth,
+            int alpha, int beta)
 {
     checkpoint(search);
     if (search.stopped)
         return 0;
     ++searchNodeCount;
-    const Bits moves = bitboard::legalMoveBits(mover, opponent);
     if (depth <= 0)
         return evaluateIndices(indices, emptiesOf(mover, opponent), bitboard::countBits(moves),
                                bitboard::countBits(bitboard::legalMoveBits(opponent, mover)));
     if (moves == 0) {
-        if (bitboard::legalMoveBits(opponent, mover) == 0)
+        const Bits replies = bitboard::legalMoveBits(opponent, mover);
+        if (replies == 0)
             return finalValue(mover, opponent);
         PatternIndices passed;
         pattern_eval::indicesAfterPass(indices, passed);
-        const int value = -valueOf(search, opponent, mover, passed, depth, -beta, -alpha);
+        const int value = -valueOf(search, opponent, mover, replies, passed, depth, -beta, -alpha);
         search.reply = 0;
         return value;
     }
@@ -248,10 +255,10 @@ int valueOf(MasterSearch& search, Bits mover, Bits opponent, const PatternIndice
     if (search.cut_margin > 0 && depth >= SELECTIVE_FROM && beta == alpha + 1) {
         const int margin = cutMarginAt(search, depth), shallow = masterShallowDepth(depth);
         if (beta + margin < MASTER_INFINITY / 2
-            && valueOf(search, mover, opponent, indices, shallow, beta + margin - 1, beta + margin) >= beta + margin)
+            && valueOf(search, mover, opponent, moves, indices, shallow, beta + margin - 1, beta + margin) >= beta + margin)
             return beta;
         if (alpha - margin > -MASTER_INFINITY / 2
-            && valueOf(search, mover, opponent, indices, shallow, alpha - margin, alpha - margin + 1) <= alpha - margin)
+            && valueOf(search, mover, opponent, moves, indices, shallow, alpha - margin, alpha - margin + 1) <= alpha - margin)
             return alpha;
     }
     const int alphaIn = alpha;
@@ -271,11 +278,11 @@ int valueOf(MasterSearch& search, Bits mover, Bits opponent, const PatternIndice
         if (depth == 1) {
             value = -leafValue(search, other, own, child, m.replies);
         } else if (i == 0) {
-            value = -valueOf(search, other, own, child, depth - 1, -beta, -alpha);
+            value = -valueOf(search, other, own, m.reply_moves, child, depth - 1, -beta, -alpha);
         } else {
-            value = -valueOf(search, other, own, child, depth - 1, -alpha - 1, -alpha);
+            value = -valueOf(search, other, own, m.reply_moves, child, depth - 1, -alpha - 1, -alpha);
             if (value > alpha && value < beta)
-                value = -valueOf(search, other, own, child, depth - 1, -beta, -alpha);
+                value = -valueOf(search, other, own, m.reply_moves, child, depth - 1, -beta, -alpha);
         }
         if (value > best) {
             best = value;
@@ -298,5 +305,5 @@ int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int 
 {
     PatternIndices indices;
     pattern_eval::indicesOf(mover, opponent, indices);
-    return valueOf(search, mover, opponent, indices, depth, alpha, beta);
+    return valueOf(search, mover, opponent, bitboard::legalMoveBits(mover, opponent), indices, depth, alpha, beta);
 }
