@@ -170,11 +170,11 @@ KERNEL_CODE int searchSplitMove(const SplitPoint& split, const KernelMove& move)
     return searchMove(split.own, split.other, move, split.alpha, split.n, split.parity);
 }
 
-// The moves after the first, shared with the idle workers.
-KERNEL_CODE void shareMoves(Bits own, Bits other, const Move* list, int count, int alpha, int n, int parity,
-                            int& best, int& bestBit)
+// The moves from next on, shared with the idle workers.
+KERNEL_CODE void shareMoves(Bits own, Bits other, const Move* list, int next, int count, int alpha, int n,
+                            int parity, int& best, int& bestBit)
 {
-    SplitPoint split{own, other, alpha, n, parity, list, count, &searchSplitMove, nullptr, {1}, {0}, {false}, {0}};
+    SplitPoint split{own, other, alpha, n, parity, list, count, &searchSplitMove, nullptr, {next}, {0}, {false}, {0}};
     searchSplit(split, best, bestBit);
 }
 
@@ -222,8 +222,8 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
             if (score > alpha)
                 break;
         }
-        if (k == 0 && count > 1 && n >= SPLIT_EMPTIES && endgameHelpers.load(std::memory_order_relaxed) > 0) {
-            shareMoves(own, other, list, count, alpha, n, parity, best, bestBit);
+        if (n >= SPLIT_EMPTIES && splitWanted(k, count)) {
+            shareMoves(own, other, list, k + 1, count, alpha, n, parity, best, bestBit);
             if (splitAbandoned())
                 return alpha;
             break;

@@ -7,6 +7,7 @@
 #include "engine/endgame_fast.h"
 #include "engine/endgame_kernel.h"
 #include "engine/endgame_order.h"
+#include "engine/endgame_parallel.h"
 #include "engine/endgame_table.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
@@ -131,6 +132,8 @@ bool plainWithOrder(int x, int d, int n, const EndgameOrder& order)
 // limit, the shortcut or the fast test.
 bool childTest(int x, int d, int n, NodeRef& child)
 {
+    if (endgameKernel == EndgameKernel::Bounded && sharedKernelAt(n))
+        return shortcutOrFast(x, d, n);
     if (child)
         return storedTest(x, d, n, treeNode(child));
     if (n > fastLimit())
