@@ -178,6 +178,20 @@ KERNEL_CODE void shareMoves(Bits own, Bits other, const Move* list, int next, in
     searchSplit(split, best, bestBit);
 }
 
+// Before a node shares its moves it looks at the table again: the other
+// threads may have bounded it, or one of its moves' positions, meanwhile.
+// True with the score to return when that settles it.
+KERNEL_CODE bool settledMeanwhile(Bits own, Bits other, const Move* list, int next, int count, int alpha, int& score)
+{
+    EndgameBounds bounds;
+    if (findEndgameBounds(own, other, bounds) && (bounds.lower > alpha || bounds.upper <= alpha)) {
+        score = bounds.lower > alpha ? bounds.lower : bounds.upper;
+        return true;
+    }
+    score = tableCut(own, list + next, count - next, alpha, other);
+    return score > alpha;
+}
+
 // moves: own's legal moves.
 KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int parity, bool passed)
 {
@@ -223,6 +237,8 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
                 break;
         }
         if (n >= SPLIT_EMPTIES && splitWanted(k, count)) {
+            if (int settled; settledMeanwhile(own, other, list, k + 1, count, alpha, settled))
+                return settled;
             shareMoves(own, other, list, k + 1, count, alpha, n, parity, best, bestBit);
             if (splitAbandoned())
                 return alpha;
