@@ -11,9 +11,7 @@
 
 #include <unistd.h>
 
-#include "board/evaluation.h"
 #include "board/rules.h"
-#include "board/search_board.h"
 #include "engine/engine.h"
 #include "engine/library.h"
 #include "engine/library_format.h"
@@ -73,12 +71,7 @@ bool setUpGame(std::string_view moves)
 int lookUp()
 {
     const int m = game.move_count;
-    engineReport = EngineReport{};
-    engineReport.me = game.side_to_move;
-    engineReport.opponent = opponent(game.side_to_move);
-    engineReport.phase = enginePhase(m);
-    setEvaluationPhase(engineReport.phase, m);
-    searchBoard = game.position;
+    prepareReport(game.position, game.side_to_move, m);
     return libraryMove(m);
 }
 

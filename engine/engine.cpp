@@ -97,6 +97,17 @@ int enginePhase(int moveNumber)
     return moveNumber >= 32 ? 2 : moveNumber >= 16 ? 1 : 0;
 }
 
+void prepareReport(const Position& position, int colour, int moveNumber)
+{
+    std::memset(&engineReport, 0, sizeof engineReport);
+    engineReport.move_number = moveNumber;
+    engineReport.colour = engineReport.me = colour;
+    engineReport.opponent = opponent(colour);
+    engineReport.phase = enginePhase(moveNumber);
+    setEvaluationPhase(engineReport.phase, moveNumber);
+    searchBoard = position;
+}
+
 Square chooseMove(const Position& position, int colour, int moveNumber)
 {
     if (engineRunning || (colour != WHITE && colour != BLACK))
@@ -104,16 +115,10 @@ Square chooseMove(const Position& position, int colour, int moveNumber)
     RunningGuard running;
     engineHooks.thinkingIndicator(true);
 
-    std::memset(&engineReport, 0, sizeof engineReport);
-    engineReport.move_number = moveNumber;
-    engineReport.colour = engineReport.me = colour;
-    engineReport.opponent = opponent(colour);
+    prepareReport(position, colour, moveNumber);
     const std::uint32_t start = tickNow();
     engineReport.elapsed = static_cast<std::int32_t>(start);
     searchNodeCount = 0;
-
-    engineReport.phase = enginePhase(moveNumber);
-    setEvaluationPhase(engineReport.phase, moveNumber);
 
     if (!engineHooks.backgroundSearch()) {
         if (options.level == LEVEL_TOURNAMENT)
@@ -126,7 +131,6 @@ Square chooseMove(const Position& position, int colour, int moveNumber)
         allotment[colour] = -1;
     }
 
-    searchBoard = position;
     engineReport.chosen = dispatch(moveNumber);
 
     engineReport.elapsed = static_cast<std::int32_t>((tickNow() - start) / 100);

@@ -112,6 +112,42 @@ Pass rootPass(MasterSearch& search, const Root& root, int depth)
     return pass;
 }
 
+// The table as the master's last search left it. A search that starts a
+// move or two later in the same game keeps it: a bound holds for its
+// position and depth whatever the root was (as it does across the passes of
+// one search), and the moves stored order the new search from its first
+// pass. Any other search (another level's, another game's position, other
+// cut margins) starts afresh, so a position searched on its own gives the
+// same values and node counts as before.
+struct TableOwner {
+    bool kept = false;
+    std::uint16_t search = 0;
+    std::uint8_t pass = 0;
+    float margin = 0;
+    Bits occupied = 0;
+};
+
+TableOwner lastTable;
+
+bool followsLastSearch(Bits occupied, float margin)
+{
+    const int added = bitboard::countBits(occupied) - bitboard::countBits(lastTable.occupied);
+    return lastTable.kept && midgameTable.search == lastTable.search && midgameTable.pass == lastTable.pass
+        && margin == lastTable.margin && (lastTable.occupied & ~occupied) == 0 && added >= 1 && added <= 2;
+}
+
+void startTable(const Root& root, float margin)
+{
+    sizeMidgameTable(options.table_size);
+    const Bits occupied = root.mover | root.opponent;
+    if (!tableInUse() || !followsLastSearch(occupied, margin)) {
+        // Bounds hold across the passes: one pass for the whole move.
+        newTableSearch();
+        newTablePass();
+    }
+    lastTable = {tableInUse(), midgameTable.search, midgameTable.pass, margin, occupied};
+}
+
 int discsOf(int value) { return static_cast<int>(std::lround(static_cast<double>(value) / pattern_eval::EVAL_SCALE)); }
 
 // A complete pass gives every move its value and the order; a pass cut short
@@ -149,12 +185,9 @@ int masterSearch(int moveNumber)
     fillCandidates(root);
     if (root.count == 0)
         return -1;
-    sizeMidgameTable(options.table_size);
-    // Bounds hold across the passes: one pass for the whole move.
-    newTableSearch();
-    newTablePass();
     MasterSearch search;
     search.cut_margin = marginForConfidence(options.confidence);
+    startTable(root, search.cut_margin);
     const std::uint32_t budget = moveBudget();
     // From the tick chooseMove started at: a background search (a hint,
     // pondering) has no budget start of its own.

@@ -1,19 +1,23 @@
 #include "engine/master_tree.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
+#include "board/bitboard_wide.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
 #include "engine/midgame_table.h"
 #include "pattern_eval/pattern_eval.h"
+#include "pattern_eval/pattern_indices.h"
 
 namespace {
 
 using bitboard::Bits;
 using pattern_eval::EVAL_SCALE;
-using pattern_eval::evaluatePosition;
-using pattern_eval::evaluateWithMobility;
+using pattern_eval::PatternIndices;
+using pattern_eval::evaluateIndices;
+using pattern_eval::indicesAfterMove;
 
 constexpr int MAX_MOVES = 32;
 constexpr std::uint64_t POLL_EVERY = 2048;  // nodes between polls of the interface and the clock
@@ -34,10 +38,9 @@ struct Move {
     int bit;
     Bits flips;
     int score;
-    int replies;  // the opponent's legal moves after it
+    int replies;       // the opponent's legal moves after it
+    Bits reply_moves;  // and those moves
 };
-
-int byBitboard(Bits mover, Bits opponent) { return evaluatePosition(mover, opponent); }
 
 // Polls the interface (which may abandon the search by throwing) and the clock.
 void checkpoint(MasterSearch& search)
@@ -47,16 +50,6 @@ void checkpoint(MasterSearch& search)
     engineHooks.pollDuringSearch();
     if (search.deadline != 0 && static_cast<std::int32_t>(tickNow() - search.deadline) > 0)
         search.stopped = true;
-}
-
-int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MAX_MOVES])
-{
-    int count = 0;
-    for (; moves != 0 && count < MAX_MOVES; moves &= moves - 1) {
-        const int bit = std::countr_zero(moves);
-        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0, 0};
-    }
-    return count;
 }
 
 // Scores the moves for trying the best first: by a shallow search of the
@@ -100,27 +93,6 @@ void bringBest(Move* list, int first, int count)
         std::rotate(list + first, list + best, list + best + 1);
 }
 
-void orderMoves(MasterSearch& search, Bits mover, Bits opponent, int depth, Move* list, int count, Bits tableMove)
-{
-    for (int i = 0; i < count; ++i) {
-        Move& m = list[i];
-        const Bits bit = 1ULL << m.bit;
-        const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
-        const int replies = bitboard::countBits(bitboard::legalMoveBits(other, own));
-        m.replies = replies;
-        if (depth >= SHALLOW_FROM)
-            m.score = -masterValue(search, other, own, 1, -MASTER_INFINITY, MASTER_INFINITY)
-                - REPLY_WEIGHT * replies;
-        else if (depth >= EVALUATED_FROM)
-            m.score = -evaluateWithMobility(other, own, replies, bitboard::countBits(bitboard::legalMoveBits(own, other)))
-                - REPLY_WEIGHT * replies;
-        else
-            m.score = -64 * SQUARE_RANK[m.bit] - 16 * replies;
-        if (bit == tableMove)
-            m.score = MASTER_INFINITY;
-    }
-}
-
 // What a search within (alpha, beta) that found `value` proves: at least
 // value when it reached beta, at most value when it stayed at alpha, both
 // in between. The table's tests read "reached goal g" as value >= g.
@@ -130,17 +102,6 @@ void storeBounds(std::uint64_t key, int depth, int value, int alpha, int beta, S
         storeAnswer(key, depth, 0, value, true, move);
     if (value < beta)
         storeAnswer(key, depth, 0, value + 1, false, 0);
-}
-
-// A leaf's evaluation where its mover's moves are counted already: a node
-// one ply from the leaves knows them from ordering its moves.
-int leafValue(MasterSearch& search, Bits mover, Bits opponent, int moverMoves)
-{
-    checkpoint(search);
-    if (search.stopped)
-        return 0;
-    ++searchNodeCount;
-    return evaluateWithMobility(mover, opponent, moverMoves, bitboard::countBits(bitboard::legalMoveBits(opponent, mover)));
 }
 
 }  // namespace
@@ -155,74 +116,60 @@ int finalValue(Bits mover, Bits opponent)
     return difference * EVAL_SCALE;
 }
 
+namespace {
+
+// The squares of each class of SQUARE_RANK, best class first.
+constexpr auto RANK_CLASSES = [] {
+    std::array<Bits, 6> classes{};
+    for (int bit = 0; bit < 64; ++bit)
+        if (SQUARE_RANK[bit] < 6)
+            classes[static_cast<std::size_t>(SQUARE_RANK[bit])] |= 1ULL << bit;
+    return classes;
+}();
+
+#define MASTER_ISA baseline
+#define MASTER_CODE
+#define MOVE_BITS bitboard::legalMoveBits
+#define COUNT_BITS bitboard::countBits
+#include "engine/master_tree_search.h"
+#undef MASTER_ISA
+#undef MASTER_CODE
+#undef MOVE_BITS
+#undef COUNT_BITS
+
+#if defined(__x86_64__)
+#define MASTER_ISA wide
+#define MASTER_CODE WIDE_CODE
+#define MOVE_BITS bitboard::legalMoveBitsWide
+#define COUNT_BITS bitboard::countBitsWide
+#include "engine/master_tree_search.h"
+#undef MASTER_ISA
+#undef MASTER_CODE
+#undef MOVE_BITS
+#undef COUNT_BITS
+#endif
+
+using Search = int (*)(MasterSearch&, Bits, Bits, Bits, const PatternIndices&, int, int, int);
+
+int searchWith(Search valueOf, MasterSearch& search, Bits mover, Bits opponent, int depth, int alpha, int beta)
+{
+    PatternIndices indices;
+    pattern_eval::indicesOf(mover, opponent, indices);
+    return valueOf(search, mover, opponent, bitboard::legalMoveBits(mover, opponent), indices, depth, alpha, beta);
+}
+
+}  // namespace
+
 int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int alpha, int beta)
 {
-    checkpoint(search);
-    if (search.stopped)
-        return 0;
-    ++searchNodeCount;
-    if (depth <= 0)
-        return byBitboard(mover, opponent);
-    const Bits moves = bitboard::legalMoveBits(mover, opponent);
-    if (moves == 0) {
-        if (bitboard::legalMoveBits(opponent, mover) == 0)
-            return finalValue(mover, opponent);
-        const int value = -masterValue(search, opponent, mover, depth, -beta, -alpha);
-        search.reply = 0;
-        return value;
-    }
-    const std::uint64_t key = tableInUse() && depth >= TABLE_FROM ? positionKey(mover, opponent) : 0;
-    Bits tableMove = 0;
-    if (const TableEntry* e = key ? findEntry(key) : nullptr) {
-        if (e->pass == midgameTable.pass && e->depth == depth) {
-            if (e->lower >= beta)
-                return e->lower;
-            if (e->upper <= alpha)
-                return e->upper;
-        }
-        tableMove = bitboard::SQUARE_BIT[e->move];
-    }
-    if (search.cut_margin > 0 && depth >= SELECTIVE_FROM && beta == alpha + 1) {
-        const int margin = cutMarginAt(search, depth), shallow = masterShallowDepth(depth);
-        if (beta + margin < MASTER_INFINITY / 2
-            && masterValue(search, mover, opponent, shallow, beta + margin - 1, beta + margin) >= beta + margin)
-            return beta;
-        if (alpha - margin > -MASTER_INFINITY / 2
-            && masterValue(search, mover, opponent, shallow, alpha - margin, alpha - margin + 1) <= alpha - margin)
-            return alpha;
-    }
-    const int alphaIn = alpha;
-    Move list[MAX_MOVES];
-    const int count = listMoves(mover, opponent, moves, list);
-    orderMoves(search, mover, opponent, depth, list, count, tableMove);
-    int best = -MASTER_INFINITY;
-    Bits bestMove = 0;
-    for (int i = 0; i < count && !search.stopped; ++i) {
-        bringBest(list, i, count);
-        const Move& m = list[i];
-        const Bits bit = 1ULL << m.bit;
-        const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
-        int value;
-        if (depth == 1) {
-            value = -leafValue(search, other, own, m.replies);
-        } else if (i == 0) {
-            value = -masterValue(search, other, own, depth - 1, -beta, -alpha);
-        } else {
-            value = -masterValue(search, other, own, depth - 1, -alpha - 1, -alpha);
-            if (value > alpha && value < beta)
-                value = -masterValue(search, other, own, depth - 1, -beta, -alpha);
-        }
-        if (value > best) {
-            best = value;
-            bestMove = bit;
-            if (value > alpha)
-                alpha = value;
-            if (alpha >= beta)
-                break;
-        }
-    }
-    search.reply = bestMove;
-    if (key != 0 && !search.stopped)
-        storeBounds(key, depth, best, alphaIn, beta, bestMove ? bitboard::lowestSquare(bestMove) : 0);
-    return best;
+#if defined(__x86_64__)
+    if (bitboard::cpuHasWideInstructions())
+        return searchWith(&wide::valueOf, search, mover, opponent, depth, alpha, beta);
+#endif
+    return searchWith(&baseline::valueOf, search, mover, opponent, depth, alpha, beta);
+}
+
+int masterValueBaseline(MasterSearch& search, Bits mover, Bits opponent, int depth, int alpha, int beta)
+{
+    return searchWith(&baseline::valueOf, search, mover, opponent, depth, alpha, beta);
 }

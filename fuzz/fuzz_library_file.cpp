@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "board/evaluation.h"
 #include "board/rules.h"
-#include "board/search_board.h"
 #include "engine/engine.h"
 #include "engine/library.h"
 #include "engine/library_format.h"
@@ -44,13 +42,8 @@ bool playOpening(const std::string& moves)
 
 void askLibrary()
 {
-    engineReport = EngineReport{};
     const int m = game.move_count;
-    engineReport.me = game.side_to_move;
-    engineReport.opponent = opponent(game.side_to_move);
-    engineReport.phase = enginePhase(m);
-    setEvaluationPhase(engineReport.phase, m);
-    searchBoard = game.position;
+    prepareReport(game.position, game.side_to_move, m);
     const int answer = libraryMove(m);
     if (answer == 0 && !isLegalMove(game.position, engineReport.candidates[0].square, game.side_to_move))
         std::abort();  // a damaged library must never make the engine play an impossible move

@@ -32,6 +32,14 @@ inline constexpr const char* VALUE_FG_RECT = "FgRect";  // graph
 inline constexpr const char* VALUE_FB_RECT = "FbRect";  // game database
 inline constexpr const char* VALUE_FR_RECT = "FrRect";  // review list
 inline constexpr const char* VALUE_BO_RECT = "BoRect";  // set-up tools
+// Beside a tool window's rectangle, an integer: 1 when the window was at its
+// default place when it was stored (it follows the board), 0 when the user
+// had placed it.
+inline constexpr const char* VALUE_FP_DEFAULT = "FpDefault";
+inline constexpr const char* VALUE_FA_DEFAULT = "FaDefault";
+inline constexpr const char* VALUE_FG_DEFAULT = "FgDefault";
+inline constexpr const char* VALUE_FR_DEFAULT = "FrDefault";
+inline constexpr const char* VALUE_BO_DEFAULT = "BoDefault";
 
 // Options: the game's options are kept under the names of the option table
 // (engine/option_table.cpp); besides them:

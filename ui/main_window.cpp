@@ -224,6 +224,11 @@ bool F_MARZEL::TRAITER_MESSAGES(QObject* target, QEvent* event) {
     case QEvent::Resize:
         fitFrameOnce(this);
         storeMainRect(this);
+        // The windows at their default places go with the board: also when
+        // the window manager, framing the window, shifts it under the tool
+        // windows that opened with it at start-up.
+        if (event->type() == QEvent::Move)
+            followTheBoardSoon();
         return false;
     case QEvent::ThemeChange:
     case QEvent::ApplicationFontChange:

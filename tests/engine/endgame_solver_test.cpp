@@ -16,6 +16,7 @@
 #include "board/rules.h"
 #include "board/search_board.h"
 #include "engine/engine.h"
+#include "engine/endgame_kernel.h"
 #include "engine/endgame_search.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
@@ -26,6 +27,9 @@
 #include "engine/time_allocation.h"
 #include "engine/tree_arena.h"
 #include "game/session.h"
+#include "files/regular_file.h"
+#include "pattern_eval/pattern_eval.h"
+#include "pattern_eval/weights_file.h"
 
 namespace {
 
@@ -719,6 +723,51 @@ TEST_F(EndgameSolverTest, EveryNumberOfThreadsShowsTheSameRoots)
         }
     }
     EXPECT_FALSE(polledElsewhere);
+}
+
+// The learnt evaluation orders the kernel's upper plies when its weights are
+// loaded; without them (a missing or damaged file leaves them unloaded) the
+// solver falls back to the replies and the ordering passes' tree. Both show
+// the same roots, down to the replies; only the nodes differ.
+TEST_F(EndgameSolverTest, TheEvaluationsOrderShowsTheSameRootsAsTheFallback)
+{
+    pattern_eval::PatternWeights& weights = pattern_eval::patternWeights;
+    const pattern_eval::PatternWeights saved = weights;
+    std::string bytes, error;
+    ASSERT_TRUE(readRegularFile(MARZEL_WEIGHTS_FILE, bytes, 64u << 20));
+    ASSERT_TRUE(pattern_eval::decodeWeights({bytes.begin(), bytes.end()}, weights, error)) << error;
+    std::vector<TestPosition> roots = sharedSample().positions;
+    for (std::size_t i = 0; i < twinSample().positions.size(); i += 5)
+        roots.push_back(twinSample().positions[i]);
+    options.threads = 1;
+    int differentNodes = 0, checked = 0;
+    for (int bestOnly : {1, 0}) {
+        options.best_move_only = bestOnly;
+        for (const TestPosition& p : roots) {
+            const int empties = 60 - p.moveNumber;
+            if (empties < 12 || empties > (bestOnly ? 17 : 13))
+                continue;
+            std::vector<RootAnswer> answers;
+            std::uint64_t nodes[2];
+            for (bool loaded : {true, false}) {
+                prepareSearch(p);
+                weights.loaded = loaded;  // as a damaged file leaves them
+                ASSERT_EQ(endgameKernelOrdersByEvaluation(), loaded);
+                searchNodeCount = 0;
+                answers.push_back(answerOf(solveExact(p.moveNumber)));
+                nodes[answers.size() - 1] = searchNodeCount;
+                weights.loaded = true;
+            }
+            EXPECT_EQ(answers[0], answers[1]) << "move " << p.moveNumber << "\n"
+                                              << describe(answers[0]) << "\n"
+                                              << describe(answers[1]);
+            differentNodes += nodes[0] != nodes[1];
+            ++checked;
+        }
+    }
+    weights = saved;
+    EXPECT_GT(checked, 15);
+    EXPECT_GT(differentNodes, checked / 2);
 }
 
 // A poll that abandons a proof shared with workers stops them before the

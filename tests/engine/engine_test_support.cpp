@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/legal_moves.h"
-#include "board/evaluation.h"
 #include "board/rules.h"
-#include "board/search_board.h"
 #include "engine/engine.h"
 #include "engine/engine_init.h"
 #include "engine/report.h"
@@ -60,11 +58,5 @@ void prepareSearch(const TestPosition& position)
     ASSERT_EQ(buildBoardTables(), 0);
     ASSERT_EQ(initialiseArena(), 0);
     resetArena();
-    engineReport = EngineReport{};
-    engineReport.move_number = position.moveNumber;
-    engineReport.colour = engineReport.me = position.colour;
-    engineReport.opponent = opponent(position.colour);
-    engineReport.phase = enginePhase(position.moveNumber);
-    setEvaluationPhase(engineReport.phase, position.moveNumber);
-    searchBoard = position.board;
+    prepareReport(position.board, position.colour, position.moveNumber);
 }

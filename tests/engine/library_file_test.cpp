@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/evaluation.h"
 #include "board/rules.h"
-#include "board/search_board.h"
 #include "engine/book_test_support.h"
 #include "engine/engine.h"
 #include "engine/library.h"
@@ -144,13 +142,8 @@ protected:
     // chooseMove prepares it; a move it gives must be legal.
     int ask()
     {
-        engineReport = EngineReport{};
         const int m = game.move_count;
-        engineReport.me = game.side_to_move;
-        engineReport.opponent = opponent(game.side_to_move);
-        engineReport.phase = enginePhase(m);
-        setEvaluationPhase(engineReport.phase, m);
-        searchBoard = game.position;
+        prepareReport(game.position, game.side_to_move, m);
         const int answer = libraryMove(m);
         if (answer == 0)
             EXPECT_TRUE(isLegalMove(game.position, engineReport.candidates[0].square, game.side_to_move));

@@ -15,6 +15,7 @@
 #include "engine/engine_test_support.h"
 #include "engine/master_tree.h"
 #include "engine/master_weights.h"
+#include "engine/midgame_search.h"
 #include "engine/midgame_table.h"
 #include "engine/options.h"
 #include "engine/report.h"
@@ -22,6 +23,7 @@
 #include "game/levels.h"
 #include "game/session.h"
 #include "pattern_eval/pattern_eval.h"
+#include "pattern_eval/pattern_indices.h"
 #include "pattern_eval/weights_file.h"
 
 namespace {
@@ -162,6 +164,71 @@ TEST_F(MasterTest, PatternsCoverTheBoardAndTheKernelsAgree)
     }
 }
 
+// The search's build for AVX2 (taken where the processor has it) and its
+// plain twin visit the same nodes and find the same values.
+TEST_F(MasterTest, BothBuildsOfTheSearchAgree)
+{
+    sizeMidgameTable(1);
+    for (const Masks& m : randomPositions(16)) {
+        for (const int depth : {3, 6}) {
+            MasterSearch fast, plain;
+            fast.cut_margin = plain.cut_margin = 1.6f;
+            newTableSearch();
+            newTablePass();
+            const int value = masterValue(fast, m.mover, m.opponent, depth, -MASTER_INFINITY, MASTER_INFINITY);
+            newTableSearch();
+            newTablePass();
+            EXPECT_EQ(masterValueBaseline(plain, m.mover, m.opponent, depth, -MASTER_INFINITY, MASTER_INFINITY), value);
+            EXPECT_EQ(plain.nodes, fast.nodes);
+            EXPECT_EQ(plain.reply, fast.reply);
+        }
+    }
+    sizeMidgameTable(options.table_size);
+}
+
+// The indices kept up move by move (passes included) along random games are
+// those of the position itself, and read the plain evaluation's value.
+TEST_F(MasterTest, TheIncrementalIndicesFollowRandomGames)
+{
+    std::mt19937 random(20270103u);
+    for (int game = 0; game < 40; ++game) {
+        Bits mover = (1ULL << 28) | (1ULL << 35), opponent = (1ULL << 27) | (1ULL << 36);
+        PatternIndices kept;
+        indicesOf(mover, opponent, kept);
+        for (int ply = 0; ply < 70; ++ply) {
+            PatternIndices fresh;
+            indicesOf(mover, opponent, fresh);
+            ASSERT_TRUE(std::equal(std::begin(kept.mover), std::end(kept.mover), std::begin(fresh.mover)))
+                << game << " " << ply;
+            ASSERT_TRUE(std::equal(std::begin(kept.opponent), std::end(kept.opponent), std::begin(fresh.opponent)))
+                << game << " " << ply;
+            Bits legal = bitboard::legalMoveBits(mover, opponent);
+            const Bits replies = bitboard::legalMoveBits(opponent, mover);
+            const int empties = 64 - bitboard::countBits(mover | opponent);
+            EXPECT_EQ(evaluateIndices(kept, empties, bitboard::countBits(legal), bitboard::countBits(replies)),
+                      evaluateFeatures(patternWeights, mover, opponent))
+                << game << " " << ply;
+            if (legal == 0 && replies == 0)
+                break;
+            PatternIndices next;
+            if (legal == 0) {
+                indicesAfterPass(kept, next);
+                std::swap(mover, opponent);
+            } else {
+                for (unsigned skip = random() % static_cast<unsigned>(bitboard::countBits(legal)); skip > 0; --skip)
+                    legal &= legal - 1;
+                const int bit = std::countr_zero(legal);
+                const Bits flips = bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]);
+                indicesAfterMove(kept, bit, flips, next);
+                const Bits own = mover | (1ULL << bit) | flips;
+                mover = opponent & ~flips;
+                opponent = own;
+            }
+            kept = next;
+        }
+    }
+}
+
 // The instances of a kind are images of each other, so the value of a
 // position is that of its eight images.
 TEST_F(MasterTest, TheValueIsTheSameUnderTheBoardSymmetries)
@@ -212,6 +279,46 @@ TEST_F(MasterTest, ABackgroundSearchHasItsWholeTime)
     chooseMove(p.board, p.colour, p.moveNumber);
     engineHooks = defaultEngineHooks();
     EXPECT_EQ(engineReport.search_depth, 3);
+}
+
+// The table of a search carries to the search two plies later in the same
+// game; a search of any other position starts afresh, as on its own.
+TEST_F(MasterTest, ASearchTwoPliesLaterKeepsTheTableAndAnyOtherStartsAfresh)
+{
+    options.level = LEVEL_MASTER;
+    applyLevel();
+    options.move_time = 6000;
+    options.midgame_depth = 7;
+    options.exact_depth = options.wld_depth = 0;
+    options.use_library = 0;
+    sizeMidgameTable(options.table_size);
+    const auto search = [](const TestPosition& p) {
+        game.move_count = p.moveNumber;
+        const Square square = chooseMove(p.board, p.colour, p.moveNumber);
+        return std::pair{square, searchNodeCount};
+    };
+    const auto fresh = [&](const TestPosition& p) {
+        newTableSearch();  // as if another level had searched in between
+        return search(p);
+    };
+    const TestPosition p = randomGamePositions(5u, 1, {20})[0];
+    TestPosition later = p;
+    playMove(later.board, search(p).first, p.colour);
+    const Square reply = engineReport.candidates[engineReport.chosen].reply;
+    ASSERT_TRUE(isLegalMove(later.board, reply, opponent(p.colour)));
+    playMove(later.board, reply, opponent(p.colour));
+    later.moveNumber += 2;
+    ASSERT_FALSE(mustPass(later.board, p.colour));
+    const auto alone = fresh(later);
+    search(p);
+    EXPECT_LT(search(later).second, alone.second);
+
+    const TestPosition other = randomGamePositions(9u, 1, {30})[0];
+    const auto otherAlone = fresh(other);
+    search(p);
+    EXPECT_EQ(search(other), otherAlone);
+    search(p);
+    EXPECT_EQ(search(p), fresh(p)) << "the same position again is no later position";
 }
 
 TEST_F(MasterTest, TheMasterLevelPlaysWithItsWeightsAndTodaysSearchWithout)

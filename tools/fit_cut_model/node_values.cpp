@@ -4,10 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "board/evaluation.h"
-#include "board/search_board.h"
 #include "engine/engine.h"
 #include "engine/master_tree.h"
 #include "engine/midgame_search.h"
@@ -30,13 +28,7 @@ bool startEngineAtLevel4()
 
 int nodeValue(const GamePosition& p, int depth, int tablesDepth)
 {
-    std::memset(&engineReport, 0, sizeof engineReport);
-    engineReport.move_number = p.moveNumber;
-    engineReport.colour = engineReport.me = p.colour;
-    engineReport.opponent = opponent(p.colour);
-    engineReport.phase = enginePhase(p.moveNumber);
-    setEvaluationPhase(engineReport.phase, p.moveNumber);
-    searchBoard = p.board;
+    prepareReport(p.board, p.colour, p.moveNumber);
     fillMobilityWeights(p.moveNumber, tablesDepth);
     searchPassType = PASS_RESCORE;
     sizeMidgameTable(options.table_size);

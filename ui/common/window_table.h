@@ -36,6 +36,7 @@ struct WindowRow {
     WindowSlot slot = {};             // {} for the windows made by the main window itself
     std::int32_t Options::*flag = nullptr;  // "Clock", ...: true exactly while the window exists
     const char* rect_name = nullptr;  // stored rectangle (key Position)
+    const char* default_mark = nullptr;  // beside it: stored at its default place (ui/common/place_mark.h)
     int title = 0;                    // text number
     bool resizable = false;
     bool position_only = false;       // only the corner is stored, the size stays

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "board/position.h"
 #include "game/session.h"
@@ -21,6 +22,7 @@
 #include "resources/image_table.h"
 #include "ui/common/layer_hooks.h"
 #include "ui/common/own_images.h"
+#include "ui/common/place_mark.h"
 #include "ui/common/setup_tools_hooks.h"
 #include "ui/common/ui_resources.h"
 #include "ui/common/window_table.h"
@@ -56,10 +58,14 @@ struct ToolsWindow {
 };
 ToolsWindow tools;
 
-// BoRect, from the window's row.
-const char* storedName() {
-    return findWindowRow(SETUP_TOOLS_CLASS)->rect_name;
+// BoRect and the mark beside it, from the window's row.
+const WindowRow& toolsRow() {
+    return *findWindowRow(SETUP_TOOLS_CLASS);
 }
+
+// The place the window was given by default; it follows the board while the
+// window stays there.
+const char* const DEFAULT_PLACE = "marzelDefaultPlace";
 
 QAbstractButton* control(int id) {
     return tools.dialog ? qobject_cast<QAbstractButton*>(findControl(tools.dialog, id)) : nullptr;
@@ -103,16 +109,10 @@ StoreRect outerRect(const QWidget* window) {
     return {corner.x(), corner.y(), corner.x() + window->width(), corner.y() + window->height()};
 }
 
-// The window's place: the stored corner, or by default just right of the
-// board; either is kept on a screen, so that a corner stored with another
-// set of monitors, or a main window at the screen's edge, cannot hide it.
-QPoint startingCorner(const QSize& size) {
-    StoreRect stored;
-    QPoint corner;
-    if (readRectangle(SettingsRoot::USER, KEY_POSITION, storedName(), stored))
-        corner = QPoint(stored.left, stored.top);
-    else
-        corner = mainClient()->mapToGlobal(setupToolsCorner(size));
+// The window's place, the stored corner or by default just right of the
+// board, is kept on a screen, so that a corner stored with another set of
+// monitors, or a main window at the screen's edge, cannot hide it.
+QPoint onAScreen(QPoint corner, const QSize& size) {
     const QScreen* screen = QGuiApplication::screenAt(corner);
     if (screen == nullptr)
         screen = windows.main->screen();
@@ -122,6 +122,25 @@ QPoint startingCorner(const QSize& size) {
     return corner;
 }
 
+// The stored corner, unless the window was stored at its default place.
+std::optional<QPoint> storedCorner() {
+    StoreRect stored;
+    if (!readRectangle(SettingsRoot::USER, KEY_POSITION, toolsRow().rect_name, stored) ||
+        readPlaceMark(toolsRow().default_mark) == PlaceMark::DEFAULT_PLACE)
+        return std::nullopt;
+    return QPoint(stored.left, stored.top);
+}
+
+bool atDefaultPlace(const QDialog* dialog) {
+    const QVariant place = dialog->property(DEFAULT_PLACE);
+    return place.isValid() && dialog->pos() == place.toPoint();
+}
+
+void moveToDefaultPlace(QDialog* dialog) {
+    dialog->move(onAScreen(mainClient()->mapToGlobal(setupToolsCorner(dialog->size())), dialog->size()));
+    dialog->setProperty(DEFAULT_PLACE, dialog->pos());
+}
+
 // Close request: the window goes, its corner is kept as BoRect. While the
 // computer works it stays (the run through the game is still using it).
 void closing(QDialog* dialog, QEvent* event) {
@@ -129,7 +148,7 @@ void closing(QDialog* dialog, QEvent* event) {
         event->ignore();
         return;
     }
-    writeRectangle(SettingsRoot::USER, KEY_POSITION, storedName(), outerRect(dialog));
+    storePlace(toolsRow().rect_name, toolsRow().default_mark, outerRect(dialog), atDefaultPlace(dialog));
     const bool editing = setupTools.state != TOOLS_IDLE;
     windows.setup_tools = nullptr;
     tools = ToolsWindow();
@@ -224,14 +243,8 @@ QDialog* createToolsDialog() {
 }  // namespace
 
 void placeSetupToolsAgain() {
-    QDialog* dialog = tools.dialog;
-    if (dialog == nullptr || dialog->pos() != dialog->property("marzelDefaultPlace").toPoint())
-        return;
-    StoreRect stored;
-    if (readRectangle(SettingsRoot::USER, KEY_POSITION, storedName(), stored))
-        return;
-    dialog->move(startingCorner(dialog->size()));
-    dialog->setProperty("marzelDefaultPlace", dialog->pos());
+    if (tools.dialog != nullptr && atDefaultPlace(tools.dialog))
+        moveToDefaultPlace(tools.dialog);
 }
 
 void SELECTION_OUTILS() {
@@ -252,8 +265,10 @@ void SELECTION_OUTILS() {
     showSideButtons();
     dialog->adjustSize();
     fitCaptionWidth(dialog);
-    dialog->move(startingCorner(dialog->size()));
-    dialog->setProperty("marzelDefaultPlace", dialog->pos());
+    if (const std::optional<QPoint> corner = storedCorner())
+        dialog->move(onAScreen(*corner, dialog->size()));
+    else
+        moveToDefaultPlace(dialog);
     dialog->show();
     if (QAbstractButton* focus = control(game.side_to_move == WHITE ? TOOL_PLAY_WHITE : TOOL_PLAY_BLACK))
         focus->setFocus();

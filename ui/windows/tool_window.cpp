@@ -14,6 +14,7 @@
 #include "platform/settings_store.h"
 #include "platform/window_class.h"
 #include "ui/common/layer_hooks.h"
+#include "ui/common/place_mark.h"
 #include "ui/common/stored_rect.h"
 #include "ui/main/board_layout.h"
 #include "ui/windows/analysis_window.h"
@@ -55,6 +56,11 @@ protected:
     }
 };
 
+bool atDefaultPlace(const QWidget* window) {
+    const QVariant place = window->property(DEFAULT_PLACE);
+    return place.isValid() && window->geometry() == place.toRect();
+}
+
 void followTheBoard() {
     if (windows.main == nullptr)
         return;
@@ -66,7 +72,7 @@ void followTheBoard() {
             t.follow_board();
             continue;
         }
-        if (window->geometry() != window->property(DEFAULT_PLACE).toRect())
+        if (!atDefaultPlace(window))
             continue;
         const QRect r = defaultPlacement(t);
         window->setGeometry(r);
@@ -119,7 +125,8 @@ QRect screenPlacement(const WindowRow& t) {
     QRect r;
     const QRect fresh = defaultPlacement(t, r, screens, frame);
     StoreRect stored;
-    if (!readRectangle(SettingsRoot::USER, KEY_POSITION, t.rect_name, stored))
+    if (!readRectangle(SettingsRoot::USER, KEY_POSITION, t.rect_name, stored) ||
+        readPlaceMark(t.default_mark) == PlaceMark::DEFAULT_PLACE)
         return fresh;
     if (t.position_only)
         return clampStoredCorner(stored, r.size(), screens, r, frame);
@@ -151,8 +158,9 @@ void open(const WindowRow& t) {
     window->setWindowTitle(loadText(t.title));
     const QRect r = screenPlacement(t);
     window->setGeometry(r);
-    // At its default place (also when stored there by an earlier run) the
-    // window follows the board as it grows and shrinks.
+    // At its default place (also when stored there by an earlier run, marked
+    // or, in a store without the mark, at the very place) the window follows
+    // the board as it grows and shrinks.
     if (r == defaultPlacement(t))
         window->setProperty(DEFAULT_PLACE, r);
     if (!t.resizable)
@@ -179,7 +187,7 @@ void forget(const WindowRow& t, QWidget* window) {
     const bool keep = window->isMinimized() || (window->isMaximized() && !t.store_when_maximised);
     if (!keep && t.rect_name) {
         const QRect r = window->geometry();
-        writeRectangle(SettingsRoot::USER, KEY_POSITION, t.rect_name, storeRectOf(r.topLeft(), r.size()));
+        storePlace(t.rect_name, t.default_mark, storeRectOf(r.topLeft(), r.size()), atDefaultPlace(window));
     }
     t.slot.set(nullptr);
     if (t.flag)

@@ -25,9 +25,10 @@ int toolColumnLeft();
 // The width the board leaves free on the right of a client area: room for
 // the column while a tool window is open in a maximised main window, else 0.
 int toolColumnRoom();
-// The board was laid out again: the tool windows and the set-up tools still
-// at their default places move with it, once the events being handled are
-// done (the study level maximises the window after they open).
+// The board was laid out again, or the main window moved: the tool windows
+// and the set-up tools still at their default places move with it, once the
+// events being handled are done (the study level maximises the window after
+// they open).
 void followTheBoardSoon();
 // The set-up tools' default corner, in client coordinates, for a window of
 // `size`: in the board's left margin when it has room, else below the

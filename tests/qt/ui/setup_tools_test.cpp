@@ -400,6 +400,7 @@ TEST_F(SetupToolsTest, StudyLevelOpensTheToolsWhichKeepTheirCornerOnTheScreen) {
     ASSERT_TRUE(readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_BO_RECT, stored));
 
     writeRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_BO_RECT, {30000, -30000, 30100, -29800});
+    writeInteger(SettingsRoot::USER, KEY_POSITION, VALUE_BO_DEFAULT, 0);  // placed there by the user
     sendCommand(302);
     settle();
     ASSERT_NE(windows.setup_tools, nullptr);

@@ -118,6 +118,10 @@ TEST_F(ProgramTest, HostileStoredRectanglesOpenOnTheScreenAndAreStoredClamped) {
         ASSERT_TRUE(writeRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FO_RECT, stored));
         ASSERT_TRUE(writeRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FA_RECT, stored));
         ASSERT_TRUE(writeRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FP_RECT, stored));
+        // Placed there by the user, as the store says (the previous round's
+        // end may have marked them at their default places).
+        ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_POSITION, VALUE_FA_DEFAULT, 0));
+        ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_POSITION, VALUE_FP_DEFAULT, 0));
         ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, "Analysis", 1));
         ASSERT_TRUE(writeInteger(SettingsRoot::USER, KEY_OPTIONS, "Clock", 1));
         ASSERT_TRUE(start());

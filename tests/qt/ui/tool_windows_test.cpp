@@ -37,6 +37,7 @@
 #include "ui/windows/clock_dial.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
+#include "ui/windows/setup_tools.h"
 #include "ui/windows/tool_window.h"
 #include "squares.h"
 
@@ -345,6 +346,138 @@ TEST_F(ToolWindowsTest, AWindowReopenedAtItsDefaultPlaceFollowsTheBoard) {
     closeToolWindows();
     for (const char* value : {VALUE_FP_RECT, VALUE_FA_RECT, VALUE_FG_RECT})
         deleteValue(SettingsRoot::USER, KEY_POSITION, value);
+}
+
+namespace {
+
+constexpr int KEEP_MARK = -1, REMOVE_MARK = -2;
+
+// A window of the restart test: how it opens, which corner its stored
+// rectangle keeps (the set-up tools store their frame's), and whether it
+// follows from a stored rectangle without the mark at the very default place
+// (the set-up tools never did).
+struct PlacedWindow {
+    const char* name;
+    void (*open)();
+    QPoint (*corner)(const QWidget* window);
+    bool unmarked_default_follows;
+};
+
+QPoint clientCorner(const QWidget* window) {
+    return window->geometry().topLeft();
+}
+
+QPoint frameCorner(const QWidget* window) {
+    return window->frameGeometry().topLeft();
+}
+
+const PlacedWindow PLACED_WINDOWS[] = {
+    {CLOCK_CLASS, [] { openToolWindow(CLOCK_CLASS); }, clientCorner, true},
+    {ANALYSIS_CLASS, [] { openToolWindow(ANALYSIS_CLASS); }, clientCorner, true},
+    {SETUP_TOOLS_CLASS, [] { sendCommand(CMD_SETUP_TOOLS); }, frameCorner, false},
+};
+
+QWidget* placedWindow(const PlacedWindow& p) {
+    return findWindowRow(p.name)->slot.get();
+}
+
+}  // namespace
+
+// Each window is stored with a mark saying whether it was at its default
+// place. After a restart a marked one follows the board even when its stored
+// rectangle is not the default place computed then (under a window manager
+// the main window's frame shifts them apart); one the user moved keeps its
+// place; a store without the mark, or with a mark of another value, reads as
+// before the mark existed: a tool window follows only from the very default
+// place, the set-up tools keep their stored corner.
+TEST_F(ToolWindowsTest, AfterARestartTheStoredMarkTellsWhetherAWindowFollowsTheBoard) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1200)
+        GTEST_SKIP() << "a screen of 1280 x 1000 is needed";
+    const struct {
+        const char* what;
+        QPoint moved;    // by the user before the program ends
+        QPoint shifted;  // the stored rectangles, as a window frame leaves them
+        int mark;        // then: kept, removed or replaced by this value
+        bool follows;
+    } cases[] = {
+        {"at the default place, stored shifted by a frame", {}, {1, 20}, KEEP_MARK, true},
+        {"moved by the user", {420, 180}, {}, KEEP_MARK, false},
+        {"no mark, at the very default place", {}, {}, REMOVE_MARK, true},
+        {"no mark, shifted", {}, {1, 20}, REMOVE_MARK, false},
+        {"a mark of another value, shifted", {}, {1, 20}, 7, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(startGame(0));
+        for (const PlacedWindow& p : PLACED_WINDOWS) {
+            p.open();
+            QWidget* window = placedWindow(p);
+            ASSERT_NE(window, nullptr) << p.name;
+            window->move(window->pos() + c.moved);
+        }
+        end();
+        std::vector<QPoint> stored;
+        for (const PlacedWindow& p : PLACED_WINDOWS) {
+            const WindowRow& row = *findWindowRow(p.name);
+            StoreRect r;
+            ASSERT_TRUE(readRectangle(SettingsRoot::USER, KEY_POSITION, row.rect_name, r)) << p.name;
+            r = {r.left + c.shifted.x(), r.top + c.shifted.y(), r.right + c.shifted.x(), r.bottom + c.shifted.y()};
+            writeRectangle(SettingsRoot::USER, KEY_POSITION, row.rect_name, r);
+            if (c.mark == REMOVE_MARK)
+                deleteValue(SettingsRoot::USER, KEY_POSITION, row.default_mark);
+            else if (c.mark != KEEP_MARK)
+                writeInteger(SettingsRoot::USER, KEY_POSITION, row.default_mark, c.mark);
+            stored.emplace_back(r.left, r.top);
+        }
+
+        // The clock and analysis open again at start; the study level brings
+        // the set-up tools and maximises the window.
+        ASSERT_TRUE(startGame(0));
+        const int smallBoard = boardLayout.size;
+        sendCommand(CMD_LEVEL_6);
+        settle();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boardLayout.size > smallBoard; }, 2000));
+        const auto follows = [&c](const PlacedWindow& p) {
+            return c.follows && (c.mark != REMOVE_MARK || p.unmarked_default_follows);
+        };
+        const auto clearOfTheBoard = [&] {
+            for (const PlacedWindow& p : PLACED_WINDOWS)
+                if (follows(p) && (placedWindow(p) == nullptr || placedWindow(p)->geometry().intersects(boardOnScreen())))
+                    return false;
+            return true;
+        };
+        QTest::qWaitFor(clearOfTheBoard, 2000);
+        flushPaints();
+        for (std::size_t i = 0; i < std::size(PLACED_WINDOWS); ++i) {
+            const PlacedWindow& p = PLACED_WINDOWS[i];
+            const QWidget* window = placedWindow(p);
+            ASSERT_NE(window, nullptr) << p.name;
+            if (follows(p))
+                EXPECT_FALSE(window->geometry().intersects(boardOnScreen())) << p.name;
+            else
+                EXPECT_EQ(p.corner(window), stored[i]) << p.name;
+        }
+        end();
+        deleteKey(SettingsRoot::USER, KEY_POSITION);
+    }
+}
+
+// The main window moved (by the user, or by the window manager as it frames
+// it after the windows opened at start-up): the windows at their default
+// places go with it, one the user placed stays.
+TEST_F(ToolWindowsTest, WindowsAtTheirDefaultPlacesMoveWithTheMainWindow) {
+    ASSERT_TRUE(startGame(0));
+    openToolWindow(ANALYSIS_CLASS);
+    openToolWindow(CLOCK_CLASS);
+    const QPoint placed = windows.clock->pos() + QPoint(40, 150);
+    windows.clock->move(placed);
+    flushPaints();  // the windows' own follow-up on opening is done
+    const QRect analysis = windows.analysis->geometry();
+    const QPoint shift(3, 20);
+    windows.main->move(windows.main->pos() + shift);
+    QTest::qWaitFor([&] { return windows.analysis->geometry() != analysis; }, 2000);
+    EXPECT_EQ(windows.analysis->geometry(), analysis.translated(shift));
+    EXPECT_EQ(windows.clock->pos(), placed);
 }
 
 namespace {
