@@ -171,6 +171,17 @@ bool endgameEvaluationOrder = true;
 
 bool endgameKernelOrdersByEvaluation() { return endgameEvaluationOrder && pattern_eval::patternWeights.loaded; }
 
+int endgameEvaluationEstimate(int x, int depth)
+{
+    const Bits own = maskOf(searchBoard, x);
+    const Bits other = maskOf(searchBoard, opponent(x));
+    const int value = baseline::evaluationSearch(own, other, legalMoves(own, other), depth, -EVALUATION_INFINITY,
+                                                 EVALUATION_INFINITY, false);
+    // The nearest even difference.
+    const int pair = 2 * pattern_eval::EVAL_SCALE;
+    return 2 * ((value + (value >= 0 ? pair / 2 : -pair / 2)) / pair);
+}
+
 std::uint64_t takeThreadNodes()
 {
     const std::uint64_t nodes = kernelNodes;

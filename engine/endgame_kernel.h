@@ -25,7 +25,12 @@ bool endgameKernelTestBaseline(int x, int n);
 // Far from the end the kernel orders the moves by the learnt evaluation
 // while this is set and the weights are loaded; it then also searches
 // everything below the root move's child, where the ordering passes' tree
-// would order the upper plies. Off, or without the weights, every depth
-// is ordered by the replies and the tree is walked as deep as it goes.
+// would order the upper plies, and the exact solver's first test of a
+// root move is at the evaluation's estimate of its value. Off, or without
+// the weights, every depth is ordered by the replies, the tree is walked
+// as deep as it goes and the roots bisect.
 extern bool endgameEvaluationOrder;
 bool endgameKernelOrdersByEvaluation();
+// x's final difference as the learnt evaluation foresees it after a
+// search of depth plies on searchBoard, to the nearest even value.
+int endgameEvaluationEstimate(int x, int depth);

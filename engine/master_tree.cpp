@@ -38,8 +38,7 @@ struct Move {
     int bit;
     Bits flips;
     int score;
-    int replies;       // the opponent's legal moves after it
-    Bits reply_moves;  // and those moves
+    Bits reply_moves;  // the opponent's legal moves after it
 };
 
 // Polls the interface (which may abandon the search by throwing) and the clock.
@@ -52,12 +51,11 @@ void checkpoint(MasterSearch& search)
         search.stopped = true;
 }
 
-// Scores the moves for trying the best first: by a shallow search of the
-// child at deep nodes, by the child's evaluation above the last plies, by
-// square class at the last plies; fewer replies count in every case. The
-// depths and the weight of a reply are those that reach a given depth in
-// the least time in `marzel-cli bench --master` (docs/engine.md).
-constexpr int SHALLOW_FROM = 8;        // a 1-ply search of each child from here
+// Scores the moves for trying the best first: by the child's evaluation
+// above the last plies, by square class at the last plies; fewer replies
+// count in both cases. The depth and the weight of a reply are those that
+// reach a given depth in the least time in `marzel-cli bench --master`
+// (docs/engine.md).
 constexpr int EVALUATED_FROM = 3;      // the child's evaluation from here
 constexpr int REPLY_WEIGHT = 32;       // units (1/32 disc) per reply of the opponent
 

@@ -12,14 +12,11 @@ MASTER_CODE int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MA
     int count = 0;
     for (; moves != 0 && count < MAX_MOVES; moves &= moves - 1) {
         const int bit = std::countr_zero(moves);
-        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0, 0, 0};
+        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0, 0};
     }
     return count;
 }
-MASTER_CODE int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits moves, const PatternIndices& indices, int depth,
-            int alpha, int beta);
-
-MASTER_CODE void orderMoves(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int depth, Move* list,
+MASTER_CODE void orderMoves(Bits mover, Bits opponent, const PatternIndices& indices, int depth, Move* list,
                 int count, Bits tableMove)
 {
     PatternIndices child;
@@ -29,21 +26,17 @@ MASTER_CODE void orderMoves(MasterSearch& search, Bits mover, Bits opponent, con
         const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
         m.reply_moves = MOVE_BITS(other, own);
         const int replies = COUNT_BITS(m.reply_moves);
-        m.replies = replies;
         // The child looks itself up in the table once searched.
         if (depth > TABLE_FROM)
             prefetchEntry(positionKey(other, own));
-        if (depth >= EVALUATED_FROM)
+        if (depth >= EVALUATED_FROM) {
             indicesAfterMove(indices, m.bit, m.flips, child);
-        if (depth >= SHALLOW_FROM)
-            m.score = -valueOf(search, other, own, m.reply_moves, child, 1, -MASTER_INFINITY, MASTER_INFINITY)
-                - REPLY_WEIGHT * replies;
-        else if (depth >= EVALUATED_FROM)
             m.score = -evaluateIndices(child, emptiesOf(own, other), replies,
                                        COUNT_BITS(MOVE_BITS(own, other)))
                 - REPLY_WEIGHT * replies;
-        else
+        } else {
             m.score = -64 * SQUARE_RANK[m.bit] - 16 * replies;
+        }
         if (bit == tableMove)
             m.score = MASTER_INFINITY;
     }
@@ -140,7 +133,7 @@ MASTER_CODE int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits mo
     const int alphaIn = alpha;
     Move list[MAX_MOVES];
     const int count = listMoves(mover, opponent, moves, list);
-    orderMoves(search, mover, opponent, indices, depth, list, count, tableMove);
+    orderMoves(mover, opponent, indices, depth, list, count, tableMove);
     int best = -MASTER_INFINITY;
     Bits bestMove = 0;
     PatternIndices child;
