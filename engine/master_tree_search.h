@@ -35,7 +35,7 @@ MASTER_CODE void orderMoves(Bits mover, Bits opponent, const PatternIndices& ind
                                        COUNT_BITS(MOVE_BITS(own, other)))
                 - REPLY_WEIGHT * replies;
         } else {
-            m.score = -64 * SQUARE_RANK[m.bit] - 16 * replies;
+            m.score = -SQUARE_WEIGHT * SQUARE_RANK[m.bit] - CLASS_REPLY_WEIGHT * replies;
         }
         if (bit == tableMove)
             m.score = MASTER_INFINITY;
