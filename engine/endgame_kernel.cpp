@@ -12,6 +12,7 @@
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
 #include "engine/report.h"
+#include "pattern_eval/pattern_eval.h"
 
 using namespace disc_masks;
 
@@ -79,6 +80,30 @@ constexpr std::array<CornerRisk, 64> buildCornerRisks()
 
 constexpr std::array<CornerRisk, 64> CORNER_RISKS = buildCornerRisks();
 
+// From this many empties up, while the learnt evaluation's weights are
+// loaded, the moves are ordered by the evaluation of the position after
+// them, from ONE_PLY_EMPTIES up by the best of its replies, from
+// TWO_PLY_EMPTIES up by a search of two plies; the corner-weighed replies
+// add REPLY_WEIGHT each (in the evaluation's units, 1/32 disc). Without
+// the weights the replies order every depth.
+constexpr int EVALUATION_ORDER_EMPTIES = 12;
+constexpr int ONE_PLY_EMPTIES = 14;
+constexpr int TWO_PLY_EMPTIES = 18;
+constexpr int REPLY_WEIGHT = 16;
+constexpr int EVALUATION_INFINITY = 1 << 20;
+constexpr int TABLE_MOVE_KEY = -(1 << 30);
+
+enum class OrderKind { Replies, Corners, Evaluated, OnePly, TwoPly };
+
+constexpr int evaluationDepth(OrderKind kind) { return kind == OrderKind::TwoPly ? 2 : kind == OrderKind::OnePly; }
+
+OrderKind orderKind(int n)
+{
+    if (n >= EVALUATION_ORDER_EMPTIES && endgameKernelOrdersByEvaluation())
+        return n >= TWO_PLY_EMPTIES ? OrderKind::TwoPly : n >= ONE_PLY_EMPTIES ? OrderKind::OnePly : OrderKind::Evaluated;
+    return n >= CORNER_ORDER_EMPTIES ? OrderKind::Corners : OrderKind::Replies;
+}
+
 using Move = KernelMove;
 
 // Nodes of this thread's kernel searches, added to searchNodeCount by the
@@ -141,6 +166,21 @@ bool kernelTest(int x, int n, Search search)
 }
 
 }  // namespace
+
+bool endgameEvaluationOrder = true;
+
+bool endgameKernelOrdersByEvaluation() { return endgameEvaluationOrder && pattern_eval::patternWeights.loaded; }
+
+int endgameEvaluationEstimate(int x, int depth)
+{
+    const Bits own = maskOf(searchBoard, x);
+    const Bits other = maskOf(searchBoard, opponent(x));
+    const int value = baseline::evaluationSearch(own, other, legalMoves(own, other), depth, -EVALUATION_INFINITY,
+                                                 EVALUATION_INFINITY, false);
+    // The nearest even difference.
+    const int pair = 2 * pattern_eval::EVAL_SCALE;
+    return 2 * ((value + (value >= 0 ? pair / 2 : -pair / 2)) / pair);
+}
 
 std::uint64_t takeThreadNodes()
 {

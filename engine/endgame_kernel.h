@@ -2,7 +2,8 @@
 // any depth: a null-window search on masks that returns bounds on the final
 // difference. From 6 empties up it tries the moves by the opponent's replies
 // (fewest first, from 9 up with the corners weighed; from 7 up, where it
-// keeps bounds in the endgame table, the table's move before them) and
+// keeps bounds in the endgame table, the table's move before them; from 12
+// up by the learnt evaluation when its weights are loaded) and
 // cuts where the stable discs already decide; nearer the end it tries the
 // empty squares in regions with an odd number of empties first, and settles
 // the last square by counting the flips of its move. Its answers are those
@@ -20,3 +21,16 @@ bool endgameKernelTest(int x, int n);
 // The same with the baseline build whatever the processor (for the tests:
 // the same moves, the same answers and node counts).
 bool endgameKernelTestBaseline(int x, int n);
+
+// Far from the end the kernel orders the moves by the learnt evaluation
+// while this is set and the weights are loaded; it then also searches
+// everything below the root move's child, where the ordering passes' tree
+// would order the upper plies, and the exact solver's first test of a
+// root move is at the evaluation's estimate of its value. Off, or without
+// the weights, every depth is ordered by the replies, the tree is walked
+// as deep as it goes and the roots bisect.
+extern bool endgameEvaluationOrder;
+bool endgameKernelOrdersByEvaluation();
+// x's final difference as the learnt evaluation foresees it after a
+// search of depth plies on searchBoard, to the nearest even value.
+int endgameEvaluationEstimate(int x, int depth);

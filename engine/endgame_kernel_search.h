@@ -98,47 +98,7 @@ KERNEL_CODE int shallow(Bits own, Bits other, int alpha, int n, int parity, bool
     return -shallow(other, own, -alpha - 1, n, parity, true);
 }
 
-// The key of a move after which own has these replies: fewer first, the
-// corners counted twice.
-KERNEL_CODE inline int replyKey(Bits replies)
-{
-    constexpr Bits CORNERS = 0x8100000000000081ull;
-    return discCount(replies) + discCount(replies & CORNERS);
-}
-
-// The same with the corners weighed, far from the end: the opponent's
-// corner replies count 4 more each, and a move next to an empty corner
-// costs what CORNER_RISKS says.
-KERNEL_CODE inline int cornerKey(Bits replies, int b, Bits empty)
-{
-    constexpr Bits CORNERS = 0x8100000000000081ull;
-    const CornerRisk& risk = CORNER_RISKS[static_cast<std::size_t>(b)];
-    return 4 * replyKey(replies) + 4 * discCount(replies & CORNERS) + ((risk.corner & empty) ? risk.cost : 0);
-}
-
-// Own's moves with their flips and the replies they leave, fewest replies
-// first; the table's move before all. With lookAhead the places of the
-// positions after them are loaded meanwhile.
-KERNEL_CODE int orderedMoves(Bits own, Bits other, Bits moves, int tableMove, bool lookAhead, bool corners,
-                             Move* list)
-{
-    int count = 0;
-    const Bits empty = ~(own | other);
-    for (; moves; moves &= moves - 1) {
-        const int b = std::countr_zero(moves);
-        const Bits flips = flipsAlongLines(own, other, b);
-        const Bits after = own | flips | bitAt(b);
-        if (lookAhead)
-            prefetchEndgameBounds(other & ~flips, after);
-        const Bits replies = legalMoves(other & ~flips, after);
-        const int key = b == tableMove ? -1 : corners ? cornerKey(replies, b, empty) : replyKey(replies);
-        int k = count++;
-        for (; k > 0 && list[k - 1].key > key; --k)
-            list[k] = list[k - 1];
-        list[k] = {flips, replies, b, key};
-    }
-    return count;
-}
+#include "engine/endgame_kernel_order.h"
 
 // A move whose position the table already knows to hold other below -alpha
 // settles the node without a search: the score it secures, else alpha.
@@ -170,12 +130,26 @@ KERNEL_CODE int searchSplitMove(const SplitPoint& split, const KernelMove& move)
     return searchMove(split.own, split.other, move, split.alpha, split.n, split.parity);
 }
 
-// The moves after the first, shared with the idle workers.
-KERNEL_CODE void shareMoves(Bits own, Bits other, const Move* list, int count, int alpha, int n, int parity,
-                            int& best, int& bestBit)
+// The moves from next on, shared with the idle workers.
+KERNEL_CODE void shareMoves(Bits own, Bits other, const Move* list, int next, int count, int alpha, int n,
+                            int parity, int& best, int& bestBit)
 {
-    SplitPoint split{own, other, alpha, n, parity, list, count, &searchSplitMove, nullptr, {1}, {0}, {false}, {0}};
+    SplitPoint split{own, other, alpha, n, parity, list, count, &searchSplitMove, nullptr, {next}, {0}, {false}, {0}};
     searchSplit(split, best, bestBit);
+}
+
+// Before a node shares its moves it looks at the table again: the other
+// threads may have bounded it, or one of its moves' positions, meanwhile.
+// True with the score to return when that settles it.
+KERNEL_CODE bool settledMeanwhile(Bits own, Bits other, const Move* list, int next, int count, int alpha, int& score)
+{
+    EndgameBounds bounds;
+    if (findEndgameBounds(own, other, bounds) && (bounds.lower > alpha || bounds.upper <= alpha)) {
+        score = bounds.lower > alpha ? bounds.lower : bounds.upper;
+        return true;
+    }
+    score = tableCut(own, list + next, count - next, alpha, other);
+    return score > alpha;
 }
 
 // moves: own's legal moves.
@@ -204,7 +178,7 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
         engineHooks.pollDuringSearch();
     Move list[MOST_MOVES];
     const int count =
-        orderedMoves(own, other, moves, bounds.move, n - 1 >= TABLE_EMPTIES, n >= CORNER_ORDER_EMPTIES, list);
+        orderedMoves(own, other, moves, bounds.move, n - 1 >= TABLE_EMPTIES, orderKind(n), list);
     if (n > ETC_EMPTIES) {
         if (const int cut = tableCut(own, list, count, alpha, other); cut > alpha)
             return cut;
@@ -222,8 +196,10 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
             if (score > alpha)
                 break;
         }
-        if (k == 0 && count > 1 && n >= SPLIT_EMPTIES && endgameHelpers.load(std::memory_order_relaxed) > 0) {
-            shareMoves(own, other, list, count, alpha, n, parity, best, bestBit);
+        if (n >= SPLIT_EMPTIES && splitWanted(k, count)) {
+            if (int settled; settledMeanwhile(own, other, list, k + 1, count, alpha, settled))
+                return settled;
+            shareMoves(own, other, list, k + 1, count, alpha, n, parity, best, bestBit);
             if (splitAbandoned())
                 return alpha;
             break;

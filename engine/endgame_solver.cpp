@@ -6,6 +6,7 @@
 #include "board/search_board.h"
 #include "board/square_priority_calc.h"
 #include "board/stable_edges.h"
+#include "engine/endgame_kernel.h"
 #include "engine/endgame_parallel.h"
 #include "engine/endgame_search.h"
 #include "engine/endgame_small.h"
@@ -94,9 +95,24 @@ bool endsBelow(CandidateMove& candidate, int t, int discs, int empties)
     return endgameOpponentTest(candidate, discs, empties);
 }
 
-// The exact value of a played root move by bisection on even thresholds,
-// inside the bounds the stable edge discs give; with best_move_only and a
-// best value, NO_VALUE when the move cannot beat it by 2.
+// The even threshold halfway between two bounds.
+int midpoint(int lower, int upper)
+{
+    int g = (lower + upper) / 2;
+    if (g % 2 != 0)
+        --g;
+    return g;
+}
+
+// The depth of the learnt evaluation's search that foresees a root move's value.
+constexpr int ESTIMATE_DEPTH = 4;
+
+// The exact value of a played root move on even thresholds, inside the
+// bounds the stable edge discs give; with best_move_only and a best value,
+// NO_VALUE when the move cannot beat it by 2. Where the learnt evaluation
+// foresees the value, the first test is there and the next ones step away
+// from it by 2, 4, 8, ... the way the tests point; the rest, and all of it
+// without the evaluation, is bisection.
 int provenValue(CandidateMove& candidate, int discs, int empties, int best)
 {
     const int ownStable = countStableEdgeDiscs(engineReport.me);
@@ -112,17 +128,26 @@ int provenValue(CandidateMove& candidate, int discs, int empties, int best)
             return NO_VALUE;
         lower = best + 2;
     }
-    while (upper - lower > 2) {
-        int g = (lower + upper) / 2;
-        if (g % 2 != 0)
-            --g;
+    int g = midpoint(lower, upper);
+    bool aspiring = false;
+    if (upper - lower > 2 && endgameKernelOrdersByEvaluation()) {
+        const int estimate = -endgameEvaluationEstimate(engineReport.opponent, ESTIMATE_DEPTH);
+        aspiring = estimate > lower && estimate < upper;
+        g = aspiring ? estimate : g;
+    }
+    for (int step = 2; upper - lower > 2; step *= 2) {
         engineReport.grow_tree = upper - lower > 4;
         if (engineReport.grow_tree)
             collectArena();
-        if (endsBelow(candidate, g, discs, empties))
+        if (endsBelow(candidate, g, discs, empties)) {
             upper = g;
-        else
+            g -= step;
+        } else {
             lower = g;
+            g += step;
+        }
+        aspiring = aspiring && g > lower && g < upper;
+        g = aspiring ? g : midpoint(lower, upper);
     }
     return lower;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "board/bitboard_wide.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
 #include "engine/midgame_table.h"
@@ -37,10 +38,8 @@ struct Move {
     int bit;
     Bits flips;
     int score;
-    int replies;  // the opponent's legal moves after it
+    Bits reply_moves;  // the opponent's legal moves after it
 };
-
-int emptiesOf(Bits mover, Bits opponent) { return 64 - bitboard::countBits(mover | opponent); }
 
 // Polls the interface (which may abandon the search by throwing) and the clock.
 void checkpoint(MasterSearch& search)
@@ -52,24 +51,17 @@ void checkpoint(MasterSearch& search)
         search.stopped = true;
 }
 
-int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MAX_MOVES])
-{
-    int count = 0;
-    for (; moves != 0 && count < MAX_MOVES; moves &= moves - 1) {
-        const int bit = std::countr_zero(moves);
-        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0, 0};
-    }
-    return count;
-}
-
-// Scores the moves for trying the best first: by a shallow search of the
-// child at deep nodes, by the child's evaluation above the last plies, by
-// square class at the last plies; fewer replies count in every case. The
-// depths and the weight of a reply are those that reach a given depth in
-// the least time in `marzel-cli bench --master` (docs/engine.md).
-constexpr int SHALLOW_FROM = 8;        // a 1-ply search of each child from here
+// Scores the moves for trying the best first: by the child's evaluation
+// above the last plies, by square class at the last plies; fewer replies
+// count in both cases. The depth and the weight of a reply are those that
+// reach a given depth in the least time in `marzel-cli bench --master`
+// (docs/engine.md).
 constexpr int EVALUATED_FROM = 3;      // the child's evaluation from here
 constexpr int REPLY_WEIGHT = 32;       // units (1/32 disc) per reply of the opponent
+// Two plies from the leaves: the opponent's replies first, the square's
+// class after them (a reply weighs two classes).
+constexpr int SQUARE_WEIGHT = 64;
+constexpr int CLASS_REPLY_WEIGHT = 128;
 
 // The shared transposition table from this depth left; the last ply costs
 // less to search than to look up.
@@ -103,34 +95,6 @@ void bringBest(Move* list, int first, int count)
         std::rotate(list + first, list + best, list + best + 1);
 }
 
-int valueOf(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int depth, int alpha,
-            int beta);
-
-void orderMoves(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int depth, Move* list,
-                int count, Bits tableMove)
-{
-    PatternIndices child;
-    for (int i = 0; i < count; ++i) {
-        Move& m = list[i];
-        const Bits bit = 1ULL << m.bit;
-        const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
-        const int replies = bitboard::countBits(bitboard::legalMoveBits(other, own));
-        m.replies = replies;
-        if (depth >= EVALUATED_FROM)
-            indicesAfterMove(indices, m.bit, m.flips, child);
-        if (depth >= SHALLOW_FROM)
-            m.score = -valueOf(search, other, own, child, 1, -MASTER_INFINITY, MASTER_INFINITY) - REPLY_WEIGHT * replies;
-        else if (depth >= EVALUATED_FROM)
-            m.score = -evaluateIndices(child, emptiesOf(own, other), replies,
-                                       bitboard::countBits(bitboard::legalMoveBits(own, other)))
-                - REPLY_WEIGHT * replies;
-        else
-            m.score = -64 * SQUARE_RANK[m.bit] - 16 * replies;
-        if (bit == tableMove)
-            m.score = MASTER_INFINITY;
-    }
-}
-
 // What a search within (alpha, beta) that found `value` proves: at least
 // value when it reached beta, at most value when it stayed at alpha, both
 // in between. The table's tests read "reached goal g" as value >= g.
@@ -140,18 +104,6 @@ void storeBounds(std::uint64_t key, int depth, int value, int alpha, int beta, S
         storeAnswer(key, depth, 0, value, true, move);
     if (value < beta)
         storeAnswer(key, depth, 0, value + 1, false, 0);
-}
-
-// A leaf's evaluation where its mover's moves are counted already: a node
-// one ply from the leaves knows them from ordering its moves.
-int leafValue(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int moverMoves)
-{
-    checkpoint(search);
-    if (search.stopped)
-        return 0;
-    ++searchNodeCount;
-    return evaluateIndices(indices, emptiesOf(mover, opponent), moverMoves,
-                           bitboard::countBits(bitboard::legalMoveBits(opponent, mover)));
 }
 
 }  // namespace
@@ -177,126 +129,49 @@ constexpr auto RANK_CLASSES = [] {
     return classes;
 }();
 
-// A node one ply above the leaves: its moves by square class only, each
-// child's discs and reply count worked out only when it is valued, since a
-// cut usually comes after a few of them.
-int frontierValue(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, Bits moves,
-                  int alpha, int beta)
-{
-    int best = -MASTER_INFINITY;
-    Bits bestMove = 0;
-    PatternIndices child;
-    for (const Bits squares : RANK_CLASSES) {
-        for (Bits left = moves & squares; left != 0; left &= left - 1) {
-            const int at = std::countr_zero(left);
-            const Bits bit = 1ULL << at;
-            const Bits flips = bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(at)]);
-            const Bits own = mover | bit | flips, other = opponent & ~flips;
-            indicesAfterMove(indices, at, flips, child);
-            const int value = -leafValue(search, other, own, child, bitboard::countBits(bitboard::legalMoveBits(other, own)));
-            if (value > best) {
-                best = value;
-                bestMove = bit;
-                if (value > alpha)
-                    alpha = value;
-                if (alpha >= beta || search.stopped) {
-                    search.reply = bestMove;
-                    return best;
-                }
-            }
-        }
-    }
-    search.reply = bestMove;
-    return best;
-}
+#define MASTER_ISA baseline
+#define MASTER_CODE
+#define MOVE_BITS bitboard::legalMoveBits
+#define COUNT_BITS bitboard::countBits
+#include "engine/master_tree_search.h"
+#undef MASTER_ISA
+#undef MASTER_CODE
+#undef MOVE_BITS
+#undef COUNT_BITS
 
-// The search below the root: `indices` are the position's pattern indices,
-// kept up to date move by move.
-int valueOf(MasterSearch& search, Bits mover, Bits opponent, const PatternIndices& indices, int depth, int alpha,
-            int beta)
+#if defined(__x86_64__)
+#define MASTER_ISA wide
+#define MASTER_CODE WIDE_CODE
+#define MOVE_BITS bitboard::legalMoveBitsWide
+#define COUNT_BITS bitboard::countBitsWide
+#include "engine/master_tree_search.h"
+#undef MASTER_ISA
+#undef MASTER_CODE
+#undef MOVE_BITS
+#undef COUNT_BITS
+#endif
+
+using Search = int (*)(MasterSearch&, Bits, Bits, Bits, const PatternIndices&, int, int, int);
+
+int searchWith(Search valueOf, MasterSearch& search, Bits mover, Bits opponent, int depth, int alpha, int beta)
 {
-    checkpoint(search);
-    if (search.stopped)
-        return 0;
-    ++searchNodeCount;
-    const Bits moves = bitboard::legalMoveBits(mover, opponent);
-    if (depth <= 0)
-        return evaluateIndices(indices, emptiesOf(mover, opponent), bitboard::countBits(moves),
-                               bitboard::countBits(bitboard::legalMoveBits(opponent, mover)));
-    if (moves == 0) {
-        if (bitboard::legalMoveBits(opponent, mover) == 0)
-            return finalValue(mover, opponent);
-        PatternIndices passed;
-        pattern_eval::indicesAfterPass(indices, passed);
-        const int value = -valueOf(search, opponent, mover, passed, depth, -beta, -alpha);
-        search.reply = 0;
-        return value;
-    }
-    if (depth == 1)
-        return frontierValue(search, mover, opponent, indices, moves, alpha, beta);
-    const std::uint64_t key = tableInUse() && depth >= TABLE_FROM ? positionKey(mover, opponent) : 0;
-    Bits tableMove = 0;
-    if (const TableEntry* e = key ? findEntry(key) : nullptr) {
-        if (e->pass == midgameTable.pass && e->depth == depth) {
-            if (e->lower >= beta)
-                return e->lower;
-            if (e->upper <= alpha)
-                return e->upper;
-        }
-        tableMove = bitboard::SQUARE_BIT[e->move];
-    }
-    if (search.cut_margin > 0 && depth >= SELECTIVE_FROM && beta == alpha + 1) {
-        const int margin = cutMarginAt(search, depth), shallow = masterShallowDepth(depth);
-        if (beta + margin < MASTER_INFINITY / 2
-            && valueOf(search, mover, opponent, indices, shallow, beta + margin - 1, beta + margin) >= beta + margin)
-            return beta;
-        if (alpha - margin > -MASTER_INFINITY / 2
-            && valueOf(search, mover, opponent, indices, shallow, alpha - margin, alpha - margin + 1) <= alpha - margin)
-            return alpha;
-    }
-    const int alphaIn = alpha;
-    Move list[MAX_MOVES];
-    const int count = listMoves(mover, opponent, moves, list);
-    orderMoves(search, mover, opponent, indices, depth, list, count, tableMove);
-    int best = -MASTER_INFINITY;
-    Bits bestMove = 0;
-    PatternIndices child;
-    for (int i = 0; i < count && !search.stopped; ++i) {
-        bringBest(list, i, count);
-        const Move& m = list[i];
-        const Bits bit = 1ULL << m.bit;
-        const Bits own = mover | bit | m.flips, other = opponent & ~m.flips;
-        indicesAfterMove(indices, m.bit, m.flips, child);
-        int value;
-        if (depth == 1) {
-            value = -leafValue(search, other, own, child, m.replies);
-        } else if (i == 0) {
-            value = -valueOf(search, other, own, child, depth - 1, -beta, -alpha);
-        } else {
-            value = -valueOf(search, other, own, child, depth - 1, -alpha - 1, -alpha);
-            if (value > alpha && value < beta)
-                value = -valueOf(search, other, own, child, depth - 1, -beta, -alpha);
-        }
-        if (value > best) {
-            best = value;
-            bestMove = bit;
-            if (value > alpha)
-                alpha = value;
-            if (alpha >= beta)
-                break;
-        }
-    }
-    search.reply = bestMove;
-    if (key != 0 && !search.stopped)
-        storeBounds(key, depth, best, alphaIn, beta, bestMove ? bitboard::lowestSquare(bestMove) : 0);
-    return best;
+    PatternIndices indices;
+    pattern_eval::indicesOf(mover, opponent, indices);
+    return valueOf(search, mover, opponent, bitboard::legalMoveBits(mover, opponent), indices, depth, alpha, beta);
 }
 
 }  // namespace
 
 int masterValue(MasterSearch& search, Bits mover, Bits opponent, int depth, int alpha, int beta)
 {
-    PatternIndices indices;
-    pattern_eval::indicesOf(mover, opponent, indices);
-    return valueOf(search, mover, opponent, indices, depth, alpha, beta);
+#if defined(__x86_64__)
+    if (bitboard::cpuHasWideInstructions())
+        return searchWith(&wide::valueOf, search, mover, opponent, depth, alpha, beta);
+#endif
+    return searchWith(&baseline::valueOf, search, mover, opponent, depth, alpha, beta);
+}
+
+int masterValueBaseline(MasterSearch& search, Bits mover, Bits opponent, int depth, int alpha, int beta)
+{
+    return searchWith(&baseline::valueOf, search, mover, opponent, depth, alpha, beta);
 }

@@ -21,6 +21,12 @@ inline constexpr int MASTER_INFINITY = 1 << 20;
 // within (alpha, beta).
 int masterValue(MasterSearch& search, bitboard::Bits mover, bitboard::Bits opponent, int depth, int alpha, int beta);
 
+// The same with the build of the search for plain x86-64 whatever the
+// processor (masterValue takes the AVX2 build where the processor has it):
+// for the test that both visit the same nodes and find the same values.
+int masterValueBaseline(MasterSearch& search, bitboard::Bits mover, bitboard::Bits opponent, int depth, int alpha,
+                        int beta);
+
 // The final disc difference for `mover` with the empty squares to the winner,
 // in evaluation units.
 int finalValue(bitboard::Bits mover, bitboard::Bits opponent);

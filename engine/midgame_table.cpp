@@ -81,6 +81,12 @@ TableEntry* findEntry(std::uint64_t key)
     return nullptr;
 }
 
+void prefetchEntry(std::uint64_t key)
+{
+    if (midgameTable.entries)
+        __builtin_prefetch(bucketOf(key));
+}
+
 void storeAnswer(std::uint64_t key, int depth, int b, int goal, bool reached, Square move)
 {
     TableEntry* e = findEntry(key);

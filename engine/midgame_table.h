@@ -67,6 +67,8 @@ inline std::uint64_t positionKey(int x) { return positionKey(searchBoard.discs[x
 
 // The current search's entry for key, or null.
 TableEntry* findEntry(std::uint64_t key);
+// Starts loading key's bucket into the cache, for a findEntry soon after.
+void prefetchEntry(std::uint64_t key);
 
 // What a probe says about a test at goal g with incoming b: 1 reached,
 // 0 not reached, -1 unknown.

@@ -164,6 +164,28 @@ TEST_F(MasterTest, PatternsCoverTheBoardAndTheKernelsAgree)
     }
 }
 
+// The search's build for AVX2 (taken where the processor has it) and its
+// plain twin visit the same nodes and find the same values.
+TEST_F(MasterTest, BothBuildsOfTheSearchAgree)
+{
+    sizeMidgameTable(1);
+    for (const Masks& m : randomPositions(16)) {
+        for (const int depth : {3, 6}) {
+            MasterSearch fast, plain;
+            fast.cut_margin = plain.cut_margin = 1.6f;
+            newTableSearch();
+            newTablePass();
+            const int value = masterValue(fast, m.mover, m.opponent, depth, -MASTER_INFINITY, MASTER_INFINITY);
+            newTableSearch();
+            newTablePass();
+            EXPECT_EQ(masterValueBaseline(plain, m.mover, m.opponent, depth, -MASTER_INFINITY, MASTER_INFINITY), value);
+            EXPECT_EQ(plain.nodes, fast.nodes);
+            EXPECT_EQ(plain.reply, fast.reply);
+        }
+    }
+    sizeMidgameTable(options.table_size);
+}
+
 // The indices kept up move by move (passes included) along random games are
 // those of the position itself, and read the plain evaluation's value.
 TEST_F(MasterTest, TheIncrementalIndicesFollowRandomGames)
