@@ -130,12 +130,26 @@ KERNEL_CODE int searchSplitMove(const SplitPoint& split, const KernelMove& move)
     return searchMove(split.own, split.other, move, split.alpha, split.n, split.parity);
 }
 
-// The moves after the first, shared with the idle workers.
-KERNEL_CODE void shareMoves(Bits own, Bits other, const Move* list, int count, int alpha, int n, int parity,
-                            int& best, int& bestBit)
+// The moves from next on, shared with the idle workers.
+KERNEL_CODE void shareMoves(Bits own, Bits other, const Move* list, int next, int count, int alpha, int n,
+                            int parity, int& best, int& bestBit)
 {
-    SplitPoint split{own, other, alpha, n, parity, list, count, &searchSplitMove, nullptr, {1}, {0}, {false}, {0}};
+    SplitPoint split{own, other, alpha, n, parity, list, count, &searchSplitMove, nullptr, {next}, {0}, {false}, {0}};
     searchSplit(split, best, bestBit);
+}
+
+// Before a node shares its moves it looks at the table again: the other
+// threads may have bounded it, or one of its moves' positions, meanwhile.
+// True with the score to return when that settles it.
+KERNEL_CODE bool settledMeanwhile(Bits own, Bits other, const Move* list, int next, int count, int alpha, int& score)
+{
+    EndgameBounds bounds;
+    if (findEndgameBounds(own, other, bounds) && (bounds.lower > alpha || bounds.upper <= alpha)) {
+        score = bounds.lower > alpha ? bounds.lower : bounds.upper;
+        return true;
+    }
+    score = tableCut(own, list + next, count - next, alpha, other);
+    return score > alpha;
 }
 
 // moves: own's legal moves.
@@ -182,8 +196,10 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
             if (score > alpha)
                 break;
         }
-        if (k == 0 && count > 1 && n >= SPLIT_EMPTIES && endgameHelpers.load(std::memory_order_relaxed) > 0) {
-            shareMoves(own, other, list, count, alpha, n, parity, best, bestBit);
+        if (n >= SPLIT_EMPTIES && splitWanted(k, count)) {
+            if (int settled; settledMeanwhile(own, other, list, k + 1, count, alpha, settled))
+                return settled;
+            shareMoves(own, other, list, k + 1, count, alpha, n, parity, best, bestBit);
             if (splitAbandoned())
                 return alpha;
             break;

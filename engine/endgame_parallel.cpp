@@ -9,6 +9,7 @@
 #include "engine/engine_hooks.h"
 
 std::atomic<int> endgameHelpers{0};
+std::atomic<int> endgameIdle{0};
 thread_local SplitPoint* activeSplit = nullptr;
 thread_local bool onSearchThread = true;
 
@@ -141,12 +142,17 @@ void workerLoop(Pool& p, int index)
             if (p.quit)
                 return;
         }
+        endgameIdle.fetch_add(1, std::memory_order_relaxed);
         while (index < p.wanted.load(std::memory_order_relaxed)) {
-            if (SplitPoint* split = joinOpenSplit(p, nullptr))
+            if (SplitPoint* split = joinOpenSplit(p, nullptr)) {
+                endgameIdle.fetch_sub(1, std::memory_order_relaxed);
                 help(p, *split);
-            else
+                endgameIdle.fetch_add(1, std::memory_order_relaxed);
+            } else {
                 std::this_thread::yield();
+            }
         }
+        endgameIdle.fetch_sub(1, std::memory_order_relaxed);
     }
 }
 

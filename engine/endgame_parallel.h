@@ -48,6 +48,28 @@ struct SplitPoint {
 
 // Workers that may help, 0 when the kernel runs alone; set for one solver root.
 extern std::atomic<int> endgameHelpers;
+// Workers looking for moves to take right now. A node opens a split point
+// only while one is: a split point nobody joins costs its bookkeeping and
+// leaves its moves to its own thread anyway.
+extern std::atomic<int> endgameIdle;
+
+// With workers the kernel takes over at this many empties whatever the
+// stored tree holds: its searches are then large enough to keep every
+// thread busy, where the stored tree's are small and walked by the calling
+// thread alone (the root move's child always is).
+inline constexpr int SHARED_KERNEL_EMPTIES = 22;
+inline bool sharedKernelAt(int n)
+{
+    return n <= SHARED_KERNEL_EMPTIES && endgameHelpers.load(std::memory_order_relaxed) > 0;
+}
+
+// A kernel node may share its moves after the first two have failed to cut
+// and while a worker is idle.
+inline bool splitWanted(int k, int count)
+{
+    return k == 1 && count > 2 && endgameHelpers.load(std::memory_order_relaxed) > 0 &&
+           endgameIdle.load(std::memory_order_relaxed) > 0;
+}
 // The split point the calling thread searches under (null on its own).
 extern thread_local SplitPoint* activeSplit;
 // The calling thread is the window's (or the companion's) own.
@@ -63,9 +85,9 @@ inline bool splitAbandoned()
     return false;
 }
 
-// Searches moves[first..count) of the position at split (its first fields
+// Searches moves[next..count) of the position at split (its first fields
 // set), with the idle workers, and returns the best score and its move bit.
-// best and bestBit hold the result of the moves before first.
+// best and bestBit hold the result of the moves before next.
 void searchSplit(SplitPoint& split, int& best, int& bestBit);
 
 // The solver's root: with threads > 1 and a root deep enough, the workers

@@ -7,6 +7,7 @@
 #include "engine/endgame_fast.h"
 #include "engine/endgame_kernel.h"
 #include "engine/endgame_order.h"
+#include "engine/endgame_parallel.h"
 #include "engine/endgame_table.h"
 #include "engine/engine_hooks.h"
 #include "engine/midgame_search.h"
@@ -132,7 +133,9 @@ bool plainWithOrder(int x, int d, int n, const EndgameOrder& order)
 // evaluation does better than the stored nodes below the root move's child.
 bool childTest(int x, int d, int n, NodeRef& child)
 {
-    if (child && !(endgameKernel == EndgameKernel::Bounded && endgameKernelOrdersByEvaluation()))
+    const bool kernelBelow =
+        endgameKernel == EndgameKernel::Bounded && (endgameKernelOrdersByEvaluation() || sharedKernelAt(n));
+    if (child && !kernelBelow)
         return storedTest(x, d, n, treeNode(child));
     if (n > fastLimit())
         return engineReport.grow_tree ? newNodeTest(x, d, n, child) : plainTest(x, d, n);

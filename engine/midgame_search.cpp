@@ -106,9 +106,13 @@ inline bool remember(const Probe& p, int x, int b, int r, bool reached, Square m
 // Part of the search as it ships; the plain search finds it by searching.
 constexpr int WIPE_OUT_DISCS = 8;
 
+// Whether the search runs as it ships (with the table or the selective
+// search); the plain search keeps its own rules, values and node counts.
+inline bool shippedSearch() { return tableInUse() || searchConfidence != 0; }
+
 bool wipesOut(int x)
 {
-    if (!tableInUse() && searchConfidence == 0)
+    if (!shippedSearch())
         return false;
     const bitboard::Bits other = searchBoard.discs[opponent(x)];
     if (bitboard::countBits(other) > WIPE_OUT_DISCS || goalOf(x) > 100)
@@ -477,8 +481,10 @@ StaticBalance staticBalance(int me, int other)
 }
 
 // Finds the value of one root move by stepping the threshold from start and
-// then bisecting; NO_VALUE when the final pass proves it cannot reach best.
-int scoreRootMove(CandidateMove& candidate, int base, int start, int step, int depth, bool beatOnly)
+// then bisecting until the value is known within resolution units (the value
+// returned is the lower end); NO_VALUE when the final pass proves it stays
+// below start.
+int scoreRootMove(CandidateMove& candidate, int base, int start, int step, int depth, bool beatOnly, int resolution)
 {
     searchThreshold = start;
     int lower;
@@ -500,10 +506,10 @@ int scoreRootMove(CandidateMove& candidate, int base, int start, int step, int d
             upper += step;
         }
     }
-    while (upper - lower > 1) {
+    while (upper - lower > resolution) {
         searchThreshold = (lower + upper) / 2;
         if (searchPassType == PASS_FINAL) {
-            if (upper - lower <= 2)
+            if (upper - lower <= 2 * resolution)
                 engineReport.grow_tree = 0;
             if (engineReport.grow_tree)
                 collectArena();
@@ -514,6 +520,33 @@ int scoreRootMove(CandidateMove& candidate, int base, int start, int step, int d
             lower = searchThreshold;
     }
     return lower;
+}
+
+// Playing (best_move_only), the final pass of the search as it ships finds
+// the leading move's value only within FINAL_RESOLUTION units, keeping the
+// lower end L as its value, for one bisection step less per scored move. A
+// later move is tested at L as before: one below L is no better. One that
+// reaches L is scored on the grid of even steps from L, so that its lower
+// end is L when it lies in the leader's interval [L, L + 2) (the two tie,
+// for variety and the library's alternatives: a move of the same value
+// always ties) and is L + 2 or more when it is surely better.
+constexpr int FINAL_RESOLUTION = 2;
+
+int finalResolution(int passType)
+{
+    return passType == PASS_FINAL && options.best_move_only && shippedSearch() ? FINAL_RESOLUTION : 1;
+}
+
+// Where the final pass starts stepping the leading move's value: the search
+// as it ships predicts it from the last pass's value with the selective
+// search's model of deep against shallow values; the plain search starts at
+// that value.
+int finalGuess(int lastValue, int depth)
+{
+    if (!shippedSearch())
+        return lastValue;
+    const CutModel& m = cutModel(engineReport.phase, depth);
+    return static_cast<int>(std::lround(m.slope * static_cast<float>(lastValue) + m.offset));
 }
 
 // Moves the candidate index at order[i] forward to its place among
@@ -584,6 +617,7 @@ void rootPass(int moveNumber, int depth, int passType)
         flips[i] = countFlips(me, engineReport.candidates[i].square);
     const StaticBalance balance = staticBalance(me, other);
     const int step = stepSize(engineReport.phase);
+    const int resolution = finalResolution(passType);
     int best = NO_VALUE;
     for (int i = 0; i < count; ++i) {
         CandidateMove& candidate = engineReport.candidates[engineReport.order[i]];
@@ -596,10 +630,13 @@ void rootPass(int moveNumber, int depth, int passType)
                          2 * scoredPriority(priorities[s]) - frontierWeight * (frontierCost(record) - balance.frontier);
         engineReport.grow_tree = 1;
         const bool hasBest = best != NO_VALUE;
-        const int start = passType == PASS_FIRST ? 0 : passType == PASS_RESCORE || !hasBest ? candidate.value : best;
+        const bool beatOnly = passType == PASS_FINAL && options.best_move_only && hasBest;
         const int passStep = passType == PASS_FIRST ? step : passType == PASS_RESCORE ? step / 2 : step / 4;
-        candidate.value = scoreRootMove(candidate, base, start, passStep, depth,
-                                        passType == PASS_FINAL && options.best_move_only && hasBest);
+        const int start = passType == PASS_FIRST     ? 0
+                          : passType == PASS_RESCORE ? candidate.value
+                          : hasBest                  ? best
+                                                     : finalGuess(candidate.value, depth);
+        candidate.value = scoreRootMove(candidate, base, start, passStep, depth, beatOnly, resolution);
         best = std::max(best, candidate.value);
         candidate.order_class = static_cast<std::uint8_t>(priorities[s]);
         candidate.mobility = rootGoodMoves;

@@ -693,9 +693,27 @@ const EndgameSample& sharedSample()
     return sample;
 }
 
+// The shipped evaluation's weights for one scope; what was loaded before
+// comes back after it.
+struct ShippedWeights {
+    pattern_eval::PatternWeights saved = pattern_eval::patternWeights;
+    ShippedWeights()
+    {
+        std::string bytes, error;
+        EXPECT_TRUE(readRegularFile(MARZEL_WEIGHTS_FILE, bytes, 64u << 20));
+        EXPECT_TRUE(pattern_eval::decodeWeights({bytes.begin(), bytes.end()}, pattern_eval::patternWeights, error))
+            << error;
+    }
+    ~ShippedWeights() { pattern_eval::patternWeights = saved; }
+    ShippedWeights(const ShippedWeights&) = delete;
+    ShippedWeights& operator=(const ShippedWeights&) = delete;
+};
+
 // Workers change how long a proof takes, never what it shows: every root
 // shows the same with 1 and 3 threads, down to the replies, and the
-// interface is polled from the calling thread only.
+// interface is polled from the calling thread only; with the replies'
+// order and the ordering passes' tree, and with the shipped evaluation's
+// order, which the workers compute too.
 TEST_F(EndgameSolverTest, EveryNumberOfThreadsShowsTheSameRoots)
 {
     static std::thread::id caller;
@@ -703,24 +721,33 @@ TEST_F(EndgameSolverTest, EveryNumberOfThreadsShowsTheSameRoots)
     caller = std::this_thread::get_id();
     polledElsewhere = false;
     engineHooks.pollDuringSearch = [] { polledElsewhere |= std::this_thread::get_id() != caller; };
-    for (int bestOnly : {1, 0}) {
-        options.best_move_only = bestOnly;
-        for (const TestPosition& p : sharedSample().positions) {
-            if (60 - p.moveNumber < 16 || (!bestOnly && 60 - p.moveNumber > 16))
-                continue;
-            std::vector<RootAnswer> exactAnswers, wldAnswers;
-            for (int threads : {1, 3}) {
-                options.threads = threads;
-                exactAnswers.push_back(answerOf(exact(p)));
-                wldAnswers.push_back(answerOf(wld(p)));
-            }
-            for (std::size_t k = 1; k < exactAnswers.size(); ++k) {
-                EXPECT_EQ(exactAnswers[k], exactAnswers[0]) << "move " << p.moveNumber << "\n"
-                                                            << describe(exactAnswers[k]) << "\n"
-                                                            << describe(exactAnswers[0]);
-                EXPECT_EQ(wldAnswers[k], wldAnswers[0]) << "move " << p.moveNumber;
+    const auto expectSameRoots = [] {
+        for (int bestOnly : {1, 0}) {
+            options.best_move_only = bestOnly;
+            for (const TestPosition& p : sharedSample().positions) {
+                if (60 - p.moveNumber < 16 || (!bestOnly && 60 - p.moveNumber > 16))
+                    continue;
+                std::vector<RootAnswer> exactAnswers, wldAnswers;
+                for (int threads : {1, 3}) {
+                    options.threads = threads;
+                    exactAnswers.push_back(answerOf(exact(p)));
+                    wldAnswers.push_back(answerOf(wld(p)));
+                }
+                for (std::size_t k = 1; k < exactAnswers.size(); ++k) {
+                    EXPECT_EQ(exactAnswers[k], exactAnswers[0]) << "move " << p.moveNumber << "\n"
+                                                                << describe(exactAnswers[k]) << "\n"
+                                                                << describe(exactAnswers[0]);
+                    EXPECT_EQ(wldAnswers[k], wldAnswers[0]) << "move " << p.moveNumber;
+                }
             }
         }
+    };
+    for (bool shipped : {false, true}) {
+        std::optional<ShippedWeights> weights;
+        if (shipped)
+            weights.emplace();
+        ASSERT_EQ(endgameKernelOrdersByEvaluation(), shipped);
+        expectSameRoots();
     }
     EXPECT_FALSE(polledElsewhere);
 }
@@ -772,7 +799,7 @@ TEST_F(EndgameSolverTest, TheEvaluationsOrderShowsTheSameRootsAsTheFallback)
 
 // A poll that abandons a proof shared with workers stops them before the
 // exception leaves the solver; the next proof shows what an undisturbed one
-// shows.
+// shows, with either order.
 TEST_F(EndgameSolverTest, AnAbandonedSharedProofStopsTheWorkers)
 {
     static int pollsLeft = 0;
@@ -781,15 +808,20 @@ TEST_F(EndgameSolverTest, AnAbandonedSharedProofStopsTheWorkers)
             throw std::runtime_error("abandoned");
     };
     options.threads = 3;
-    for (const TestPosition& p : sharedSample().positions) {
-        if (60 - p.moveNumber < 16)
-            continue;
-        pollsLeft = -1;
-        const RootAnswer clean = answerOf(exact(p));
-        pollsLeft = 20;
-        EXPECT_THROW(exact(p), std::runtime_error);
-        pollsLeft = -1;
-        EXPECT_EQ(answerOf(exact(p)), clean) << "move " << p.moveNumber;
+    for (bool shipped : {false, true}) {
+        std::optional<ShippedWeights> weights;
+        if (shipped)
+            weights.emplace();
+        for (const TestPosition& p : sharedSample().positions) {
+            if (60 - p.moveNumber < 16)
+                continue;
+            pollsLeft = -1;
+            const RootAnswer clean = answerOf(exact(p));
+            pollsLeft = 20;
+            EXPECT_THROW(exact(p), std::runtime_error);
+            pollsLeft = -1;
+            EXPECT_EQ(answerOf(exact(p)), clean) << "move " << p.moveNumber << (shipped ? ", evaluation's order" : "");
+        }
     }
 }
 

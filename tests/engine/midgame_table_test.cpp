@@ -126,6 +126,60 @@ TEST_F(MidgameTableTest, WithoutTheTableTheSearchIsThePlainOne)
     EXPECT_EQ(squareSum, 176);
 }
 
+// The plain search's final pass (from depth 7 on) keeps its figures too:
+// these are the search's before the final pass of the search as it ships
+// changed its steps.
+TEST_F(MidgameTableTest, WithoutTheTableTheFinalPassIsThePlainOne)
+{
+    options.table_size = 0;
+    options.confidence = 0;
+    options.variety = 0;
+    std::uint64_t nodes = 0;
+    std::uint64_t valueHash = 0;
+    int squareSum = 0;
+    for (const TestPosition& position : randomGamePositions(4243u, 2, {20, 30})) {
+        prepareSearch(position);
+        searchNodeCount = 0;
+        const int chosen = midgameSearch(position.moveNumber, 8);
+        nodes += searchNodeCount;
+        squareSum += engineReport.candidates[chosen].square;
+        for (int i = 0; i < engineReport.candidate_count; ++i)
+            if (engineReport.candidates[i].value != NO_VALUE)
+                valueHash = valueHash * 31 + static_cast<std::uint32_t>(engineReport.candidates[i].value);
+    }
+    EXPECT_EQ(nodes, 194575u);
+    EXPECT_EQ(valueHash, 4264917758562u);
+    EXPECT_EQ(squareSum, 203);
+}
+
+// Playing, the final pass of the search as it ships knows the leader's value
+// only within two units, and a later move leads only once it is proved
+// better or ties within them: the move chosen is within a unit of the best
+// value a pass scoring every move finds, and its value is its own or one
+// unit below.
+TEST_F(MidgameTableTest, PlayingTheFinalPassChoosesAsScoringEveryMoveWould)
+{
+    options.table_size = 1;
+    options.confidence = 95;
+    options.level = 4;
+    options.variety = 0;
+    for (const TestPosition& position : randomGamePositions(77u, 2, {16, 24, 32})) {
+        options.best_move_only = 1;
+        prepareSearch(position);
+        const CandidateMove played = engineReport.candidates[midgameSearch(position.moveNumber, 7)];
+        options.best_move_only = 0;
+        prepareSearch(position);
+        const int chosen = midgameSearch(position.moveNumber, 7);
+        int valueOfPlayed = NO_VALUE;
+        for (int i = 0; i < engineReport.candidate_count; ++i)
+            if (engineReport.candidates[i].square == played.square)
+                valueOfPlayed = engineReport.candidates[i].value;
+        EXPECT_GE(valueOfPlayed, engineReport.candidates[chosen].value - 1) << "move " << position.moveNumber;
+        EXPECT_GE(played.value, valueOfPlayed - 1) << "move " << position.moveNumber;
+        EXPECT_LE(played.value, valueOfPlayed) << "move " << position.moveNumber;
+    }
+}
+
 // Black takes white's last two discs with E6: the game ends there, won. With
 // the table the tests at goals up to +100 answer at once (those above still
 // search); the plain search finds the same value.

@@ -3,7 +3,7 @@
 //
 //   fit_cut_model [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER > engine/midgame_cut_model.inc
 //   fit_cut_model --master [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER
-//   fit_cut_model --accuracy N [--depth D] [--confidence C] [--jobs J] [--seed S] WTHOR_FOLDER
+//   fit_cut_model --accuracy N [--depth D] [--confidence C] [--score-all] [--jobs J] [--seed S] WTHOR_FOLDER
 //
 // The fit: for each position (moves 8 to 39, one per game), the full-width
 // value of the side to move at every depth r from 4 to R and at the shallow
@@ -19,7 +19,10 @@
 // The accuracy: the value of the chosen move of the level-4 search at depth D
 // with the selective search against the full-width one, on N positions
 // (moves 12 to 39); prints the share within 2 discs, a disc being the value
-// units that predict one disc of the games' final results.
+// units that predict one disc of the games' final results. The search plays
+// as the level does, so its value is known only within the final pass's
+// resolution while playing; with --score-all it scores every move exactly
+// (best_move_only off), which measures the selective search alone.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +48,7 @@ struct Settings {
     int accuracy = 0;
     bool master = false;
     int confidence = -1;
+    bool scoreAll = false;
     unsigned seed = 2027;
     std::string folder;
 };
@@ -66,6 +70,7 @@ bool parse(int argc, char** argv, Settings& s)
             : word == "--accuracy" ? !number(s.accuracy)
             : word == "--master"  ? (s.master = true, false)
             : word == "--confidence" ? !number(s.confidence)
+            : word == "--score-all" ? (s.scoreAll = true, false)
             : word == "--seed"    ? !number(seed) || (s.seed = static_cast<unsigned>(seed), false)
             : word.starts_with("--") ? true
                                   : (s.folder = word, false))
@@ -194,8 +199,8 @@ int accuracy(const Settings& s)
     const std::vector<GamePosition> positions = gamePositions(s.folder, s.accuracy, 12, 39, s.seed + 1);
     const std::vector<std::string> rows = runJobs(static_cast<int>(positions.size()), s.jobs, [&](int i) {
         const GamePosition& p = positions[static_cast<std::size_t>(i)];
-        const int full = searchValue(p, s.depth, 0);
-        const int selective = searchValue(p, s.depth, confidence);
+        const int full = searchValue(p, s.depth, 0, s.scoreAll);
+        const int selective = searchValue(p, s.depth, confidence, s.scoreAll);
         return std::to_string(full) + " " + std::to_string(selective);
     });
     std::vector<std::pair<double, double>> valueToResult;
@@ -231,7 +236,8 @@ int main(int argc, char** argv)
     Settings s;
     if (!parse(argc, argv, s)) {
         std::fprintf(stderr, "usage: fit_cut_model [--master] [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER\n"
-                             "       fit_cut_model --accuracy N [--depth D] [--confidence C] [--jobs J] [--seed S] "
+                             "       fit_cut_model --accuracy N [--depth D] [--confidence C] [--score-all] [--jobs J] "
+                             "[--seed S] "
                              "WTHOR_FOLDER\n");
         return 2;
     }

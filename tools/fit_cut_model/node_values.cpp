@@ -48,10 +48,11 @@ int masterNodeValue(const GamePosition& p, int depth)
     return masterValue(search, mover, other, depth, -MASTER_INFINITY, MASTER_INFINITY);
 }
 
-int searchValue(const GamePosition& p, int depth, int confidence)
+int searchValue(const GamePosition& p, int depth, int confidence, bool scoreAll)
 {
     options.midgame_depth = depth;
     options.confidence = confidence;
+    options.best_move_only = scoreAll ? 0 : 1;
     game.move_count = p.moveNumber;
     chooseMove(p.board, p.colour, p.moveNumber);
     return engineReport.candidates[engineReport.chosen].value;

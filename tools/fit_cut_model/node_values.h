@@ -17,8 +17,8 @@ int nodeValue(const GamePosition& p, int depth, int tablesDepth);
 // deep, in its own units (1/32 disc).
 int masterNodeValue(const GamePosition& p, int depth);
 // The value of the move the midgame search chooses at depth, at the given
-// confidence (0 full width).
-int searchValue(const GamePosition& p, int depth, int confidence);
+// confidence (0 full width); with scoreAll every move is scored exactly.
+int searchValue(const GamePosition& p, int depth, int confidence, bool scoreAll);
 
 // Runs task(i) for i in 0..count-1 in `jobs` processes and returns each
 // task's text in order.

@@ -20,6 +20,7 @@
 #include "ui/windows/analysis_window.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
+#include "ui/windows/review_window.h"
 #include "ui/common/ui_resources.h"
 #include "ui/common/window_table.h"
 
@@ -203,13 +204,29 @@ void followTheBoardSoon() {
         QMetaObject::invokeMethod(windows.main, [] { followTheBoard(); }, Qt::QueuedConnection);
 }
 
+namespace {
+
+bool toolColumnInUse() {
+    for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
+        if (toolWindowOpen(name))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 int toolColumnRoom() {
     if (windows.main == nullptr || !windows.main->isMaximized())
         return 0;
-    for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
-        if (toolWindowOpen(name))
-            return TOOL_COLUMN_WIDTH + 16;
-    return 0;
+    // 8 pixels from the board, 12 between the column and the list, 8 to the edge.
+    int room = toolColumnInUse() ? TOOL_COLUMN_WIDTH + 16 : 0;
+    if (toolWindowOpen(REVIEW_CLASS))
+        room += REVIEW_LIST_WIDTH + (room > 0 ? 12 : 16);
+    return room;
+}
+
+int reviewListLeft() {
+    return toolColumnLeft() + (toolColumnInUse() ? TOOL_COLUMN_WIDTH + 12 : 0);
 }
 
 int toolColumnLeft() {
@@ -227,6 +244,8 @@ QPoint setupToolsCorner(const QSize& size) {
     const QPoint below(toolColumnLeft(), T + CLOCK_TOP + 98 + TOOL_CAPTION_ROOM);
     if (client->mapToGlobal(below).y() + size.height() <= client->screen()->availableGeometry().bottom())
         return below;
+    if (toolWindowOpen(REVIEW_CLASS))
+        return QPoint(reviewListLeft() + REVIEW_LIST_WIDTH + 12, T);
     return QPoint(toolColumnLeft() + TOOL_COLUMN_WIDTH + 12, T);
 }
 

@@ -225,6 +225,27 @@ TEST_F(DatabaseTest, TheWindowHasItsTitleMenuAndFixedLayout) {
     EXPECT_EQ(window()->width(), 700);
 }
 
+// The widest texts a statistics row can hold, and the headings, are shown
+// whole in the list's fixed columns.
+TEST_F(DatabaseTest, TheStatisticsColumnsHoldTheirWidestTexts) {
+    ASSERT_TRUE(openWindow());
+    QTreeWidget* list = statistics();
+    const QStringList widest[] = {
+        {"D6", "123456", "100.0 %", "22.6 \u00b1 10.2", "+64"},
+        {"H8", "999999", "88.8 %", "48.8 \u00b1 18.8", "-64"},
+    };
+    for (const QStringList& texts : widest) {
+        auto* row = new QTreeWidgetItem(list, texts);
+        row->setIcon(0, list->topLevelItem(0)->icon(0));
+    }
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const int fixed = list->columnWidth(c);
+        list->resizeColumnToContents(c);  // the width the texts and the heading need
+        EXPECT_LE(list->columnWidth(c), fixed) << list->headerItem()->text(c).toStdString();
+        list->setColumnWidth(c, fixed);
+    }
+}
+
 TEST_F(DatabaseTest, TheWindowOpensAgainAtStartUpWhenItWasOpen) {
     ASSERT_TRUE(openWindow());
     updateCommandStates();
