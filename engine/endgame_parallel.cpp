@@ -71,6 +71,28 @@ struct Under {
     Under& operator=(const Under&) = delete;
 };
 
+// Marks the calling thread as looking for moves to take (endgameIdle) from
+// its construction on, except while it helps; also when it leaves by an
+// exception.
+struct Idle {
+    bool marked = false;
+    Idle() { mark(); }
+    ~Idle() { unmark(); }
+    Idle(const Idle&) = delete;
+    Idle& operator=(const Idle&) = delete;
+    void mark()
+    {
+        endgameIdle.fetch_add(1, std::memory_order_relaxed);
+        marked = true;
+    }
+    void unmark()
+    {
+        if (marked)
+            endgameIdle.fetch_sub(1, std::memory_order_relaxed);
+        marked = false;
+    }
+};
+
 // The moves of one split point, taken one at a time until none are left or
 // the split point is cut.
 void work(SplitPoint& split)
@@ -142,17 +164,16 @@ void workerLoop(Pool& p, int index)
             if (p.quit)
                 return;
         }
-        endgameIdle.fetch_add(1, std::memory_order_relaxed);
+        Idle idle;
         while (index < p.wanted.load(std::memory_order_relaxed)) {
             if (SplitPoint* split = joinOpenSplit(p, nullptr)) {
-                endgameIdle.fetch_sub(1, std::memory_order_relaxed);
+                idle.unmark();
                 help(p, *split);
-                endgameIdle.fetch_add(1, std::memory_order_relaxed);
+                idle.mark();
             } else {
                 std::this_thread::yield();
             }
         }
-        endgameIdle.fetch_sub(1, std::memory_order_relaxed);
     }
 }
 
@@ -175,13 +196,17 @@ void closeSplit(Pool& p, SplitPoint& split)
 }
 
 // Until the helpers have left, the master helps them with the split points
-// they opened below its own; the window's thread keeps the interface alive
-// meanwhile (its poll may throw; the caller then cuts and waits).
+// they opened below its own (it counts as idle meanwhile, so that they do
+// open some); the window's thread keeps the interface alive meanwhile (its
+// poll may throw; the caller then cuts and waits).
 void awaitHelpers(Pool& p, SplitPoint& split)
 {
+    Idle idle;
     while (split.helpers.load(std::memory_order_acquire) != 0) {
         if (SplitPoint* inner = joinOpenSplit(p, &split)) {
+            idle.unmark();
             help(p, *inner);
+            idle.mark();
             continue;
         }
         if (onSearchThread)
