@@ -62,6 +62,24 @@ Pool& pool()
     return instance;
 }
 
+// A thread with nothing to do waits a moment on the processor (a split
+// point opens within microseconds), and gives the core up only every few
+// rounds (for the machine's other work).
+void pause(int& rounds)
+{
+    constexpr int ROUNDS_PER_YIELD = 16;
+    constexpr int SPINS_PER_ROUND = 64;
+    if (++rounds % ROUNDS_PER_YIELD == 0) {
+        std::this_thread::yield();
+        return;
+    }
+    for (int spin = 0; spin < SPINS_PER_ROUND; ++spin) {
+#if defined(__x86_64__)
+        __builtin_ia32_pause();
+#endif
+    }
+}
+
 // The calling thread searches under split until it leaves, by an exception too.
 struct Under {
     SplitPoint* outer;
@@ -165,13 +183,14 @@ void workerLoop(Pool& p, int index)
                 return;
         }
         Idle idle;
+        int rounds = 0;
         while (index < p.wanted.load(std::memory_order_relaxed)) {
             if (SplitPoint* split = joinOpenSplit(p, nullptr)) {
                 idle.unmark();
                 help(p, *split);
                 idle.mark();
             } else {
-                std::this_thread::yield();
+                pause(rounds);
             }
         }
     }
@@ -202,6 +221,7 @@ void closeSplit(Pool& p, SplitPoint& split)
 void awaitHelpers(Pool& p, SplitPoint& split)
 {
     Idle idle;
+    int rounds = 0;
     while (split.helpers.load(std::memory_order_acquire) != 0) {
         if (SplitPoint* inner = joinOpenSplit(p, &split)) {
             idle.unmark();
@@ -211,7 +231,7 @@ void awaitHelpers(Pool& p, SplitPoint& split)
         }
         if (onSearchThread)
             engineHooks.pollDuringSearch();
-        std::this_thread::yield();
+        pause(rounds);
     }
 }
 
