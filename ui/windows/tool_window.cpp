@@ -74,7 +74,7 @@ void followTheBoard() {
             t.follow_board();
             continue;
         }
-        if (!atDefaultPlace(window))
+        if (t.placement == nullptr || !atDefaultPlace(window))
             continue;
         const QRect r = defaultPlacement(t);
         window->setGeometry(r);
@@ -317,6 +317,18 @@ void toggleToolWindow(const char* className) {
         closeToolWindow(className);
     else
         openToolWindow(className);
+}
+
+QList<QRect> toolWindowFrames() {
+    QList<QRect> frames;
+    for (const WindowRow& t : windowTable())
+        if (const QWidget* window = t.slot.get && (t.placement || t.dialog) ? t.slot.get() : nullptr)
+            frames.append(window->frameGeometry());
+    return frames;
+}
+
+void markDefaultPlace(QWidget* window) {
+    window->setProperty(DEFAULT_PLACE, window->geometry());
 }
 
 void reopenToolWindows() {
