@@ -69,7 +69,7 @@ OpeningNode* nodeOfRow(const QTreeWidgetItem* row) {
 // Whether the window at `r` lies on the main window's screen clear of the
 // board and of the tool windows.
 bool clearPlace(const QRect& r, const QList<QRect>& tools) {
-    const QRect frame = r.marginsAdded(frameMargins(windows.main));
+    const QRect frame = r.marginsAdded(toolFrameMargins());
     const QRect board(mainClient()->mapToGlobal(boardLayout.origin), QSize(boardLayout.size, boardLayout.size));
     if (!windows.main->screen()->availableGeometry().contains(frame) || frame.intersects(board))
         return false;
@@ -88,15 +88,18 @@ QRect defaultPlace() {
     const QRect beside(QPoint(main.right() + 9, mainClient()->mapToGlobal(QPoint(0, 0)).y()),
                        QSize(DATABASE_WIDTH, DATABASE_HEIGHT));
     const QList<QRect> tools = toolWindowFrames();
+    const QMargins frame = toolFrameMargins();
     QRect toolsArea;
     for (const QRect& tool : tools)
         toolsArea |= tool;
     std::vector<QRect> candidates{beside};
     if (!tools.isEmpty()) {
-        candidates.push_back(beside.translated(toolsArea.right() + 9 - beside.left(), 0));
-        candidates.push_back(QRect(QPoint(toolsArea.left(), toolsArea.bottom() + 9), beside.size()));
+        candidates.push_back(beside.translated(toolsArea.right() + 9 + frame.left() - beside.left(), 0));
+        candidates.push_back(
+            QRect(QPoint(toolsArea.left() + frame.left(), toolsArea.bottom() + 9 + frame.top()), beside.size()));
     }
-    candidates.push_back(beside.translated((main | toolsArea).left() - 9 - DATABASE_WIDTH - beside.left(), 0));
+    const int left = (main | toolsArea).left() - 9 - frame.right() - DATABASE_WIDTH;
+    candidates.push_back(beside.translated(left - beside.left(), 0));
     for (const QRect& place : candidates)
         if (clearPlace(place, tools))
             return place;

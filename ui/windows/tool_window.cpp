@@ -327,6 +327,14 @@ QList<QRect> toolWindowFrames() {
     return frames;
 }
 
+QMargins toolFrameMargins() {
+    for (const WindowRow& t : windowTable())
+        if (const QWidget* window = t.slot.get && t.placement ? t.slot.get() : nullptr)
+            if (window->isVisible())
+                return frameMargins(window);
+    return frameMargins(windows.main);
+}
+
 void markDefaultPlace(QWidget* window) {
     window->setProperty(DEFAULT_PLACE, window->geometry());
 }
