@@ -89,7 +89,7 @@ constexpr std::array<CornerRisk, 64> CORNER_RISKS = buildCornerRisks();
 constexpr int EVALUATION_ORDER_EMPTIES = 12;
 constexpr int ONE_PLY_EMPTIES = 14;
 constexpr int TWO_PLY_EMPTIES = 18;
-constexpr int REPLY_WEIGHT = 16;
+constexpr int REPLY_WEIGHT = 24;
 constexpr int EVALUATION_INFINITY = 1 << 20;
 constexpr int TABLE_MOVE_KEY = -(1 << 30);
 

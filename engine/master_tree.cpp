@@ -58,6 +58,10 @@ void checkpoint(MasterSearch& search)
 // (docs/engine.md).
 constexpr int EVALUATED_FROM = 3;      // the child's evaluation from here
 constexpr int REPLY_WEIGHT = 32;       // units (1/32 disc) per reply of the opponent
+// Two plies from the leaves: the opponent's replies first, the square's
+// class after them (a reply weighs two classes).
+constexpr int SQUARE_WEIGHT = 64;
+constexpr int CLASS_REPLY_WEIGHT = 128;
 
 // The shared transposition table from this depth left; the last ply costs
 // less to search than to look up.

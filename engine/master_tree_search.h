@@ -35,7 +35,7 @@ MASTER_CODE void orderMoves(Bits mover, Bits opponent, const PatternIndices& ind
                                        COUNT_BITS(MOVE_BITS(own, other)))
                 - REPLY_WEIGHT * replies;
         } else {
-            m.score = -64 * SQUARE_RANK[m.bit] - 16 * replies;
+            m.score = -SQUARE_WEIGHT * SQUARE_RANK[m.bit] - CLASS_REPLY_WEIGHT * replies;
         }
         if (bit == tableMove)
             m.score = MASTER_INFINITY;
@@ -123,12 +123,24 @@ MASTER_CODE int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits mo
     }
     if (search.cut_margin > 0 && depth >= SELECTIVE_FROM && beta == alpha + 1) {
         const int margin = cutMarginAt(search, depth), shallow = masterShallowDepth(depth);
-        if (beta + margin < MASTER_INFINITY / 2
-            && valueOf(search, mover, opponent, moves, indices, shallow, beta + margin - 1, beta + margin) >= beta + margin)
-            return beta;
-        if (alpha - margin > -MASTER_INFINITY / 2
-            && valueOf(search, mover, opponent, moves, indices, shallow, alpha - margin, alpha - margin + 1) <= alpha - margin)
-            return alpha;
+        if (shallow == 0) {
+            // The shallow search is the evaluation: one for both tests.
+            const int value = evaluateIndices(indices, emptiesOf(mover, opponent), COUNT_BITS(moves),
+                                              COUNT_BITS(MOVE_BITS(opponent, mover)));
+            if (value >= beta + margin)
+                return beta;
+            if (value <= alpha - margin)
+                return alpha;
+        } else {
+            if (beta + margin < MASTER_INFINITY / 2
+                && valueOf(search, mover, opponent, moves, indices, shallow, beta + margin - 1, beta + margin)
+                       >= beta + margin)
+                return beta;
+            if (alpha - margin > -MASTER_INFINITY / 2
+                && valueOf(search, mover, opponent, moves, indices, shallow, alpha - margin, alpha - margin + 1)
+                       <= alpha - margin)
+                return alpha;
+        }
     }
     const int alphaIn = alpha;
     Move list[MAX_MOVES];

@@ -17,10 +17,10 @@ struct Column {
     Qt::Alignment alignment;
 };
 // Within the list's 250 pixels, like the classic 40, 50, 44, 62, 50, but so
-// that the move beside its image, six-digit counts and a mean of
-// "22.6 ± 10.2" stay readable.
+// that the move beside its image, six-digit counts, a win rate of "100.0 %"
+// and a mean of "22.6 ± 10.2" stay readable.
 constexpr Column COLUMNS[STATISTICS_COLUMN_COUNT] = {
-    {42, Qt::AlignLeft}, {48, Qt::AlignRight}, {48, Qt::AlignHCenter}, {70, Qt::AlignHCenter}, {38, Qt::AlignHCenter}};
+    {42, Qt::AlignLeft}, {48, Qt::AlignRight}, {52, Qt::AlignHCenter}, {66, Qt::AlignHCenter}, {38, Qt::AlignHCenter}};
 
 }  // namespace
 

@@ -168,7 +168,7 @@ void reviewRefresh() {
 }
 
 QRect reviewPlacement(int, int T) {
-    return QRect(toolColumnLeft() + TOOL_COLUMN_WIDTH + 12, T + GRAPH_TOP, 300, 292);
+    return QRect(reviewListLeft(), T + GRAPH_TOP, REVIEW_LIST_WIDTH, 292);
 }
 
 void refreshReview(QWidget*, bool) {

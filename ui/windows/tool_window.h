@@ -4,7 +4,10 @@
 // it goes.
 #pragma once
 
+#include <QList>
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QEvent;
@@ -22,8 +25,13 @@ inline constexpr int ANALYSIS_TOP = GRAPH_TOP + 130 + TOOL_CAPTION_ROOM;
 inline constexpr int CLOCK_TOP = ANALYSIS_TOP + 130 + TOOL_CAPTION_ROOM;
 // The column's left edge: 8 pixels right of the board (368 at the smallest window).
 int toolColumnLeft();
-// The width the board leaves free on the right of a client area: room for
-// the column while a tool window is open in a maximised main window, else 0.
+// The review list is as high as graph and analysis together: it stands
+// beside the column while a window of the column is open, else in its place.
+inline constexpr int REVIEW_LIST_WIDTH = 300;
+int reviewListLeft();
+// The width the board leaves free on the right of a client area in a
+// maximised main window: room for the column while one of its windows is
+// open and for the review list while it is open; 0 in a normal window.
 int toolColumnRoom();
 // The board was laid out again, or the main window moved: the tool windows
 // and the set-up tools still at their default places move with it, once the
@@ -32,7 +40,7 @@ int toolColumnRoom();
 void followTheBoardSoon();
 // The set-up tools' default corner, in client coordinates, for a window of
 // `size`: in the board's left margin when it has room, else below the
-// column when the screen has room, else beside the column.
+// column when the screen has room, else beside the column and the review list.
 QPoint setupToolsCorner(const QSize& size);
 
 // Open: nothing when the window exists (or its row has no default place).
@@ -42,6 +50,15 @@ void closeToolWindow(const char* className);
 // Opens the window when closed, else closes it.
 void toggleToolWindow(const char* className);
 bool toolWindowOpen(const char* className);
+
+// The frames of the open tool windows and set-up tools on the screen.
+QList<QRect> toolWindowFrames();
+// How far the window manager's frame reaches around a window beside the
+// main window: as around an open tool window, else as around the main window.
+QMargins toolFrameMargins();
+// A window of the table placed by its own procedure (the database window)
+// at its default place: it is stored with the mark saying so while it stays there.
+void markDefaultPlace(QWidget* window);
 
 // Start-up: the tool windows whose option flag is set.
 void reopenToolWindows();

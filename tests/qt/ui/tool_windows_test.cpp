@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine_hooks.h"
@@ -37,6 +39,7 @@
 #include "ui/windows/clock_dial.h"
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
+#include "ui/windows/review_window.h"
 #include "ui/windows/setup_tools.h"
 #include "ui/windows/tool_window.h"
 #include "squares.h"
@@ -283,6 +286,29 @@ QRect boardOnScreen() {
     return QRect(mainClient()->mapToGlobal(boardLayout.origin), QSize(boardLayout.size, boardLayout.size));
 }
 
+// The windows of the column and the review list beside it, as they open.
+constexpr const char* BESIDE_THE_BOARD[] = {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS, REVIEW_CLASS};
+
+// The windows at their default places, the set-up tools among them when
+// open: a description of the first that covers the board or another, or
+// nothing when all lie clear.
+std::string firstOverlap() {
+    std::vector<std::pair<std::string, QRect>> frames;
+    for (const char* name : BESIDE_THE_BOARD)
+        if (const QWidget* window = findWindowRow(name)->slot.get())
+            frames.emplace_back(name, window->geometry());
+    if (windows.setup_tools)
+        frames.emplace_back("set-up tools", windows.setup_tools->geometry());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].second.intersects(boardOnScreen()))
+            return frames[i].first + " over the board";
+        for (std::size_t j = i + 1; j < frames.size(); ++j)
+            if (frames[i].second.intersects(frames[j].second))
+                return frames[i].first + " and " + frames[j].first;
+    }
+    return {};
+}
+
 // Run on screens of 1280 x 1000 at once and twice the pixel ratio
 // (tests/qt/CMakeLists.txt); the offscreen platform's usual 800 x 600 has no
 // room beside a maximised board.
@@ -290,12 +316,12 @@ TEST_F(ToolWindowsTest, ToolWindowsBelongToTheMainWindowAndOpenClearOfTheBoard) 
     if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1200)
         GTEST_SKIP() << "a screen of 1280 x 1000 is needed";
     ASSERT_TRUE(startGame(0));
+    const int smallBoard = boardLayout.size;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "normal window" : "study level, maximised");
         if (round == 1)
             sendCommand(CMD_LEVEL_6);
-        std::vector<QRect> frames;
-        for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS}) {
+        for (const char* name : BESIDE_THE_BOARD) {
             SCOPED_TRACE(name);
             openToolWindow(name);
             QWidget* window = findWindowRow(name)->slot.get();
@@ -303,27 +329,59 @@ TEST_F(ToolWindowsTest, ToolWindowsBelongToTheMainWindowAndOpenClearOfTheBoard) 
             ASSERT_NE(window->windowHandle(), nullptr);
             // Transient for the main window: the window manager keeps it above it.
             EXPECT_EQ(window->windowHandle()->transientParent(), windows.main->windowHandle());
-            EXPECT_FALSE(window->geometry().intersects(boardOnScreen()))
-                << window->geometry().x() << "," << window->geometry().y();
+            // The windows already open make room for the new one once the
+            // board is laid out again.
+            (void)QTest::qWaitFor([] { return firstOverlap().empty(); }, 2000);
+            EXPECT_EQ(firstOverlap(), "");
             EXPECT_TRUE(window->screen()->availableGeometry().contains(window->geometry()));
-            frames.push_back(window->geometry());
         }
-        for (std::size_t i = 0; i < frames.size(); ++i)
-            for (std::size_t j = i + 1; j < frames.size(); ++j)
-                EXPECT_FALSE(frames[i].intersects(frames[j])) << i << " and " << j;
         if (round == 1) {
             // The window system maximises the window when it gets to it; the
             // windows follow the board once it is laid out again.
-            QTest::qWaitFor([] { return !windows.clock->geometry().intersects(boardOnScreen()); }, 2000);
             ASSERT_NE(windows.setup_tools, nullptr);
-            EXPECT_FALSE(windows.setup_tools->geometry().intersects(boardOnScreen()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return boardLayout.size > smallBoard; }, 2000));
+            (void)QTest::qWaitFor([] { return firstOverlap().empty(); }, 2000);
+            EXPECT_EQ(firstOverlap(), "");
+            // Closing the column gives its place to the review list.
             for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS})
-                EXPECT_FALSE(findWindowRow(name)->slot.get()->geometry().intersects(boardOnScreen())) << name;
+                closeToolWindow(name);
+            (void)QTest::qWaitFor([] { return windows.review->x() == mainClient()->mapToGlobal(QPoint(toolColumnLeft(), 0)).x(); }, 2000);
+            EXPECT_EQ(windows.review->x(), mainClient()->mapToGlobal(QPoint(toolColumnLeft(), 0)).x());
+            EXPECT_EQ(firstOverlap(), "");
         }
         closeToolWindows();
-        for (const char* value : {VALUE_FP_RECT, VALUE_FA_RECT, VALUE_FG_RECT})
+        for (const char* value : {VALUE_FP_RECT, VALUE_FA_RECT, VALUE_FG_RECT, VALUE_FR_RECT})
             deleteValue(SettingsRoot::USER, KEY_POSITION, value);
     }
+}
+
+// A main window near the screen's right edge leaves no room for the windows
+// right of the board: they open left of it, as the column mirrored, and come
+// back to the right when the main window goes back to the left.
+TEST_F(ToolWindowsTest, WithoutRoomOnTheRightTheWindowsGoLeftOfTheBoard) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1200)
+        GTEST_SKIP() << "a screen of 1280 x 1000 is needed";
+    ASSERT_TRUE(startGame(0));
+    const QRect screen = windows.main->screen()->availableGeometry();
+    windows.main->move(screen.right() - windows.main->frameGeometry().width() - 40, screen.top() + 40);
+    QCoreApplication::processEvents();
+    for (const char* name : BESIDE_THE_BOARD)
+        openToolWindow(name);
+    const auto besideTheBoard = [&](bool left) {
+        for (const char* name : BESIDE_THE_BOARD) {
+            const QRect r = findWindowRow(name)->slot.get()->geometry();
+            if ((left ? r.right() >= boardOnScreen().left() : r.left() <= boardOnScreen().right()) ||
+                !screen.contains(r))
+                return false;
+        }
+        return firstOverlap().empty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return besideTheBoard(true); }, 2000)) << firstOverlap();
+    windows.main->move(screen.topLeft());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return besideTheBoard(false); }, 2000)) << firstOverlap();
+    closeToolWindows();
+    for (const char* value : {VALUE_FP_RECT, VALUE_FA_RECT, VALUE_FG_RECT, VALUE_FR_RECT})
+        deleteValue(SettingsRoot::USER, KEY_POSITION, value);
 }
 
 // A window that stayed at its default place is stored there when it closes;
