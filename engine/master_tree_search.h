@@ -123,12 +123,24 @@ MASTER_CODE int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits mo
     }
     if (search.cut_margin > 0 && depth >= SELECTIVE_FROM && beta == alpha + 1) {
         const int margin = cutMarginAt(search, depth), shallow = masterShallowDepth(depth);
-        if (beta + margin < MASTER_INFINITY / 2
-            && valueOf(search, mover, opponent, moves, indices, shallow, beta + margin - 1, beta + margin) >= beta + margin)
-            return beta;
-        if (alpha - margin > -MASTER_INFINITY / 2
-            && valueOf(search, mover, opponent, moves, indices, shallow, alpha - margin, alpha - margin + 1) <= alpha - margin)
-            return alpha;
+        if (shallow == 0) {
+            // The shallow search is the evaluation: one for both tests.
+            const int value = evaluateIndices(indices, emptiesOf(mover, opponent), COUNT_BITS(moves),
+                                              COUNT_BITS(MOVE_BITS(opponent, mover)));
+            if (value >= beta + margin)
+                return beta;
+            if (value <= alpha - margin)
+                return alpha;
+        } else {
+            if (beta + margin < MASTER_INFINITY / 2
+                && valueOf(search, mover, opponent, moves, indices, shallow, beta + margin - 1, beta + margin)
+                       >= beta + margin)
+                return beta;
+            if (alpha - margin > -MASTER_INFINITY / 2
+                && valueOf(search, mover, opponent, moves, indices, shallow, alpha - margin, alpha - margin + 1)
+                       <= alpha - margin)
+                return alpha;
+        }
     }
     const int alphaIn = alpha;
     Move list[MAX_MOVES];

@@ -5,7 +5,8 @@
 // shared by the threshold tests of a root move and the passes of a search.
 // Entries of earlier searches count as empty, so that a search's answer and
 // node count never depend on what ran before it (an abandoned search,
-// another position).
+// another position). The master level keeps one search over consecutive
+// moves of a game (engine/master_search.cpp).
 //
 // A node's value falls as b rises (each ply passes b on negated into the
 // child's incoming value), so a lower bound found at b0 holds at any b <= b0
