@@ -172,15 +172,20 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::printf("| stage | empties | training positions | held-out positions | held-out MSE | MSE of 0 | sign agreement "
-                "| held-out MSE against the exact value |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
+    // The column against the exact values only when the held-out positions were solved.
+    const bool solved = settings.exact_below > 0;
+    std::printf("| stage | empties | training positions | held-out positions | held-out MSE | MSE of 0 | sign agreement |%s\n",
+                solved ? " held-out MSE against the exact value |" : "");
+    std::printf("|---|---|---|---|---|---|---|%s\n", solved ? "---|" : "");
     for (const StageFigures& f : figures) {
-        char exact[32] = "–";
-        if (highEmpties(f.stage) <= settings.exact_below)
-            std::snprintf(exact, sizeof exact, "%.1f", f.held_label_mse);
-        std::printf("| %d | %d–%d | %ld | %ld | %.1f | %.1f | %.1f %% | %s |\n", f.stage, lowEmpties(f.stage),
-                    highEmpties(f.stage), f.train, f.held_out, f.held_mse, f.zero_mse, 100 * f.sign_agreement, exact);
+        std::printf("| %d | %d–%d | %ld | %ld | %.1f | %.1f | %.1f %% |", f.stage, lowEmpties(f.stage), highEmpties(f.stage),
+                    f.train, f.held_out, f.held_mse, f.zero_mse, 100 * f.sign_agreement);
+        if (!solved)
+            std::printf("\n");
+        else if (highEmpties(f.stage) <= settings.exact_below)
+            std::printf(" %.1f |\n", f.held_label_mse);
+        else
+            std::printf(" – |\n");
     }
     std::fprintf(stderr, "train_eval: wrote %s in %.1f s\n", settings.out.c_str(), secondsSince(start));
     return 0;
