@@ -89,11 +89,15 @@ constexpr std::array<CornerRisk, 64> CORNER_RISKS = buildCornerRisks();
 constexpr int EVALUATION_ORDER_EMPTIES = 12;
 constexpr int ONE_PLY_EMPTIES = 14;
 constexpr int TWO_PLY_EMPTIES = 18;
-constexpr int REPLY_WEIGHT = 16;
+constexpr int REPLY_WEIGHT = 24;
 constexpr int EVALUATION_INFINITY = 1 << 20;
 constexpr int TABLE_MOVE_KEY = -(1 << 30);
+// A score no search returns.
+constexpr int NOT_SEARCHED = 1000;
 
 enum class OrderKind { Replies, Corners, Evaluated, OnePly, TwoPly };
+
+constexpr bool byEvaluation(OrderKind kind) { return kind >= OrderKind::Evaluated; }
 
 constexpr int evaluationDepth(OrderKind kind) { return kind == OrderKind::TwoPly ? 2 : kind == OrderKind::OnePly; }
 

@@ -62,6 +62,24 @@ Pool& pool()
     return instance;
 }
 
+// A thread with nothing to do waits a moment on the processor (a split
+// point opens within microseconds), and gives the core up only every few
+// rounds (for the machine's other work).
+void pause(int& rounds)
+{
+    constexpr int ROUNDS_PER_YIELD = 16;
+    constexpr int SPINS_PER_ROUND = 64;
+    if (++rounds % ROUNDS_PER_YIELD == 0) {
+        std::this_thread::yield();
+        return;
+    }
+    for (int spin = 0; spin < SPINS_PER_ROUND; ++spin) {
+#if defined(__x86_64__)
+        __builtin_ia32_pause();
+#endif
+    }
+}
+
 // The calling thread searches under split until it leaves, by an exception too.
 struct Under {
     SplitPoint* outer;
@@ -69,6 +87,28 @@ struct Under {
     ~Under() { activeSplit = outer; }
     Under(const Under&) = delete;
     Under& operator=(const Under&) = delete;
+};
+
+// Marks the calling thread as looking for moves to take (endgameIdle) from
+// its construction on, except while it helps; also when it leaves by an
+// exception.
+struct Idle {
+    bool marked = false;
+    Idle() { mark(); }
+    ~Idle() { unmark(); }
+    Idle(const Idle&) = delete;
+    Idle& operator=(const Idle&) = delete;
+    void mark()
+    {
+        endgameIdle.fetch_add(1, std::memory_order_relaxed);
+        marked = true;
+    }
+    void unmark()
+    {
+        if (marked)
+            endgameIdle.fetch_sub(1, std::memory_order_relaxed);
+        marked = false;
+    }
 };
 
 // The moves of one split point, taken one at a time until none are left or
@@ -142,17 +182,17 @@ void workerLoop(Pool& p, int index)
             if (p.quit)
                 return;
         }
-        endgameIdle.fetch_add(1, std::memory_order_relaxed);
+        Idle idle;
+        int rounds = 0;
         while (index < p.wanted.load(std::memory_order_relaxed)) {
             if (SplitPoint* split = joinOpenSplit(p, nullptr)) {
-                endgameIdle.fetch_sub(1, std::memory_order_relaxed);
+                idle.unmark();
                 help(p, *split);
-                endgameIdle.fetch_add(1, std::memory_order_relaxed);
+                idle.mark();
             } else {
-                std::this_thread::yield();
+                pause(rounds);
             }
         }
-        endgameIdle.fetch_sub(1, std::memory_order_relaxed);
     }
 }
 
@@ -175,18 +215,23 @@ void closeSplit(Pool& p, SplitPoint& split)
 }
 
 // Until the helpers have left, the master helps them with the split points
-// they opened below its own; the window's thread keeps the interface alive
-// meanwhile (its poll may throw; the caller then cuts and waits).
+// they opened below its own (it counts as idle meanwhile, so that they do
+// open some); the window's thread keeps the interface alive meanwhile (its
+// poll may throw; the caller then cuts and waits).
 void awaitHelpers(Pool& p, SplitPoint& split)
 {
+    Idle idle;
+    int rounds = 0;
     while (split.helpers.load(std::memory_order_acquire) != 0) {
         if (SplitPoint* inner = joinOpenSplit(p, &split)) {
+            idle.unmark();
             help(p, *inner);
+            idle.mark();
             continue;
         }
         if (onSearchThread)
             engineHooks.pollDuringSearch();
-        std::this_thread::yield();
+        pause(rounds);
     }
 }
 

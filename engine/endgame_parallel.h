@@ -63,11 +63,13 @@ inline bool sharedKernelAt(int n)
     return n <= SHARED_KERNEL_EMPTIES && endgameHelpers.load(std::memory_order_relaxed) > 0;
 }
 
-// A kernel node may share its moves after the first two have failed to cut
-// and while a worker is idle.
+// After its move k failed to cut, a kernel node may share the moves after
+// it: from the second move on, while a move is left to share and a worker
+// is idle (a node that found none idle after its second move may still
+// share later ones).
 inline bool splitWanted(int k, int count)
 {
-    return k == 1 && count > 2 && endgameHelpers.load(std::memory_order_relaxed) > 0 &&
+    return k >= 1 && k + 1 < count && endgameHelpers.load(std::memory_order_relaxed) > 0 &&
            endgameIdle.load(std::memory_order_relaxed) > 0;
 }
 // The split point the calling thread searches under (null on its own).

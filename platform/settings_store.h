@@ -40,6 +40,7 @@ inline constexpr const char* VALUE_FA_DEFAULT = "FaDefault";
 inline constexpr const char* VALUE_FG_DEFAULT = "FgDefault";
 inline constexpr const char* VALUE_FR_DEFAULT = "FrDefault";
 inline constexpr const char* VALUE_BO_DEFAULT = "BoDefault";
+inline constexpr const char* VALUE_FB_DEFAULT = "FbDefault";
 
 // Options: the game's options are kept under the names of the option table
 // (engine/option_table.cpp); besides them:

@@ -47,10 +47,10 @@ const WindowRow WINDOWS[] = {
      .slot = slotOf<&InterfaceWindows::review>(), .flag = &Options::review, .rect_name = VALUE_FR_RECT,
      .default_mark = VALUE_FR_DEFAULT, .title = TEXT_TITLE_REVIEW, .resizable = true, .position_only = false,
      .store_when_maximised = false, .placement = reviewPlacement, .refresh = refreshReview, .help_topic = 103},
-    // opened by openDatabaseWindow, once it has games (no default place here)
+    // opened and placed by openDatabaseWindow, once it has games
     {.class_name = DATABASE_CLASS, .create = make<F_PARTIES>, .background = BRUSH_LIGHT_GREY, .arrow_cursor = true,
      .slot = slotOf<&InterfaceWindows::database>(), .flag = nullptr, .rect_name = VALUE_FB_RECT,
-     .title = TEXT_TITLE_DATABASE, .resizable = true, .position_only = false, .store_when_maximised = false,
+     .default_mark = VALUE_FB_DEFAULT, .title = TEXT_TITLE_DATABASE, .resizable = true, .position_only = false, .store_when_maximised = false,
      .placement = nullptr, .refresh = refreshDatabase},
     // placed, stored and closed by its own procedure (SELECTION_OUTILS)
     {.class_name = SETUP_TOOLS_CLASS, .slot = slotOf<&InterfaceWindows::setup_tools>(), .rect_name = VALUE_BO_RECT,

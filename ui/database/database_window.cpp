@@ -5,8 +5,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTreeWidget>
 #include <cstring>
+#include <vector>
 
 #include "board/rules.h"
 #include "database/follow_game.h"
@@ -26,6 +28,7 @@
 #include "resources/image_table.h"
 #include "ui/commands/command_table.h"
 #include "ui/common/own_images.h"
+#include "ui/common/place_mark.h"
 #include "ui/common/stored_rect.h"
 #include "ui/common/ui_resources.h"
 #include "ui/database/database_state.h"
@@ -34,6 +37,7 @@
 #include "ui/database/opening_tree_view.h"
 #include "ui/database/statistics_list.h"
 #include "ui/commands/command_groups.h"
+#include "ui/main/board_layout.h"
 #include "ui/turn/search_input.h"
 #include "ui/turn/turn_cycle.h"
 #include "ui/windows/board_control.h"
@@ -62,16 +66,55 @@ OpeningNode* nodeOfRow(const QTreeWidgetItem* row) {
     return row ? findNode(database.tree, row->data(0, Qt::UserRole).toULongLong()) : nullptr;
 }
 
+// Whether the window at `r` lies on the main window's screen clear of the
+// board and of the tool windows.
+bool clearPlace(const QRect& r, const QList<QRect>& tools) {
+    const QRect frame = r.marginsAdded(toolFrameMargins());
+    const QRect board(mainClient()->mapToGlobal(boardLayout.origin), QSize(boardLayout.size, boardLayout.size));
+    if (!windows.main->screen()->availableGeometry().contains(frame) || frame.intersects(board))
+        return false;
+    for (const QRect& tool : tools)
+        if (frame.intersects(tool))
+            return false;
+    return true;
+}
+
 // Beside the main window, level with its client area, so that it covers
-// neither the menu bar nor the board; or the stored rectangle (at least the
-// minimum size). Either is kept on a screen.
-QRect placement() {
-    QRect r(0, 0, DATABASE_WIDTH, DATABASE_HEIGHT);
-    if (windows.main)
-        r.moveTopLeft(QPoint(windows.main->frameGeometry().right() + 9,
-                             mainClient()->mapToGlobal(QPoint(0, 0)).y()));
+// neither the menu bar nor the board; when that place is taken by the tool
+// windows or off the screen, right of the tool windows, below them or left
+// of everything, the first of these that is clear.
+QRect defaultPlace() {
+    const QRect main = windows.main->frameGeometry();
+    const QRect beside(QPoint(main.right() + 9, mainClient()->mapToGlobal(QPoint(0, 0)).y()),
+                       QSize(DATABASE_WIDTH, DATABASE_HEIGHT));
+    const QList<QRect> tools = toolWindowFrames();
+    const QMargins frame = toolFrameMargins();
+    QRect toolsArea;
+    for (const QRect& tool : tools)
+        toolsArea |= tool;
+    std::vector<QRect> candidates{beside};
+    if (!tools.isEmpty()) {
+        candidates.push_back(beside.translated(toolsArea.right() + 9 + frame.left() - beside.left(), 0));
+        candidates.push_back(
+            QRect(QPoint(toolsArea.left() + frame.left(), toolsArea.bottom() + 9 + frame.top()), beside.size()));
+    }
+    const int left = (main | toolsArea).left() - 9 - frame.right() - DATABASE_WIDTH;
+    candidates.push_back(beside.translated(left - beside.left(), 0));
+    for (const QRect& place : candidates)
+        if (clearPlace(place, tools))
+            return place;
+    return beside;
+}
+
+// The default place, or the stored rectangle (at least the minimum size)
+// unless the window was stored at its default place. Either is kept on a
+// screen. `atDefault` tells which it is.
+QRect placement(bool& atDefault) {
+    const QRect r = windows.main ? defaultPlace() : QRect(0, 0, DATABASE_WIDTH, DATABASE_HEIGHT);
     StoreRect stored;
-    if (!readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FB_RECT, stored) || !storedRectHasArea(stored))
+    atDefault = !readRectangle(SettingsRoot::USER, KEY_POSITION, VALUE_FB_RECT, stored) ||
+                !storedRectHasArea(stored) || readPlaceMark(VALUE_FB_DEFAULT) == PlaceMark::DEFAULT_PLACE;
+    if (atDefault)
         stored = storeRectOf(r.topLeft(), r.size());
     return clampStoredRect(stored, availableScreenAreas(), QSize(DATABASE_WIDTH, DATABASE_HEIGHT), r);
 }
@@ -421,7 +464,10 @@ void openDatabaseWindow() {
     w->setWindowTitle(loadText(TEXT_TITLE_DATABASE));
     w->setWindowIcon(QIcon(loadOwnImage("I_BIBLIO")));
     w->setMinimumSize(DATABASE_WIDTH, DATABASE_HEIGHT);
-    w->setGeometry(placement());
+    bool atDefault = false;
+    w->setGeometry(placement(atDefault));
+    if (atDefault)
+        markDefaultPlace(w);
     windows.database = static_cast<F_PARTIES*>(w);
     writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_DATABASE, 1);
     w->show();

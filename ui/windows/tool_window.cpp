@@ -40,6 +40,7 @@ const char* const DEFAULT_PLACE = "marzelDefaultPlace";
 QRect screenPlacement(const WindowRow& t);
 QRect defaultPlacement(const WindowRow& t);
 void followTheBoard();
+int onTheToolsSide(int left, int width);
 
 
 
@@ -73,7 +74,7 @@ void followTheBoard() {
             t.follow_board();
             continue;
         }
-        if (!atDefaultPlace(window))
+        if (t.placement == nullptr || !atDefaultPlace(window))
             continue;
         const QRect r = defaultPlacement(t);
         window->setGeometry(r);
@@ -110,6 +111,7 @@ void followTheMainWindow() {
 QRect defaultPlacement(const WindowRow& t, QRect& r, const QList<QRect>& screens, const QMargins& frame) {
     const QWidget* client = mainClient();
     r = t.placement(client->width(), windows.toolbar_height);
+    r.moveLeft(onTheToolsSide(r.left(), r.width()));
     r.moveTopLeft(client->mapToGlobal(r.topLeft()));
     return clampStoredRect(storeRectOf(r.topLeft(), r.size()), screens, r.size(), r, frame);
 }
@@ -157,16 +159,16 @@ void open(const WindowRow& t) {
     window->setWindowFlags(flags);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(loadText(t.title));
+    // Open from here on, so that its own place counts in the room beside the board.
+    t.slot.set(window);
     const QRect r = screenPlacement(t);
     window->setGeometry(r);
     // At its default place (also when stored there by an earlier run, marked
     // or, in a store without the mark, at the very place) the window follows
-    // the board as it grows and shrinks.
-    if (r == defaultPlacement(t))
-        window->setProperty(DEFAULT_PLACE, r);
+    // the board as it grows and shrinks; elsewhere it was placed by the user.
+    window->setProperty(DEFAULT_PLACE, r == defaultPlacement(t) ? r : QRect());
     if (!t.resizable)
         window->setFixedSize(r.size());
-    t.slot.set(window);
     if (t.flag)
         options.*(t.flag) = 1;
     layerHooks.boardRoomChanged();
@@ -229,24 +231,70 @@ int reviewListLeft() {
     return toolColumnLeft() + (toolColumnInUse() ? TOOL_COLUMN_WIDTH + 12 : 0);
 }
 
+namespace {
+
+BoardLayout toolsBoard() {
+    return layOutBoard(mainClient()->size() - QSize(toolColumnRoom(), 0), windows.toolbar_height);
+}
+
+// The left edge of a client rectangle mirrored to the board's left side.
+int mirroredLeft(int left, int width) {
+    const BoardLayout board = toolsBoard();
+    return 2 * board.origin.x() + board.size - left - width;
+}
+
+// The windows that take part in the choice of the side: those at their
+// default places and the one being opened (not placed yet).
+bool placedBySide(const QWidget* window) {
+    return !window->property(DEFAULT_PLACE).isValid() || atDefaultPlace(window);
+}
+
+// The tools go to the board's left when the windows beside it would run
+// past the screen's right edge and have room on the left, or run less past
+// its left edge there.
+bool toolsGoLeft() {
+    const QWidget* client = mainClient();
+    int right = -1;
+    for (const WindowRow& t : windowTable()) {
+        const QWidget* window = t.slot.get && t.placement ? t.slot.get() : nullptr;
+        if (window && placedBySide(window))
+            right = std::max(right, t.placement(client->width(), windows.toolbar_height).right());
+    }
+    if (right < 0)
+        return false;
+    const QRect screen = client->screen()->availableGeometry();
+    const QMargins frame = frameMargins(windows.main);
+    const int pastRight = client->mapToGlobal(QPoint(right, 0)).x() + frame.right() - screen.right();
+    if (pastRight <= 0)
+        return false;
+    const int leftmost = mirroredLeft(right, 1);
+    const int pastLeft = screen.left() - (client->mapToGlobal(QPoint(leftmost, 0)).x() - frame.left());
+    return pastLeft < pastRight;
+}
+
+int onTheToolsSide(int left, int width) {
+    return toolsGoLeft() ? mirroredLeft(left, width) : left;
+}
+
+}  // namespace
+
 int toolColumnLeft() {
-    const BoardLayout board =
-        layOutBoard(mainClient()->size() - QSize(toolColumnRoom(), 0), windows.toolbar_height);
+    const BoardLayout board = toolsBoard();
     return std::max(CLIENT_WIDTH + 8, board.origin.x() + board.size + 8);
 }
 
 QPoint setupToolsCorner(const QSize& size) {
     const QWidget* client = mainClient();
-    const BoardLayout board = layOutBoard(client->size() - QSize(toolColumnRoom(), 0), windows.toolbar_height);
+    const BoardLayout board = toolsBoard();
     const int T = windows.toolbar_height;
     if (board.origin.x() >= size.width() + 8)
         return QPoint(board.origin.x() - size.width() - 8, T);
-    const QPoint below(toolColumnLeft(), T + CLOCK_TOP + 98 + TOOL_CAPTION_ROOM);
+    const QPoint below(onTheToolsSide(toolColumnLeft(), size.width()), T + CLOCK_TOP + 98 + TOOL_CAPTION_ROOM);
     if (client->mapToGlobal(below).y() + size.height() <= client->screen()->availableGeometry().bottom())
         return below;
-    if (toolWindowOpen(REVIEW_CLASS))
-        return QPoint(reviewListLeft() + REVIEW_LIST_WIDTH + 12, T);
-    return QPoint(toolColumnLeft() + TOOL_COLUMN_WIDTH + 12, T);
+    const int beside = toolWindowOpen(REVIEW_CLASS) ? reviewListLeft() + REVIEW_LIST_WIDTH + 12
+                                                    : toolColumnLeft() + TOOL_COLUMN_WIDTH + 12;
+    return QPoint(onTheToolsSide(beside, size.width()), T);
 }
 
 void openToolWindow(const char* className) {
@@ -269,6 +317,26 @@ void toggleToolWindow(const char* className) {
         closeToolWindow(className);
     else
         openToolWindow(className);
+}
+
+QList<QRect> toolWindowFrames() {
+    QList<QRect> frames;
+    for (const WindowRow& t : windowTable())
+        if (const QWidget* window = t.slot.get && (t.placement || t.dialog) ? t.slot.get() : nullptr)
+            frames.append(window->frameGeometry());
+    return frames;
+}
+
+QMargins toolFrameMargins() {
+    for (const WindowRow& t : windowTable())
+        if (const QWidget* window = t.slot.get && t.placement ? t.slot.get() : nullptr)
+            if (window->isVisible())
+                return frameMargins(window);
+    return frameMargins(windows.main);
+}
+
+void markDefaultPlace(QWidget* window) {
+    window->setProperty(DEFAULT_PLACE, window->geometry());
 }
 
 void reopenToolWindows() {

@@ -4,7 +4,10 @@
 // it goes.
 #pragma once
 
+#include <QList>
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QEvent;
@@ -47,6 +50,15 @@ void closeToolWindow(const char* className);
 // Opens the window when closed, else closes it.
 void toggleToolWindow(const char* className);
 bool toolWindowOpen(const char* className);
+
+// The frames of the open tool windows and set-up tools on the screen.
+QList<QRect> toolWindowFrames();
+// How far the window manager's frame reaches around a window beside the
+// main window: as around an open tool window, else as around the main window.
+QMargins toolFrameMargins();
+// A window of the table placed by its own procedure (the database window)
+// at its default place: it is stored with the mark saying so while it stays there.
+void markDefaultPlace(QWidget* window);
 
 // Start-up: the tool windows whose option flag is set.
 void reopenToolWindows();

@@ -3,6 +3,7 @@
 // closing, sorting, re-orienting, following the game, taking a game, the
 // game list and the small board.
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -35,7 +36,13 @@
 #include "ui/main_window.h"
 #include "ui/turn/search_input.h"
 #include "ui/turn/turn_cycle.h"
+#include "ui/windows/analysis_window.h"
 #include "ui/windows/board_control.h"
+#include "ui/windows/clock_window.h"
+#include "ui/windows/graph_window.h"
+#include "ui/windows/review_window.h"
+#include "ui/windows/tool_window.h"
+#include "ui/main/board_layout.h"
 #include "board/rules.h"
 #include <sstream>
 
@@ -173,6 +180,45 @@ TEST_F(DatabaseTest, TheWindowOpensBesideTheMainWindowNotOverItsMenuBar) {
     // Pushed back onto a narrow screen it still leaves the menu bar free.
     EXPECT_GE(windows.database->geometry().top(), mainClient()->mapToGlobal(QPoint(0, 0)).y());
     EXPECT_TRUE(windows.database->screen()->availableGeometry().contains(windows.database->geometry()));
+}
+
+// Opened while the tool windows stand beside the board, in a normal and in
+// a maximised main window, it finds a place clear of them and of the board;
+// stored there when it closes, it is placed again the next time. Moved by
+// the user, it opens where it was left. Run on a screen of 1280 x 1000
+// (tests/qt/CMakeLists.txt).
+TEST_F(DatabaseTest, TheWindowOpensClearOfTheToolWindows) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1200)
+        GTEST_SKIP() << "a screen of 1280 x 1000 is needed";
+    ASSERT_TRUE(openWindow());
+    const auto reopen = [] {
+        window()->close();
+        sendMessage(windows.main, MSG_COMMAND, CMD_DATABASE);
+        deliver();
+        return window() != nullptr;
+    };
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal window");
+        const int boardBefore = boardLayout.size;
+        if (maximised)
+            windows.main->showMaximized();
+        for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS, REVIEW_CLASS})
+            openToolWindow(name);
+        if (maximised)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return boardLayout.size > boardBefore; }, 2000));
+        (void)QTest::qWaitFor([] { return !windows.review->geometry().intersects(windows.analysis->geometry()); }, 2000);
+        ASSERT_TRUE(reopen());
+        const QRect own = window()->frameGeometry();
+        const QRect board(mainClient()->mapToGlobal(boardLayout.origin), QSize(boardLayout.size, boardLayout.size));
+        EXPECT_FALSE(own.intersects(board));
+        for (const QRect& tool : toolWindowFrames())
+            EXPECT_FALSE(own.intersects(tool)) << tool.x() << "," << tool.y();
+        EXPECT_TRUE(window()->screen()->availableGeometry().contains(own));
+    }
+    const QPoint moved = window()->pos() - QPoint(300, 0);
+    window()->move(moved);
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(window()->pos(), moved);
 }
 
 TEST_F(DatabaseTest, TheFilterRemembersItsChoicesAndStoresTheLength) {

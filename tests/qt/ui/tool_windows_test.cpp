@@ -355,6 +355,35 @@ TEST_F(ToolWindowsTest, ToolWindowsBelongToTheMainWindowAndOpenClearOfTheBoard) 
     }
 }
 
+// A main window near the screen's right edge leaves no room for the windows
+// right of the board: they open left of it, as the column mirrored, and come
+// back to the right when the main window goes back to the left.
+TEST_F(ToolWindowsTest, WithoutRoomOnTheRightTheWindowsGoLeftOfTheBoard) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1200)
+        GTEST_SKIP() << "a screen of 1280 x 1000 is needed";
+    ASSERT_TRUE(startGame(0));
+    const QRect screen = windows.main->screen()->availableGeometry();
+    windows.main->move(screen.right() - windows.main->frameGeometry().width() - 40, screen.top() + 40);
+    QCoreApplication::processEvents();
+    for (const char* name : BESIDE_THE_BOARD)
+        openToolWindow(name);
+    const auto besideTheBoard = [&](bool left) {
+        for (const char* name : BESIDE_THE_BOARD) {
+            const QRect r = findWindowRow(name)->slot.get()->geometry();
+            if ((left ? r.right() >= boardOnScreen().left() : r.left() <= boardOnScreen().right()) ||
+                !screen.contains(r))
+                return false;
+        }
+        return firstOverlap().empty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return besideTheBoard(true); }, 2000)) << firstOverlap();
+    windows.main->move(screen.topLeft());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return besideTheBoard(false); }, 2000)) << firstOverlap();
+    closeToolWindows();
+    for (const char* value : {VALUE_FP_RECT, VALUE_FA_RECT, VALUE_FG_RECT, VALUE_FR_RECT})
+        deleteValue(SettingsRoot::USER, KEY_POSITION, value);
+}
+
 // A window that stayed at its default place is stored there when it closes;
 // opened again from that stored place, it still moves aside when the board grows.
 TEST_F(ToolWindowsTest, AWindowReopenedAtItsDefaultPlaceFollowsTheBoard) {
