@@ -92,8 +92,12 @@ constexpr int TWO_PLY_EMPTIES = 18;
 constexpr int REPLY_WEIGHT = 24;
 constexpr int EVALUATION_INFINITY = 1 << 20;
 constexpr int TABLE_MOVE_KEY = -(1 << 30);
+// A score no search returns.
+constexpr int NOT_SEARCHED = 1000;
 
 enum class OrderKind { Replies, Corners, Evaluated, OnePly, TwoPly };
+
+constexpr bool byEvaluation(OrderKind kind) { return kind >= OrderKind::Evaluated; }
 
 constexpr int evaluationDepth(OrderKind kind) { return kind == OrderKind::TwoPly ? 2 : kind == OrderKind::OnePly; }
 

@@ -94,3 +94,10 @@ KERNEL_CODE int orderedMoves(Bits own, Bits other, Bits moves, int tableMove, bo
     }
     return count;
 }
+
+// The table's move b with its flips and the replies it leaves.
+KERNEL_CODE inline Move tableMove(Bits own, Bits other, int b)
+{
+    const Bits flips = flipsAlongLines(own, other, b);
+    return {flips, legalMoves(other & ~flips, own | flips | bitAt(b)), b, TABLE_MOVE_KEY};
+}

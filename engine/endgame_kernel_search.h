@@ -176,9 +176,22 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
     }
     if (n > POLLED_EMPTIES && onSearchThread)
         engineHooks.pollDuringSearch();
+    // Where the keys cost evaluations, the table's move is searched before
+    // they are worked out: it usually cuts.
+    const OrderKind kind = orderKind(n);
+    int firstScore = NOT_SEARCHED;
+    if (bounds.move >= 0 && byEvaluation(kind)) {
+        firstScore = searchMove(own, other, tableMove(own, other, bounds.move), alpha, n, parity);
+        if (checked && splitAbandoned())
+            return alpha;
+        if (firstScore > alpha) {
+            storeEndgameBound(own, other, n, alpha, firstScore, bounds.move);
+            return firstScore;
+        }
+    }
     Move list[MOST_MOVES];
     const int count =
-        orderedMoves(own, other, moves, bounds.move, n - 1 >= TABLE_EMPTIES, orderKind(n), list);
+        orderedMoves(own, other, moves, bounds.move, n - 1 >= TABLE_EMPTIES, kind, list);
     if (n > ETC_EMPTIES) {
         if (const int cut = tableCut(own, list, count, alpha, other); cut > alpha)
             return cut;
@@ -187,7 +200,8 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
     int bestBit = -1;
     for (int k = 0; k < count; ++k) {
         const Move& move = list[k];
-        const int score = searchMove(own, other, move, alpha, n, parity);
+        const int score =
+            k == 0 && firstScore != NOT_SEARCHED ? firstScore : searchMove(own, other, move, alpha, n, parity);
         if (checked && splitAbandoned())
             return alpha;
         if (score > best) {

@@ -13,7 +13,10 @@ QString askFileName(const FileDialogRequest& request) {
     dialog.setDefaultSuffix(request.default_suffix);
     const QFileInfo start(request.path);
     dialog.setDirectory(start.absolutePath());
-    dialog.selectFile(start.fileName());
+    // An open dialog proposes only a file that is there: a name that is not
+    // would keep its Open button greyed until the user clears it.
+    if (request.save || start.isFile())
+        dialog.selectFile(start.fileName());
     if (request.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);  // Qt asks before a file is replaced

@@ -12,7 +12,7 @@ struct FileDialogRequest {
     bool save;              // save: asks before replacing a file; open: the file must exist
     QString title;
     QString filter;         // "Reversi games (*.rev)"
-    QString path;           // the file name shown at first, in its folder
+    QString path;           // the file name shown at first (to open: only when it exists), in its folder
     QString default_suffix; // added to a name typed without one ("rev")
 };
 

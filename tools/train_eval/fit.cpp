@@ -24,6 +24,7 @@ std::uint32_t tiedIndex(std::uint32_t feature)
 struct Rows {
     std::vector<std::uint32_t> features;  // FEATURE_COUNT tied indices per row
     std::vector<double> labels;
+    std::vector<double> held_labels;  // held-out rows: the positions' labels beside their results
     std::size_t size() const { return labels.size(); }
 };
 
@@ -37,7 +38,9 @@ Rows rowsOf(const std::vector<LabelledPosition>& positions, bool heldOut, int lo
         featuresOf(p.mover, p.opponent, f);
         for (std::uint32_t feature : f)
             rows.features.push_back(heldOut ? feature : tiedIndex(feature));
-        rows.labels.push_back(p.label);
+        rows.labels.push_back(heldOut ? p.result : p.label);
+        if (heldOut)
+            rows.held_labels.push_back(p.label);
     }
     return rows;
 }
@@ -96,31 +99,33 @@ std::vector<double> solve(const Rows& rows, const FitSettings& settings)
     return x;
 }
 
-double meanSquaredError(const Rows& rows, const std::vector<double>& x)
+double meanSquaredError(const std::vector<double>& predicted, const std::vector<double>& labels)
 {
-    std::vector<double> predicted;
-    multiply(rows, x, predicted);
     double sum = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        sum += (predicted[i] - rows.labels[i]) * (predicted[i] - rows.labels[i]);
-    return rows.size() ? sum / static_cast<double>(rows.size()) : 0;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        sum += (predicted[i] - labels[i]) * (predicted[i] - labels[i]);
+    return labels.empty() ? 0 : sum / static_cast<double>(labels.size());
 }
 
 }  // namespace
+
+int highEmpties(int stage) { return 60 - 4 * stage; }
+int lowEmpties(int stage) { return stage == STAGE_COUNT - 1 ? 0 : highEmpties(stage) - 3; }
 
 StageFigures fitStage(const std::vector<LabelledPosition>& positions, int stage, const FitSettings& settings,
                       std::int16_t* stage_weights)
 {
     // The stage's own band of empties, and the band widened by the window for training.
-    const int high = 60 - 4 * stage;
-    const int low = stage == STAGE_COUNT - 1 ? 0 : high - 3;
+    const int high = highEmpties(stage), low = lowEmpties(stage);
     const Rows train = rowsOf(positions, false, low - settings.window, high + settings.window);
     const std::vector<double> tied = solve(train, settings);
 
     StageFigures figures;
     figures.stage = stage;
     figures.train = static_cast<long>(train.size());
-    figures.train_mse = meanSquaredError(train, tied);
+    std::vector<double> predicted;
+    multiply(train, tied, predicted);
+    figures.train_mse = meanSquaredError(predicted, train.labels);
 
     // Every entry takes its tied weight, rounded to the file's units.
     const auto n = static_cast<std::size_t>(weightLayout().per_stage);
@@ -134,9 +139,9 @@ StageFigures fitStage(const std::vector<LabelledPosition>& positions, int stage,
 
     const Rows held = rowsOf(positions, true, low, high);
     figures.held_out = static_cast<long>(held.size());
-    figures.held_mse = meanSquaredError(held, weights);
-    std::vector<double> predicted;
     multiply(held, weights, predicted);
+    figures.held_mse = meanSquaredError(predicted, held.labels);
+    figures.held_label_mse = meanSquaredError(predicted, held.held_labels);
     long agree = 0, decided = 0;
     double zero = 0;
     for (std::size_t i = 0; i < held.size(); ++i) {

@@ -18,7 +18,12 @@ struct StageFigures {
     int stage = 0;
     long train = 0, held_out = 0;
     double train_mse = 0, held_mse = 0, zero_mse = 0, sign_agreement = 0;
+    double held_label_mse = 0;  // against the held-out positions' labels (their exact values where solved)
 };
+
+// The stage's own band of empties.
+int highEmpties(int stage);
+int lowEmpties(int stage);
 
 // Fits the stage's weights into `stage_weights` (weightLayout().per_stage
 // entries) and measures them on the stage's held-out positions.

@@ -38,7 +38,8 @@ bool replayGame(DatabaseGame record, bool heldOut, int theoreticalFrom, std::vec
         }
         const int empties = 64 - bitboard::countBits(black | white);
         const int blackDiff = empties >= theoreticalFrom ? theoreticalBlack : realBlack;
-        out.push_back({own, other, static_cast<std::int8_t>(blackToMove ? blackDiff : -blackDiff),
+        const int result = blackToMove ? blackDiff : -blackDiff;
+        out.push_back({own, other, static_cast<float>(result), static_cast<std::int8_t>(result),
                        static_cast<std::uint8_t>(empties), heldOut});
         const Bits flips = bitboard::flipBits(own, other, moves[i]);
         own |= bit | flips;

@@ -10,7 +10,8 @@
 
 struct LabelledPosition {
     bitboard::Bits mover, opponent;
-    std::int8_t label;      // final disc difference for the mover
+    float label;            // the training target, in discs for the mover
+    std::int8_t result;     // final disc difference for the mover
     std::uint8_t empties;
     bool held_out;          // the game belongs to the held-out set
 };

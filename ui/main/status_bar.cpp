@@ -131,6 +131,10 @@ QString F_STATUS::fieldText(int tool) {
     }
 }
 
+QRect F_STATUS::titleField() const {
+    return span(181, 3, width() - 51, 21);
+}
+
 QRect F_STATUS::toolRect(int tool) const {
     const int w = width();
     switch (tool) {
@@ -165,7 +169,7 @@ void F_STATUS::paint() {
         p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, fieldText(tool));
     }
 
-    QRect title = span(181, 3, width() - 51, 21);
+    QRect title = titleField();
     p.fillRect(title, uiResources.brushes[BRUSH_LIGHT_GREY]);
     const QString text = !progressText().isEmpty()
                              ? progressText()

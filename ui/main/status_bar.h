@@ -32,6 +32,9 @@ public:
     static QString fieldText(int tool);
     // The rectangle of a field or lamp at the current width.
     QRect toolRect(int tool) const;
+    // The title's field at the current width; its text is written 2 pixels
+    // in from each side and 1 from the top and the bottom.
+    QRect titleField() const;
     int thinkingLamp() const { return thinking_; }
     int sideColour() const { return side_; }
     int blinkPhase() const { return blink_; }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -62,6 +63,38 @@ TEST(FileDialog, OpenDialogGivesTheExistingFileChosen) {
         shown);
     EXPECT_EQ(shown.mode, QFileDialog::AcceptOpen);
     EXPECT_EQ(QFileInfo(chosen).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+}
+
+// The name in the dialog's name field when it opens: the given file's,
+// except that an open dialog leaves out a file that is not there.
+TEST(FileDialog, TheOpenDialogProposesOnlyAFileThatIsThere) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("game.rev"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        bool save;
+        const char* name;
+        const char* proposed;
+    } cases[] = {
+        {false, "game.rev", "game.rev"},
+        {false, "Marzel 2027-01-03.rev", ""},
+        {true, "Marzel 2027-01-03.rev", "Marzel 2027-01-03.rev"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString proposed = QStringLiteral("(not seen)");
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            if (const auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                proposed = edit->text();
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        askFileName({nullptr, c.save, "t", "Marzel games (*.rev)", folder.filePath(c.name), "rev"});
+        EXPECT_EQ(proposed.toStdString(), c.proposed);
+    }
 }
 
 TEST(FileDialog, HookAnswersInsteadOfAPersonAndEmptyIsCancel) {

@@ -3,8 +3,10 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QScreen>
 #include <functional>
+#include <vector>
 #include <QHelpEvent>
 #include <QTest>
 #include <QTimer>
@@ -113,6 +115,22 @@ TEST_F(StatusWindowTest, TooltipsByToolId) {
         QCoreApplication::sendEvent(bar(), &help);
         EXPECT_EQ(QToolTip::text(), loadText(c.text)) << c.tool;
     }
+}
+
+// The review's progress, at its longest, fits the title field of the
+// smallest window in both languages.
+TEST_F(StatusWindowTest, TheReviewProgressFitsTheTitleFieldOfTheSmallestWindow) {
+    std::vector<QString> texts;
+    for (const char* module : {"/Marzel_E.rcc", "/Marzel_F.rcc"}) {
+        ASSERT_TRUE(loadLanguageModule(QCoreApplication::applicationDirPath() + QLatin1String(module)));
+        texts.push_back(QString::asprintf(loadFormat(TEXT_REVIEW_PROGRESS, "dd").toUtf8().constData(), 60, 60));
+        unloadLanguageModule();
+    }
+    ASSERT_TRUE(startGame(0));
+    ASSERT_EQ(bar()->width(), CLIENT_WIDTH - 4);
+    const QFontMetrics metrics(uiResources.font);
+    for (const QString& text : texts)
+        EXPECT_LE(metrics.horizontalAdvance(text), bar()->titleField().width() - 4) << text.toStdString();
 }
 
 TEST_F(StatusWindowTest, SecondPanelMessageReplacesTheFirstForAFullThreeSeconds) {
