@@ -16,10 +16,9 @@ constexpr CutModel MODELS[CUT_PHASES][CUT_MAX_DEPTH - CUT_MIN_DEPTH + 1] = {
 
 }  // namespace
 
-const CutModel& cutModel(int phase, int depth)
+const CutModel& cutModel(int moveNumber, int depth)
 {
-    const int p = std::clamp(phase, 0, CUT_PHASES - 1);
-    return MODELS[p][std::clamp(depth, CUT_MIN_DEPTH, CUT_MAX_DEPTH) - CUT_MIN_DEPTH];
+    return MODELS[cutPhaseOf(moveNumber)][std::clamp(depth, CUT_MIN_DEPTH, CUT_MAX_DEPTH) - CUT_MIN_DEPTH];
 }
 
 float marginForConfidence(int percent)

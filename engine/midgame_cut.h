@@ -18,13 +18,18 @@ struct CutModel {
 
 inline constexpr int CUT_MIN_DEPTH = 4;
 inline constexpr int CUT_MAX_DEPTH = 19;
-inline constexpr int CUT_PHASES = 3;  // phase 3 uses phase 2's rows
+inline constexpr int CUT_PHASES = 4;
+
+// The model's phase for the move number of the search's root: the
+// evaluation's phases before move 16 and from move 32, and its phase of
+// moves 16 to 31 in two halves, as the spreads grow through it.
+constexpr int cutPhaseOf(int moveNumber) { return moveNumber >= 32 ? 3 : moveNumber >= 24 ? 2 : moveNumber >= 16 ? 1 : 0; }
 
 // The depth of the shallow test for a deep test with depth plies left.
 constexpr int shallowDepth(int depth) { return 2 * (depth / 4) + (depth & 1); }
 
-// The model for a phase and a depth from CUT_MIN_DEPTH to CUT_MAX_DEPTH.
-const CutModel& cutModel(int phase, int depth);
+// The model at the root's move number for a depth from CUT_MIN_DEPTH to CUT_MAX_DEPTH.
+const CutModel& cutModel(int moveNumber, int depth);
 
 // The confidence of the running search in percent, 0 when it is full width;
 // set by the midgame search from the level and the option `confidence`.

@@ -197,7 +197,7 @@ int cutAnswer(int x, int b, int r)
 {
     if (searchConfidence == 0 || r < CUT_MIN_DEPTH)
         return -1;
-    const CutModel& m = cutModel(engineReport.phase, r);
+    const CutModel& m = cutModel(engineReport.move_number, r);
     const int d = shallowDepth(r);
     const float half = 0.5f * static_cast<float>(b);
     const float goal = static_cast<float>(goalOf(x)) + half - m.offset;
@@ -545,7 +545,7 @@ int finalGuess(int lastValue, int depth)
 {
     if (!shippedSearch())
         return lastValue;
-    const CutModel& m = cutModel(engineReport.phase, depth);
+    const CutModel& m = cutModel(engineReport.move_number, depth);
     return static_cast<int>(std::lround(m.slope * static_cast<float>(lastValue) + m.offset));
 }
 

@@ -102,8 +102,6 @@ Line fitLine(const std::vector<std::pair<double, double>>& points)
     return {slope, offset, n > 2 ? std::sqrt(squares / (n - 2)) : 0, static_cast<int>(n)};
 }
 
-int phaseOf(int moveNumber) { return moveNumber >= 32 ? 2 : moveNumber >= 16 ? 1 : 0; }
-
 int fit(const Settings& s)
 {
     const std::vector<GamePosition> positions = gamePositions(s.folder, s.positions, 8, 39, s.seed);
@@ -121,7 +119,7 @@ int fit(const Settings& s)
         for (int r = CUT_MIN_DEPTH; r <= s.depth; ++r) {
             double deep = 0, shallow = 0;
             if (in >> deep >> shallow)
-                points[phaseOf(positions[i].moveNumber)][r - CUT_MIN_DEPTH].emplace_back(shallow, deep);
+                points[cutPhaseOf(positions[i].moveNumber)][r - CUT_MIN_DEPTH].emplace_back(shallow, deep);
         }
     }
     std::printf("// Written by tools/fit_cut_model from %zu positions of the WTHOR games (seed %u), fitted to\n"
