@@ -29,6 +29,12 @@ Square expectedReply(const MoveRecord& previous)
 
 }  // namespace
 
+void renewTurnHint()
+{
+    const int played = game.move_count;
+    game.hint_square = options.hints && played > 0 && game.record ? expectedReply(game.record[played - 1]) : 0;
+}
+
 Square turnHint(int colour)
 {
     Square hint = 0;

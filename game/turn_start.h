@@ -25,3 +25,6 @@ void onTurnStart(int colour);
 // move of colour that can be replayed wins. Stores the expected reply in
 // game.hint_square when Hints is on.
 Square turnHint(int colour);
+// Hints turned on or off during a turn: game.hint_square becomes the reply
+// expected after the previous move when Hints is on, else 0 (none known).
+void renewTurnHint();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QWidget>
+#include <cstdint>
 #include <string>
 
 #include "lang/ids.h"
@@ -14,10 +15,12 @@
 #include "engine/master_weights.h"
 #include "engine/options.h"
 #include "game/levels.h"
+#include "game/turn_start.h"
 #include "ui/commands/command_groups.h"
 #include "ui/common/ui_resources.h"
 #include "ui/dialogs/general_options_dialog.h"
 #include "ui/main/board_view.h"
+#include "ui/turn/board_pointer.h"
 #include "ui/dialogs/master_options_dialog.h"
 #include "ui/dialogs/study_options_dialog.h"
 #include "ui/dialogs/tournament_options_dialog.h"
@@ -38,11 +41,23 @@ void enterStudyLevel() {
     stopAnimation();
 }
 
+// Hints turned on or off by a level or its options: the ring and the hint
+// pointer come or go at once, not from the next turn.
+void followHints(std::int32_t before) {
+    if (options.hints == before)
+        return;
+    renewTurnHint();
+    refreshBoardMarks();
+    refreshBoardCursor();
+}
+
 void chooseLevel(int level) {
     if (level == options.level)
         return;
+    const std::int32_t hints = options.hints;
     options.level = level;
     applyLevel();
+    followHints(hints);
     if (windows.clock)
         refreshClock(windows.clock, false);
     if (level == LEVEL_STUDY)
@@ -53,6 +68,7 @@ void chooseLevel(int level) {
 
 // The options dialog of the level: tournament, study, master, or the general one.
 void optionsOfTheLevel(QWidget* window) {
+    const std::int32_t hints = options.hints;
     if (options.level == LEVEL_TOURNAMENT) {
         LIRE_OPT_TOURNOI(window);
         if (windows.clock)
@@ -63,6 +79,7 @@ void optionsOfTheLevel(QWidget* window) {
         LIRE_OPT_MAITRE(window);
     else
         LIRE_OPTIONS(window);
+    followHints(hints);
 }
 
 // The module for the next start, kept in the user's settings; the program

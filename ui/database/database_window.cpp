@@ -27,6 +27,7 @@
 #include "platform/window_messages.h"
 #include "resources/image_table.h"
 #include "ui/commands/command_table.h"
+#include "ui/commands/main_shortcuts.h"
 #include "ui/common/own_images.h"
 #include "ui/common/place_mark.h"
 #include "ui/common/stored_rect.h"
@@ -195,6 +196,8 @@ bool F_PARTIES::FENETRE_PARTIES(QEvent* event) {
     case QEvent::Resize:
         layOut();
         return false;
+    case QEvent::KeyPress:  // what its lists and menu leave
+        return runMainShortcut(event);
     case QEvent::Close:
         if (turn.busy || database.loading) {  // the filter dialog reads years into the window's state
             event->ignore();

@@ -14,6 +14,7 @@
 #include "platform/language_module.h"
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
+#include "ui/commands/main_shortcuts.h"
 #include "ui/common/help_topics.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/board_view.h"
@@ -78,6 +79,8 @@ bool F_ANALYSE::FENETRE_ANALYSE(QEvent* event) {
         return false;
     case QEvent::ContextMenu:
         return popUpToolMenu(menu_, event);
+    case QEvent::KeyPress:
+        return runMainShortcut(event);
     default:
         return toolWindowClosing(this, event);
     }

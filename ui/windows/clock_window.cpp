@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/ticks.h"
 #include "platform/window_messages.h"
+#include "ui/commands/main_shortcuts.h"
 #include "ui/common/help_topics.h"
 #include "ui/common/own_images.h"
 #include "ui/common/timers.h"
@@ -63,6 +64,8 @@ bool F_PENDULE::FENETRE_PENDULE(QEvent* event) {
     }
     case QEvent::ContextMenu:
         return popUpToolMenu(menu_, event);
+    case QEvent::KeyPress:
+        return runMainShortcut(event);
     case QEvent::Close:
         if (options.level == LEVEL_TOURNAMENT) {  // no closing the clock in a tournament game
             event->ignore();

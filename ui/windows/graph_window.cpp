@@ -8,6 +8,7 @@
 #include "game/session.h"
 #include "lang/ids.h"
 #include "platform/language_module.h"
+#include "ui/commands/main_shortcuts.h"
 #include "ui/common/help_topics.h"
 #include "ui/windows/graph_bars.h"
 #include "ui/windows/tool_window.h"
@@ -33,6 +34,8 @@ bool F_GRAPHE::FENETRE_GRAPHE(QEvent* event) {
     }
     case QEvent::ContextMenu:
         return popUpToolMenu(menu_, event);
+    case QEvent::KeyPress:
+        return runMainShortcut(event);
     default:
         return toolWindowClosing(this, event);
     }

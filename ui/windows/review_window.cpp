@@ -12,6 +12,7 @@
 #include "lang/ids.h"
 #include "platform/language_module.h"
 #include "platform/window_messages.h"
+#include "ui/commands/main_shortcuts.h"
 #include "ui/common/help_topics.h"
 #include "ui/common/ui_resources.h"
 #include "ui/main/board_view.h"
@@ -113,6 +114,8 @@ bool F_REVUE::FENETRE_REVUE(QEvent* event) {
         return false;
     case QEvent::ContextMenu:
         return popUpToolMenu(menu_, event);
+    case QEvent::KeyPress:
+        return runMainShortcut(event);
     default:
         return toolWindowClosing(this, event);
     }

@@ -20,6 +20,7 @@
 #include "platform/language_module.h"
 #include "platform/settings_store.h"
 #include "resources/image_table.h"
+#include "ui/commands/main_shortcuts.h"
 #include "ui/common/layer_hooks.h"
 #include "ui/common/own_images.h"
 #include "ui/common/place_mark.h"
@@ -183,7 +184,7 @@ private:
             return !event->isAccepted();
         case QEvent::KeyPress:
             // Escape does not close a tool window; it only stops a run (held by the search filter).
-            return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+            return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape || runMainShortcut(event);
         default:
             return false;
         }

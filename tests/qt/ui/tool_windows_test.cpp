@@ -27,6 +27,7 @@
 #include "platform/window_messages.h"
 #include "play_fixture.h"
 #include "platform/settings_store.h"
+#include "ui/commands/command_table.h"
 #include "ui/common/timers.h"
 #include "ui/common/ui_resources.h"
 #include "ui/common/window_table.h"
