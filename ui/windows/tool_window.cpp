@@ -339,6 +339,10 @@ void markDefaultPlace(QWidget* window) {
     window->setProperty(DEFAULT_PLACE, window->geometry());
 }
 
+bool stillAtDefaultPlace(const QWidget* window) {
+    return atDefaultPlace(window);
+}
+
 void reopenToolWindows() {
     for (const WindowRow& t : windowTable())
         if (t.flag && options.*(t.flag))

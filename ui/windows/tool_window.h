@@ -59,6 +59,8 @@ QMargins toolFrameMargins();
 // A window of the table placed by its own procedure (the database window)
 // at its default place: it is stored with the mark saying so while it stays there.
 void markDefaultPlace(QWidget* window);
+// Whether such a window is still where it was marked (the user did not move it).
+bool stillAtDefaultPlace(const QWidget* window);
 
 // Start-up: the tool windows whose option flag is set.
 void reopenToolWindows();

@@ -182,6 +182,28 @@ TEST_F(DatabaseTest, TheWindowOpensBesideTheMainWindowNotOverItsMenuBar) {
     EXPECT_TRUE(windows.database->screen()->availableGeometry().contains(windows.database->geometry()));
 }
 
+// At its default place it goes with the main window as the tool windows do;
+// once the user moved it, it stays where it was put. Run on a screen of
+// 1280 x 1000, with room beside the main window (tests/qt/CMakeLists.txt).
+TEST_F(DatabaseTest, AtItsDefaultPlaceTheWindowMovesWithTheMainWindow) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1200)
+        GTEST_SKIP() << "a screen of 1280 x 1000 is needed";
+    ASSERT_TRUE(openWindow([](QDialog*) {}));
+    ASSERT_NE(windows.database, nullptr);
+    QCoreApplication::processEvents();
+    const QPoint shift(3, 20);
+    const QRect before = windows.database->geometry();
+    windows.main->move(windows.main->pos() + shift);
+    QTest::qWaitFor([&] { return windows.database->geometry() != before; }, 2000);
+    EXPECT_EQ(windows.database->geometry(), before.translated(shift));
+
+    const QPoint placed = windows.database->pos() + QPoint(40, 60);
+    windows.database->move(placed);
+    windows.main->move(windows.main->pos() + shift);
+    QTest::qWait(50);
+    EXPECT_EQ(windows.database->pos(), placed);
+}
+
 // Opened while the tool windows stand beside the board, in a normal and in
 // a maximised main window, it finds a place clear of them and of the board;
 // stored there when it closes, it is placed again the next time. Moved by
