@@ -51,7 +51,7 @@ const WindowRow WINDOWS[] = {
     {.class_name = DATABASE_CLASS, .create = make<F_PARTIES>, .background = BRUSH_LIGHT_GREY, .arrow_cursor = true,
      .slot = slotOf<&InterfaceWindows::database>(), .flag = nullptr, .rect_name = VALUE_FB_RECT,
      .default_mark = VALUE_FB_DEFAULT, .title = TEXT_TITLE_DATABASE, .resizable = true, .position_only = false, .store_when_maximised = false,
-     .placement = nullptr, .refresh = refreshDatabase},
+     .placement = nullptr, .refresh = refreshDatabase, .follow_board = placeDatabaseAgain},
     // placed, stored and closed by its own procedure (SELECTION_OUTILS)
     {.class_name = SETUP_TOOLS_CLASS, .slot = slotOf<&InterfaceWindows::setup_tools>(), .rect_name = VALUE_BO_RECT,
      .default_mark = VALUE_BO_DEFAULT, .position_only = true, .dialog = true, .follow_board = placeSetupToolsAgain},

@@ -693,20 +693,24 @@ const EndgameSample& sharedSample()
     return sample;
 }
 
-// The shipped evaluation's weights for one scope; what was loaded before
-// comes back after it.
-struct ShippedWeights {
+// For one scope, the shipped evaluation's weights or none (earlier tests of
+// the same program may have loaded them); what was loaded before comes back
+// after it.
+struct WeightsScope {
     pattern_eval::PatternWeights saved = pattern_eval::patternWeights;
-    ShippedWeights()
+    explicit WeightsScope(bool shipped)
     {
+        pattern_eval::patternWeights = {};
+        if (!shipped)
+            return;
         std::string bytes, error;
         EXPECT_TRUE(readRegularFile(MARZEL_WEIGHTS_FILE, bytes, 64u << 20));
         EXPECT_TRUE(pattern_eval::decodeWeights({bytes.begin(), bytes.end()}, pattern_eval::patternWeights, error))
             << error;
     }
-    ~ShippedWeights() { pattern_eval::patternWeights = saved; }
-    ShippedWeights(const ShippedWeights&) = delete;
-    ShippedWeights& operator=(const ShippedWeights&) = delete;
+    ~WeightsScope() { pattern_eval::patternWeights = saved; }
+    WeightsScope(const WeightsScope&) = delete;
+    WeightsScope& operator=(const WeightsScope&) = delete;
 };
 
 // Workers change how long a proof takes, never what it shows: every root
@@ -743,9 +747,7 @@ TEST_F(EndgameSolverTest, EveryNumberOfThreadsShowsTheSameRoots)
         }
     };
     for (bool shipped : {false, true}) {
-        std::optional<ShippedWeights> weights;
-        if (shipped)
-            weights.emplace();
+        const WeightsScope weights(shipped);
         ASSERT_EQ(endgameKernelOrdersByEvaluation(), shipped);
         expectSameRoots();
     }
@@ -809,9 +811,7 @@ TEST_F(EndgameSolverTest, AnAbandonedSharedProofStopsTheWorkers)
     };
     options.threads = 3;
     for (bool shipped : {false, true}) {
-        std::optional<ShippedWeights> weights;
-        if (shipped)
-            weights.emplace();
+        const WeightsScope weights(shipped);
         for (const TestPosition& p : sharedSample().positions) {
             if (60 - p.moveNumber < 16)
                 continue;

@@ -107,6 +107,11 @@ QRect defaultPlace() {
     return beside;
 }
 
+// `rect` (at least the minimum size) on a screen; `fallback` when none shows it.
+QRect keptOnAScreen(const StoreRect& rect, const QRect& fallback) {
+    return clampStoredRect(rect, availableScreenAreas(), QSize(DATABASE_WIDTH, DATABASE_HEIGHT), fallback);
+}
+
 // The default place, or the stored rectangle (at least the minimum size)
 // unless the window was stored at its default place. Either is kept on a
 // screen. `atDefault` tells which it is.
@@ -117,7 +122,7 @@ QRect placement(bool& atDefault) {
                 !storedRectHasArea(stored) || readPlaceMark(VALUE_FB_DEFAULT) == PlaceMark::DEFAULT_PLACE;
     if (atDefault)
         stored = storeRectOf(r.topLeft(), r.size());
-    return clampStoredRect(stored, availableScreenAreas(), QSize(DATABASE_WIDTH, DATABASE_HEIGHT), r);
+    return keptOnAScreen(stored, r);
 }
 
 // The moves on the main board with their colours.
@@ -475,6 +480,15 @@ void openDatabaseWindow() {
     writeInteger(SettingsRoot::USER, KEY_OPTIONS, VALUE_DATABASE, 1);
     w->show();
     postMessage(w, MSG_DATABASE_FOLLOW);
+}
+
+void placeDatabaseAgain() {
+    QWidget* w = windows.database;
+    if (w == nullptr || !stillAtDefaultPlace(w))
+        return;
+    const QRect r = defaultPlace();
+    w->setGeometry(keptOnAScreen(storeRectOf(r.topLeft(), r.size()), r));
+    markDefaultPlace(w);
 }
 
 void followDatabaseGame() {

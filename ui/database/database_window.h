@@ -104,3 +104,7 @@ void refreshDatabase(QWidget* window, bool full);
 
 // At start-up: opens the window again when it was open at the last end.
 void reopenDatabaseWindow();
+
+// The board or the main window moved: the window goes with them while it
+// is at its default place.
+void placeDatabaseAgain();

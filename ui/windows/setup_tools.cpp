@@ -216,16 +216,15 @@ void bindButtons(QDialog* dialog, ToolsFilter* filter) {
 // Room the window manager takes beside a caption: its icon and buttons.
 constexpr int CAPTION_ROOM = 110;
 
-// Wide enough that the caption shows whole in the title bar; the narrow
-// window showed only "...".
-void fitCaptionWidth(QDialog* dialog) {
+// Wide enough that the caption shows whole in the title bar (the narrow
+// window showed only "..."), and of a fixed size: a palette of fixed
+// buttons, for which the window manager offers no resizing and no maximise.
+void fixTheSize(QDialog* dialog) {
     const QFontMetrics title(QApplication::font("QWorkspaceTitleBar"));
     const int wanted = title.horizontalAdvance(dialog->windowTitle()) * 5 / 4 + CAPTION_ROOM;
-    if (dialog->width() >= wanted)
-        return;
     if (QLayout* layout = dialog->layout())
-        layout->setSizeConstraint(QLayout::SetMinimumSize);
-    dialog->setFixedWidth(wanted);
+        layout->setSizeConstraint(QLayout::SetNoConstraint);  // the size below holds
+    dialog->setFixedSize(std::max(dialog->width(), wanted), dialog->height());
 }
 
 QDialog* createToolsDialog() {
@@ -265,7 +264,7 @@ void SELECTION_OUTILS() {
     windows.setup_tools = dialog;
     showSideButtons();
     dialog->adjustSize();
-    fitCaptionWidth(dialog);
+    fixTheSize(dialog);
     if (const std::optional<QPoint> corner = storedCorner())
         dialog->move(onAScreen(*corner, dialog->size()));
     else

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
+#include <vector>
 
 #include "engine/options.h"
 #include "platform/language_module.h"
@@ -283,18 +284,39 @@ int toolColumnLeft() {
     return std::max(CLIENT_WIDTH + 8, board.origin.x() + board.size + 8);
 }
 
+namespace {
+
+// Whether the set-up tools at `corner` (client coordinates), framed as the
+// main window is, would cover a window that places itself (the database
+// window, which opens clear of the tools but not the tools clear of it).
+bool coversASelfPlacedWindow(const QWidget* client, const QPoint& corner, const QSize& size) {
+    const QRect frame = QRect(client->mapToGlobal(corner), size).marginsAdded(frameMargins(windows.main));
+    for (const WindowRow& t : windowTable())
+        if (const QWidget* window = t.slot.get && !t.placement && !t.dialog ? t.slot.get() : nullptr)
+            if (window->isVisible() && window->frameGeometry().intersects(frame))
+                return true;
+    return false;
+}
+
+}  // namespace
+
 QPoint setupToolsCorner(const QSize& size) {
     const QWidget* client = mainClient();
     const BoardLayout board = toolsBoard();
     const int T = windows.toolbar_height;
+    std::vector<QPoint> corners;
     if (board.origin.x() >= size.width() + 8)
-        return QPoint(board.origin.x() - size.width() - 8, T);
+        corners.emplace_back(board.origin.x() - size.width() - 8, T);
     const QPoint below(onTheToolsSide(toolColumnLeft(), size.width()), T + CLOCK_TOP + 98 + TOOL_CAPTION_ROOM);
     if (client->mapToGlobal(below).y() + size.height() <= client->screen()->availableGeometry().bottom())
-        return below;
+        corners.push_back(below);
     const int beside = toolWindowOpen(REVIEW_CLASS) ? reviewListLeft() + REVIEW_LIST_WIDTH + 12
                                                     : toolColumnLeft() + TOOL_COLUMN_WIDTH + 12;
-    return QPoint(onTheToolsSide(beside, size.width()), T);
+    corners.emplace_back(onTheToolsSide(beside, size.width()), T);
+    for (const QPoint& corner : corners)
+        if (!coversASelfPlacedWindow(client, corner, size))
+            return corner;
+    return corners.front();
 }
 
 void openToolWindow(const char* className) {
@@ -337,6 +359,10 @@ QMargins toolFrameMargins() {
 
 void markDefaultPlace(QWidget* window) {
     window->setProperty(DEFAULT_PLACE, window->geometry());
+}
+
+bool stillAtDefaultPlace(const QWidget* window) {
+    return atDefaultPlace(window);
 }
 
 void reopenToolWindows() {

@@ -40,7 +40,8 @@ int toolColumnRoom();
 void followTheBoardSoon();
 // The set-up tools' default corner, in client coordinates, for a window of
 // `size`: in the board's left margin when it has room, else below the
-// column when the screen has room, else beside the column and the review list.
+// column when the screen has room, else beside the column and the review list;
+// of these the first that leaves the database window uncovered.
 QPoint setupToolsCorner(const QSize& size);
 
 // Open: nothing when the window exists (or its row has no default place).
@@ -59,6 +60,8 @@ QMargins toolFrameMargins();
 // A window of the table placed by its own procedure (the database window)
 // at its default place: it is stored with the mark saying so while it stays there.
 void markDefaultPlace(QWidget* window);
+// Whether such a window is still where it was marked (the user did not move it).
+bool stillAtDefaultPlace(const QWidget* window);
 
 // Start-up: the tool windows whose option flag is set.
 void reopenToolWindows();

@@ -41,6 +41,7 @@
 #include "ui/windows/clock_window.h"
 #include "ui/windows/graph_window.h"
 #include "ui/windows/review_window.h"
+#include "ui/windows/setup_tools.h"
 #include "ui/windows/tool_window.h"
 #include "ui/main/board_layout.h"
 #include "board/rules.h"
@@ -180,6 +181,58 @@ TEST_F(DatabaseTest, TheWindowOpensBesideTheMainWindowNotOverItsMenuBar) {
     // Pushed back onto a narrow screen it still leaves the menu bar free.
     EXPECT_GE(windows.database->geometry().top(), mainClient()->mapToGlobal(QPoint(0, 0)).y());
     EXPECT_TRUE(windows.database->screen()->availableGeometry().contains(windows.database->geometry()));
+}
+
+// At its default place it goes with the main window as the tool windows do;
+// once the user moved it, it stays where it was put. Run on a screen of
+// 1280 x 1000, with room beside the main window (tests/qt/CMakeLists.txt).
+TEST_F(DatabaseTest, AtItsDefaultPlaceTheWindowMovesWithTheMainWindow) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1200)
+        GTEST_SKIP() << "a screen of 1280 x 1000 is needed";
+    ASSERT_TRUE(openWindow([](QDialog*) {}));
+    ASSERT_NE(windows.database, nullptr);
+    QCoreApplication::processEvents();
+    const QPoint shift(3, 20);
+    const QRect before = windows.database->geometry();
+    windows.main->move(windows.main->pos() + shift);
+    QTest::qWaitFor([&] { return windows.database->geometry() != before; }, 2000);
+    EXPECT_EQ(windows.database->geometry(), before.translated(shift));
+
+    const QPoint placed = windows.database->pos() + QPoint(40, 60);
+    windows.database->move(placed);
+    windows.main->move(windows.main->pos() + shift);
+    QTest::qWait(50);
+    EXPECT_EQ(windows.database->pos(), placed);
+}
+
+// The set-up tools, opened while the window is open below the tool windows
+// (the place they would take), leave it uncovered, in a normal and in a
+// maximised main window. Run on a screen of 1280 x 1000.
+TEST_F(DatabaseTest, TheSetupToolsOpenClearOfTheWindow) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1200)
+        GTEST_SKIP() << "a screen of 1280 x 1000 is needed";
+    ASSERT_TRUE(openWindow([](QDialog*) {}));
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal window");
+        const int boardBefore = boardLayout.size;
+        if (maximised)
+            windows.main->showMaximized();
+        for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS, REVIEW_CLASS})
+            openToolWindow(name);
+        if (maximised)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return boardLayout.size > boardBefore; }, 2000));
+        window()->close();
+        sendMessage(windows.main, MSG_COMMAND, CMD_DATABASE);
+        deliver();
+        ASSERT_NE(window(), nullptr);
+        toggleSetupTools();
+        ASSERT_NE(windows.setup_tools, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(windows.setup_tools->frameGeometry().intersects(window()->frameGeometry()))
+            << windows.setup_tools->x() << "," << windows.setup_tools->y() << " / " << window()->x() << ","
+            << window()->y();
+        toggleSetupTools();
+    }
 }
 
 // Opened while the tool windows stand beside the board, in a normal and in

@@ -117,6 +117,29 @@ TEST_F(ToolWindowsTest, ClockTickRepaintsTheDigitsAndTheWholeFaceAtEachNewMinute
     windows.clock->removeEventFilter(&log);
 }
 
+// The clock and the set-up tools cannot be resized: the window manager is
+// offered neither a sizing border nor a maximise box, but the clock keeps its
+// minimise box and both their close box.
+TEST_F(ToolWindowsTest, FixedSizeToolWindowsOfferNoMaximise) {
+    ASSERT_TRUE(startGame(0));
+    openToolWindow(CLOCK_CLASS);
+    toggleSetupTools();
+    const struct {
+        const char* name;
+        QWidget* window;
+        bool minimise;
+    } fixed[] = {{"clock", windows.clock, true}, {"set-up tools", windows.setup_tools, false}};
+    for (const auto& f : fixed) {
+        ASSERT_NE(f.window, nullptr) << f.name;
+        const Qt::WindowFlags flags = f.window->windowFlags();
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << f.name;
+        EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), f.minimise) << f.name;
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << f.name;
+        EXPECT_EQ(f.window->minimumSize(), f.window->maximumSize()) << f.name;
+        EXPECT_EQ(f.window->size(), f.window->minimumSize()) << f.name;
+    }
+}
+
 TEST_F(ToolWindowsTest, ClockCannotBeClosedAtTheTournamentLevel) {
     ASSERT_TRUE(startGame(0));
     openToolWindow(CLOCK_CLASS);
