@@ -20,7 +20,7 @@ namespace {
 
 // From this many empties up the kernel orders its moves by the replies they
 // leave, and from TABLE_EMPTIES up it keeps bounds in the table.
-constexpr int ORDERED_EMPTIES = 6;
+constexpr int ORDERED_EMPTIES = 7;
 constexpr int TABLE_EMPTIES = 7;
 // Above this many empties the kernel lets the interface run now and then.
 constexpr int POLLED_EMPTIES = 10;

@@ -58,6 +58,81 @@ KERNEL_CODE int lastTwo(Bits own, Bits other, int alpha, int a, int b, bool pass
     return -lastTwo(other, own, -alpha - 1, a, b, true);
 }
 
+// Own's score after its move on x with the squares y < z left, or -65 when
+// x is no move of own's.
+KERNEL_CODE inline int moveBeforeTwo(Bits own, Bits other, int alpha, int x, int y, int z)
+{
+    if (!(NEIGHBOURS[static_cast<std::size_t>(x)] & other))
+        return -65;
+    const Bits flips = flipsAlongLines(own, other, x);
+    if (!flips)
+        return -65;
+    return -lastTwo(other & ~flips, own | flips | bitAt(x), -alpha - 1, y, z, false);
+}
+
+// Three squares left, a < b < c: a square alone in its quadrant while the
+// other two share one goes first (the odd quadrant), then from A1 on.
+KERNEL_CODE int lastThree(Bits own, Bits other, int alpha, int a, int b, int c, bool passed)
+{
+    ++kernelNodes;
+    const int qa = quadrantBit(a), qb = quadrantBit(b), qc = quadrantBit(c);
+    int first = a, second = b, third = c;
+    if (qa == qb && qc != qa) {
+        first = c, second = a, third = b;
+    } else if (qa == qc && qb != qa) {
+        first = b, second = a, third = c;
+    }
+    int best = -65;
+    for (const int x : {first, second, third}) {
+        const int score = moveBeforeTwo(own, other, alpha, x, x == a ? b : a, x == c ? b : c);
+        if (score > alpha)
+            return score;
+        if (score > best)
+            best = score;
+    }
+    if (best > -65)
+        return best;
+    if (passed)
+        return finalScore(own, 3);
+    return -lastThree(other, own, -alpha - 1, a, b, c, true);
+}
+
+// Four squares left: those in quadrants with an odd number of them first,
+// then the rest, each group from A1 on.
+KERNEL_CODE int lastFour(Bits own, Bits other, int alpha, int parity, bool passed)
+{
+    ++kernelNodes;
+    const Bits empty = ~(own | other);
+    const Bits odd = QUADRANT_SQUARES[static_cast<std::size_t>(parity)];
+    int best = -65;
+    for (Bits group : {empty & odd, empty & ~odd}) {
+        for (; group; group &= group - 1) {
+            const int x = std::countr_zero(group);
+            if (!(NEIGHBOURS[static_cast<std::size_t>(x)] & other))
+                continue;
+            const Bits flips = flipsAlongLines(own, other, x);
+            if (!flips)
+                continue;
+            Bits rest = empty & ~bitAt(x);
+            const int a = std::countr_zero(rest);
+            rest &= rest - 1;
+            const int b = std::countr_zero(rest);
+            rest &= rest - 1;
+            const int score =
+                -lastThree(other & ~flips, own | flips | bitAt(x), -alpha - 1, a, b, std::countr_zero(rest), false);
+            if (score > alpha)
+                return score;
+            if (score > best)
+                best = score;
+        }
+    }
+    if (best > -65)
+        return best;
+    if (passed)
+        return finalScore(own, 4);
+    return -lastFour(other, own, -alpha - 1, parity, true);
+}
+
 // Below the table: the empty squares in quadrants with an odd number of
 // empties first, then the rest, each group from A1 on.
 KERNEL_CODE int shallow(Bits own, Bits other, int alpha, int n, int parity, bool passed)
@@ -67,6 +142,16 @@ KERNEL_CODE int shallow(Bits own, Bits other, int alpha, int n, int parity, bool
         const int first = std::countr_zero(empty);
         return lastTwo(own, other, alpha, first, std::countr_zero(empty & (empty - 1)), passed);
     }
+    if (n == 3) {
+        Bits empty = ~(own | other);
+        const int a = std::countr_zero(empty);
+        empty &= empty - 1;
+        const int b = std::countr_zero(empty);
+        empty &= empty - 1;
+        return lastThree(own, other, alpha, a, b, std::countr_zero(empty), passed);
+    }
+    if (n == 4)
+        return lastFour(own, other, alpha, parity, passed);
     ++kernelNodes;
     if (n >= STABILITY_EMPTIES) {
         if (const int ceiling = stabilityCeiling(own, other, alpha); ceiling <= alpha)
@@ -180,7 +265,7 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
     // they are worked out: it usually cuts.
     const OrderKind kind = orderKind(n);
     int firstScore = NOT_SEARCHED;
-    if (bounds.move >= 0 && byEvaluation(kind)) {
+    if (bounds.move >= 0) {
         firstScore = searchMove(own, other, tableMove(own, other, bounds.move), alpha, n, parity);
         if (checked && splitAbandoned())
             return alpha;

@@ -55,6 +55,33 @@ TEST(EndgameKernelTest, AnswersAsTheListWalkAtEveryThreshold)
     EXPECT_LT(reached, checked * 3 / 4);
 }
 
+// The solvers of the last six empties, at every threshold: each answer
+// decides one value, so together they check every final difference.
+TEST(EndgameKernelTest, LastEmptiesAnswerAsTheListWalkAtEveryThreshold)
+{
+    int checked = 0, reached = 0;
+    for (const TestPosition& p : randomGamePositions(4127u, 40, {54, 55, 56, 57, 58})) {
+        prepareSearch(p);
+        const int n = emptiesOn(p.board);
+        if (n < 2 || n > 6)
+            continue;
+        engineReport.me = p.colour;
+        engineReport.opponent = opponent(p.colour);
+        for (int t = -65; t <= 65; ++t) {
+            endgameThreshold = t;
+            orderEmpties();
+            const bool walked = endgameFastTest(p.colour, countDiscs(searchBoard, p.colour), n);
+            const bool kernel = endgameKernelTest(p.colour, n);
+            ASSERT_EQ(kernel, walked) << "move " << p.moveNumber << " empties " << n << " threshold " << t;
+            reached += kernel;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20000);
+    EXPECT_GT(reached, checked / 4);
+    EXPECT_LT(reached, checked * 3 / 4);
+}
+
 // The two builds of the kernel run the same search: the same answers after
 // the same number of nodes, each from a table started afresh.
 TEST(EndgameKernelTest, TheBaselineBuildSearchesAsTheChosenOne)
