@@ -97,8 +97,6 @@ constexpr int NOT_SEARCHED = 1000;
 
 enum class OrderKind { Replies, Corners, Evaluated, OnePly, TwoPly };
 
-constexpr bool byEvaluation(OrderKind kind) { return kind >= OrderKind::Evaluated; }
-
 constexpr int evaluationDepth(OrderKind kind) { return kind == OrderKind::TwoPly ? 2 : kind == OrderKind::OnePly; }
 
 OrderKind orderKind(int n)

@@ -1,12 +1,13 @@
 // The endgame solver's test below the stored tree of the ordering passes, at
 // any depth: a null-window search on masks that returns bounds on the final
-// difference. From 6 empties up it tries the moves by the opponent's replies
-// (fewest first, from 9 up with the corners weighed; from 7 up, where it
-// keeps bounds in the endgame table, the table's move before them; from 12
-// up by the learnt evaluation when its weights are loaded) and
-// cuts where the stable discs already decide; nearer the end it tries the
-// empty squares in regions with an odd number of empties first, and settles
-// the last square by counting the flips of its move. Its answers are those
+// difference. From 7 empties up, where it keeps bounds in the endgame table,
+// it searches the table's move first, then tries the others by the
+// opponent's replies (fewest first, from 9 up with the corners weighed; from
+// 12 up by the learnt evaluation when its weights are loaded) and cuts where
+// the stable discs already decide; nearer the end it tries the empty squares
+// in regions with an odd number of empties first, with solvers of their own
+// for the last four, three and two, and settles the last square by counting
+// the flips of its move. Its answers are those
 // of the list walk of endgame_fast.h, its plain twin; the moves it tries,
 // and so its node counts, differ.
 #pragma once

@@ -261,8 +261,8 @@ KERNEL_CODE int ordered(Bits own, Bits other, Bits moves, int alpha, int n, int 
     }
     if (n > POLLED_EMPTIES && onSearchThread)
         engineHooks.pollDuringSearch();
-    // Where the keys cost evaluations, the table's move is searched before
-    // they are worked out: it usually cuts.
+    // The table's move is searched before the others are listed and keyed:
+    // it usually cuts.
     const OrderKind kind = orderKind(n);
     int firstScore = NOT_SEARCHED;
     if (bounds.move >= 0) {
