@@ -6,6 +6,7 @@
 
 #include "board/search_board.h"
 #include "board/disc_masks.h"
+#include "board/bitboard_wide.h"
 #include "engine/endgame_parallel.h"
 #include "engine/endgame_search.h"
 #include "engine/endgame_table.h"
@@ -130,26 +131,44 @@ constexpr int ABANDON_CHECK_EMPTIES = 9;
 #include "engine/endgame_kernel_search.h"
 #undef KERNEL_ISA
 #undef KERNEL_CODE
+
+// With AVX2 the legal moves flood the four line directions in one vector.
+namespace wide {
+WIDE_CODE inline Bits legalMoves(Bits own, Bits other) { return bitboard::legalMoveBitsWide(own, other); }
+}  // namespace wide
+
+#define KERNEL_ISA wide
+#define KERNEL_CODE WIDE_CODE
+#include "engine/endgame_kernel_search.h"
+#undef KERNEL_ISA
+#undef KERNEL_CODE
 #endif
 
 bool isRootSide(int x) { return x == engineReport.me; }
 
 using Search = int (*)(Bits, Bits, int, int, int);
 
-// The build of the search for this processor, chosen once.
-Search chosenSearch()
+// The search of that build, or of the next one down where the processor
+// lacks its instructions.
+Search searchOf(KernelBuild build)
 {
 #if defined(__x86_64__)
-    static const Search chosen = [] {
-        __builtin_cpu_init();
-        const bool has =
-            __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
-        return has ? &bitManipulation::search : &baseline::search;
-    }();
-    return chosen;
-#else
-    return &baseline::search;
+    __builtin_cpu_init();
+    if (build == KernelBuild::Wide && bitboard::cpuHasWideInstructions())
+        return &wide::search;
+    const bool bits =
+        __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+    if (build != KernelBuild::Baseline && bits)
+        return &bitManipulation::search;
 #endif
+    return &baseline::search;
+}
+
+// The build for this processor, chosen once.
+Search chosenSearch()
+{
+    static const Search chosen = searchOf(KernelBuild::Wide);
+    return chosen;
 }
 
 bool kernelTest(int x, int n, Search search)
@@ -193,4 +212,4 @@ std::uint64_t takeThreadNodes()
 
 bool endgameKernelTest(int x, int n) { return kernelTest(x, n, chosenSearch()); }
 
-bool endgameKernelTestBaseline(int x, int n) { return kernelTest(x, n, &baseline::search); }
+bool endgameKernelTestBuild(KernelBuild build, int x, int n) { return kernelTest(x, n, searchOf(build)); }

@@ -12,16 +12,19 @@
 // and so its node counts, differ.
 #pragma once
 
-// The kernel is built twice, for baseline x86-64 and for processors with the
-// population count and bit manipulation instructions (popcnt, BMI1 and
-// BMI2); the first call chooses the build the processor runs.
+// The kernel is built three times: for baseline x86-64, for processors with
+// the population count and bit manipulation instructions (popcnt, BMI1 and
+// BMI2), and for those with AVX2 as well; the first call chooses the build
+// the processor runs.
 //
 // x to move with n >= 2 empties on searchBoard, which stays untouched:
 // true when x reaches its goal against endgameThreshold.
 bool endgameKernelTest(int x, int n);
-// The same with the baseline build whatever the processor (for the tests:
-// the same moves, the same answers and node counts).
-bool endgameKernelTestBaseline(int x, int n);
+// The same with the given build, or the next one down where the processor
+// lacks its instructions (for the tests: the same moves, the same answers
+// and node counts).
+enum class KernelBuild { Baseline, BitManipulation, Wide };
+bool endgameKernelTestBuild(KernelBuild build, int x, int n);
 
 // Far from the end the kernel orders the moves by the learnt evaluation
 // while this is set and the weights are loaded; it then also searches

@@ -1,8 +1,9 @@
-// The kernel's search, included twice by endgame_kernel.cpp: once for
-// baseline x86-64 and once for processors with the population count and the
-// bit manipulation instructions, each in its own namespace (KERNEL_ISA) with
-// its functions marked KERNEL_CODE. The helpers of disc_masks.h are
-// inlined into both; no header guard, by design.
+// The kernel's search, included three times by endgame_kernel.cpp: for
+// baseline x86-64, for processors with the population count and the bit
+// manipulation instructions, and for those with AVX2 as well (with its own
+// legalMoves), each in its own namespace (KERNEL_ISA) with its functions
+// marked KERNEL_CODE. The helpers of disc_masks.h are inlined into all
+// three; no header guard, by design.
 
 namespace KERNEL_ISA {
 

@@ -82,10 +82,11 @@ TEST(EndgameKernelTest, LastEmptiesAnswerAsTheListWalkAtEveryThreshold)
     EXPECT_LT(reached, checked * 3 / 4);
 }
 
-// The two builds of the kernel run the same search: the same answers after
-// the same number of nodes, each from a table started afresh.
-TEST(EndgameKernelTest, TheBaselineBuildSearchesAsTheChosenOne)
+// The builds of the kernel run the same search: the same answers after the
+// same number of nodes, each from a table started afresh.
+TEST(EndgameKernelTest, EveryBuildSearchesAsTheBaselineOne)
 {
+    constexpr KernelBuild BUILDS[] = {KernelBuild::Baseline, KernelBuild::BitManipulation, KernelBuild::Wide};
     int checked = 0;
     for (const TestPosition& p : randomGamePositions(3301u, 30, {46, 50, 53, 56, 58})) {
         prepareSearch(p);
@@ -96,16 +97,18 @@ TEST(EndgameKernelTest, TheBaselineBuildSearchesAsTheChosenOne)
         engineReport.opponent = opponent(p.colour);
         for (int t = -40; t <= 40; t += 10) {
             endgameThreshold = t;
-            std::uint64_t nodes[2];
-            bool answers[2];
-            for (int build = 0; build < 2; ++build) {
+            std::uint64_t nodes[3];
+            bool answers[3];
+            for (int build = 0; build < 3; ++build) {
                 startEndgameTable();
                 searchNodeCount = 0;
-                answers[build] = build == 0 ? endgameKernelTest(p.colour, n) : endgameKernelTestBaseline(p.colour, n);
+                answers[build] = endgameKernelTestBuild(BUILDS[build], p.colour, n);
                 nodes[build] = searchNodeCount;
             }
-            EXPECT_EQ(answers[0], answers[1]) << "move " << p.moveNumber << " threshold " << t;
-            EXPECT_EQ(nodes[0], nodes[1]) << "move " << p.moveNumber << " threshold " << t;
+            for (int build = 1; build < 3; ++build) {
+                EXPECT_EQ(answers[build], answers[0]) << "build " << build << " move " << p.moveNumber << " at " << t;
+                EXPECT_EQ(nodes[build], nodes[0]) << "build " << build << " move " << p.moveNumber << " at " << t;
+            }
             ++checked;
         }
     }
