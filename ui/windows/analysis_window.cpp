@@ -31,22 +31,11 @@ constexpr int STATUS_PART_WIDTH = 90;
 
 F_ANALYSE::F_ANALYSE(QWidget* parent)
     : QWidget(parent), list_(new QTreeWidget(this)), status_(new QStatusBar(this)) {
-    list_->setObjectName(QStringLiteral("c7"));
-    list_->setRootIsDecorated(false);
-    list_->setSortingEnabled(false);
+    setUpToolList(list_, TEXT_ANALYSIS_COLUMN_FIRST, COLUMN_COUNT);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setFrameShadow(QFrame::Sunken);
-    list_->setColumnCount(COLUMN_COUNT);
-    QStringList titles;
-    for (int i = 0; i < COLUMN_COUNT; ++i)
-        titles << loadText(TEXT_ANALYSIS_COLUMN_FIRST + i);
-    list_->setHeaderLabels(titles);
-    list_->header()->setSectionsClickable(false);
-    list_->header()->setDefaultAlignment(Qt::AlignCenter);
     list_->header()->setStretchLastSection(false);
-    list_->header()->setMinimumSectionSize(1);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     status_->setObjectName(QStringLiteral("c8"));
     status_->setSizeGripEnabled(false);

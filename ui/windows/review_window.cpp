@@ -69,20 +69,9 @@ bool deferred(QWidget* window, int command) {
 }  // namespace
 
 F_REVUE::F_REVUE(QWidget* parent) : QWidget(parent), list_(new QTreeWidget(this)) {
-    list_->setObjectName(QStringLiteral("c7"));
-    list_->setRootIsDecorated(false);
-    list_->setSortingEnabled(false);
+    setUpToolList(list_, TEXT_REVIEW_COLUMN_FIRST, COLUMN_COUNT);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setColumnCount(COLUMN_COUNT);
-    QStringList titles;
-    for (int i = 0; i < COLUMN_COUNT; ++i)
-        titles << loadText(TEXT_REVIEW_COLUMN_FIRST + i);
-    list_->setHeaderLabels(titles);
-    list_->header()->setSectionsClickable(false);
-    list_->header()->setDefaultAlignment(Qt::AlignCenter);
-    list_->header()->setMinimumSectionSize(1);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QObject::connect(list_, &QTreeWidget::itemClicked, this,
                      [this](QTreeWidgetItem* item) { clicked(item, REVIEW_STEP_FIRST); });
     QObject::connect(list_, &QTreeWidget::itemDoubleClicked, this,

@@ -2,9 +2,11 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
@@ -393,4 +395,19 @@ bool popUpToolMenu(QMenu* menu, QEvent* event) {
     if (menu)
         menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
+}
+
+void setUpToolList(QTreeWidget* list, int firstTitle, int columnCount) {
+    list->setObjectName(QStringLiteral("c7"));
+    list->setRootIsDecorated(false);
+    list->setSortingEnabled(false);
+    list->setColumnCount(columnCount);
+    QStringList titles;
+    for (int i = 0; i < columnCount; ++i)
+        titles << loadText(firstTitle + i);
+    list->setHeaderLabels(titles);
+    list->header()->setSectionsClickable(false);
+    list->header()->setDefaultAlignment(Qt::AlignCenter);
+    list->header()->setMinimumSectionSize(1);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

@@ -12,6 +12,7 @@
 
 class QEvent;
 class QMenu;
+class QTreeWidget;
 class QWidget;
 
 // The default places of the graph, the analysis and the clock, in the main
@@ -78,3 +79,8 @@ bool toolWindowClosing(QWidget* window, QEvent* event);
 // A right click in a tool window: its own menu (if it has one) at the pointer.
 // Always true (the event is handled).
 bool popUpToolMenu(QMenu* menu, QEvent* event);
+
+// The list a tool window shows its rows in (control 7): the header holds the
+// texts from `firstTitle` on, centred and not clickable; no sorting, no tree
+// decoration, the vertical scroll bar always shown.
+void setUpToolList(QTreeWidget* list, int firstTitle, int columnCount);
