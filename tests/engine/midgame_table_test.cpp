@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "board/evaluation.h"
@@ -101,55 +102,46 @@ TEST_F(MidgameTableTest, TheFirstPassesKeepTheirValuesWithTheTable)
     EXPECT_LT(tableNodes, plainNodes);
 }
 
-// Without the table the search is the plain one: these figures are the
-// search's before the table existed.
+// Without the table and the selective search the search is the plain one:
+// its node count, a hash of the candidates' values and the sum of the chosen
+// squares over sampled positions are the search's figures before the table
+// existed, and at depth 8 (the final pass from depth 7 on) before the final
+// pass of the search as it ships changed its steps.
 TEST_F(MidgameTableTest, WithoutTheTableTheSearchIsThePlainOne)
 {
+    struct Case {
+        std::uint32_t seed;
+        std::vector<int> moveNumbers;
+        int depth;
+        std::uint64_t nodes, valueHash;
+        int squareSum;
+    };
+    const Case cases[] = {
+        {4242u, {22, 34}, 6, 71957u, 15164678347756000083u, 176},
+        {4243u, {20, 30}, 8, 194575u, 4264917758562u, 203},
+    };
     options.table_size = 0;
     options.confidence = 0;
     options.variety = 0;
-    std::uint64_t nodes = 0;
-    std::uint64_t valueHash = 0;
-    int squareSum = 0;
-    for (const TestPosition& position : randomGamePositions(4242u, 2, {22, 34})) {
-        prepareSearch(position);
-        searchNodeCount = 0;
-        const int chosen = midgameSearch(position.moveNumber, 6);
-        nodes += searchNodeCount;
-        squareSum += engineReport.candidates[chosen].square;
-        for (int i = 0; i < engineReport.candidate_count; ++i)
-            if (engineReport.candidates[i].value != NO_VALUE)
-                valueHash = valueHash * 31 + static_cast<std::uint32_t>(engineReport.candidates[i].value);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("depth " + std::to_string(c.depth));
+        std::uint64_t nodes = 0;
+        std::uint64_t valueHash = 0;
+        int squareSum = 0;
+        for (const TestPosition& position : randomGamePositions(c.seed, 2, c.moveNumbers)) {
+            prepareSearch(position);
+            searchNodeCount = 0;
+            const int chosen = midgameSearch(position.moveNumber, c.depth);
+            nodes += searchNodeCount;
+            squareSum += engineReport.candidates[chosen].square;
+            for (int i = 0; i < engineReport.candidate_count; ++i)
+                if (engineReport.candidates[i].value != NO_VALUE)
+                    valueHash = valueHash * 31 + static_cast<std::uint32_t>(engineReport.candidates[i].value);
+        }
+        EXPECT_EQ(nodes, c.nodes);
+        EXPECT_EQ(valueHash, c.valueHash);
+        EXPECT_EQ(squareSum, c.squareSum);
     }
-    EXPECT_EQ(nodes, 71957u);
-    EXPECT_EQ(valueHash, 15164678347756000083u);
-    EXPECT_EQ(squareSum, 176);
-}
-
-// The plain search's final pass (from depth 7 on) keeps its figures too:
-// these are the search's before the final pass of the search as it ships
-// changed its steps.
-TEST_F(MidgameTableTest, WithoutTheTableTheFinalPassIsThePlainOne)
-{
-    options.table_size = 0;
-    options.confidence = 0;
-    options.variety = 0;
-    std::uint64_t nodes = 0;
-    std::uint64_t valueHash = 0;
-    int squareSum = 0;
-    for (const TestPosition& position : randomGamePositions(4243u, 2, {20, 30})) {
-        prepareSearch(position);
-        searchNodeCount = 0;
-        const int chosen = midgameSearch(position.moveNumber, 8);
-        nodes += searchNodeCount;
-        squareSum += engineReport.candidates[chosen].square;
-        for (int i = 0; i < engineReport.candidate_count; ++i)
-            if (engineReport.candidates[i].value != NO_VALUE)
-                valueHash = valueHash * 31 + static_cast<std::uint32_t>(engineReport.candidates[i].value);
-    }
-    EXPECT_EQ(nodes, 194575u);
-    EXPECT_EQ(valueHash, 4264917758562u);
-    EXPECT_EQ(squareSum, 203);
 }
 
 // Playing, the final pass of the search as it ships knows the leader's value

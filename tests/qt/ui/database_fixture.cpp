@@ -57,6 +57,13 @@ bool DatabaseTest::openWindow(const std::function<void(QDialog*)>& filter) {
     return window() != nullptr;
 }
 
+bool DatabaseTest::reopenWindow() {
+    window()->close();
+    sendMessage(windows.main, MSG_COMMAND, CMD_DATABASE);
+    deliver();
+    return window() != nullptr;
+}
+
 F_PARTIES* DatabaseTest::window() {
     return static_cast<F_PARTIES*>(windows.database);
 }

@@ -34,6 +34,8 @@ protected:
     // 402, the filter dialog answered by `filter` (OK with nothing chosen
     // when none is given). False when the window did not open.
     bool openWindow(const std::function<void(QDialog*)>& filter = {});
+    // Closes the window and opens it again by its command; false when it did not open.
+    static bool reopenWindow();
     static F_PARTIES* window();
     static QTreeWidget* tree();
     static QTreeWidget* statistics();

@@ -79,6 +79,18 @@ QPoint squareCentre(Square s) {
     return QPoint(23 * (s % 9) + 15, 23 * (s / 9) + 15);
 }
 
+// Opens the four tool windows beside the board; with `maximised`, in a
+// maximised main window once the board has grown.
+void openToolWindowsBesideTheBoard(bool maximised) {
+    const int boardBefore = boardLayout.size;
+    if (maximised)
+        windows.main->showMaximized();
+    for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS, REVIEW_CLASS})
+        openToolWindow(name);
+    if (maximised)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boardLayout.size > boardBefore; }, 2000));
+}
+
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint at) {
     QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -214,17 +226,8 @@ TEST_F(DatabaseTest, TheSetupToolsOpenClearOfTheWindow) {
     ASSERT_TRUE(openWindow([](QDialog*) {}));
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "normal window");
-        const int boardBefore = boardLayout.size;
-        if (maximised)
-            windows.main->showMaximized();
-        for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS, REVIEW_CLASS})
-            openToolWindow(name);
-        if (maximised)
-            ASSERT_TRUE(QTest::qWaitFor([&] { return boardLayout.size > boardBefore; }, 2000));
-        window()->close();
-        sendMessage(windows.main, MSG_COMMAND, CMD_DATABASE);
-        deliver();
-        ASSERT_NE(window(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(openToolWindowsBesideTheBoard(maximised));
+        ASSERT_TRUE(reopenWindow());
         toggleSetupTools();
         ASSERT_NE(windows.setup_tools, nullptr);
         QCoreApplication::processEvents();
@@ -244,23 +247,11 @@ TEST_F(DatabaseTest, TheWindowOpensClearOfTheToolWindows) {
     if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1200)
         GTEST_SKIP() << "a screen of 1280 x 1000 is needed";
     ASSERT_TRUE(openWindow());
-    const auto reopen = [] {
-        window()->close();
-        sendMessage(windows.main, MSG_COMMAND, CMD_DATABASE);
-        deliver();
-        return window() != nullptr;
-    };
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "normal window");
-        const int boardBefore = boardLayout.size;
-        if (maximised)
-            windows.main->showMaximized();
-        for (const char* name : {CLOCK_CLASS, ANALYSIS_CLASS, GRAPH_CLASS, REVIEW_CLASS})
-            openToolWindow(name);
-        if (maximised)
-            ASSERT_TRUE(QTest::qWaitFor([&] { return boardLayout.size > boardBefore; }, 2000));
+        ASSERT_NO_FATAL_FAILURE(openToolWindowsBesideTheBoard(maximised));
         (void)QTest::qWaitFor([] { return !windows.review->geometry().intersects(windows.analysis->geometry()); }, 2000);
-        ASSERT_TRUE(reopen());
+        ASSERT_TRUE(reopenWindow());
         const QRect own = window()->frameGeometry();
         const QRect board(mainClient()->mapToGlobal(boardLayout.origin), QSize(boardLayout.size, boardLayout.size));
         EXPECT_FALSE(own.intersects(board));
@@ -270,7 +261,7 @@ TEST_F(DatabaseTest, TheWindowOpensClearOfTheToolWindows) {
     }
     const QPoint moved = window()->pos() - QPoint(300, 0);
     window()->move(moved);
-    ASSERT_TRUE(reopen());
+    ASSERT_TRUE(reopenWindow());
     EXPECT_EQ(window()->pos(), moved);
 }
 
