@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "pattern_eval/pattern_eval.h"
 #include "tools/train_eval/exact_labels.h"
 #include "tools/train_eval/search_labels.h"
+#include "tools/train_eval/self_play.h"
 #include "tools/train_eval/varied_positions.h"
 
 namespace {
@@ -155,4 +157,69 @@ TEST(TrainEvalLabels, VariedPositionsAreLegalChildrenAndIndependentOfThreads)
         });
         EXPECT_TRUE(isChild) << "position " << i;
     }
+}
+
+// The master's games: the same for any number of processes; each game a
+// line of legal moves (passes included) from a given opening position to
+// one solved exactly, every position labelled by that result for its mover.
+TEST(TrainEvalLabels, SelfPlayGamesAreLegalLinesLabelledByTheSolvedResult)
+{
+    std::vector<LabelledPosition> openings;
+    for (std::uint64_t seed = 3; openings.size() < 8; ++seed) {
+        Board b;
+        if (randomPosition(seed, static_cast<int>(40 + seed % 11), b))
+            openings.push_back({b.mover, b.opponent, 0, 0,
+                                static_cast<std::uint8_t>(64 - bitboard::countBits(b.mover | b.opponent)), false});
+    }
+    SelfPlaySettings settings;
+    settings.games = 5;
+    settings.depth = 2;
+    settings.exact_from = 9;
+    settings.random_share = 0.5;
+    const PatternWeights w = scrambledWeights();
+    SelfPlayFigures figures;
+    std::string error;
+    settings.jobs = 1;
+    const std::vector<LabelledPosition> one = selfPlayPositions(openings, w, settings, 0, figures, error);
+    ASSERT_TRUE(error.empty()) << error;
+    settings.jobs = 3;
+    const std::vector<LabelledPosition> three = selfPlayPositions(openings, w, settings, 0, figures, error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_EQ(one.size(), three.size());
+    EXPECT_EQ(figures.games, 5);
+    EXPECT_EQ(figures.positions, static_cast<long>(one.size()));
+    int games = 0;
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        const LabelledPosition& p = one[i];
+        EXPECT_EQ(p.mover, three[i].mover);
+        EXPECT_EQ(p.opponent, three[i].opponent);
+        EXPECT_EQ(p.label, three[i].label);
+        EXPECT_EQ(p.label, p.result);
+        EXPECT_FALSE(p.held_out);
+        EXPECT_EQ(p.empties, 64 - bitboard::countBits(p.mover | p.opponent));
+        const bool opening = std::any_of(openings.begin(), openings.end(), [&](const LabelledPosition& o) {
+            return o.mover == p.mover && o.opponent == p.opponent;
+        });
+        if (opening) {
+            ++games;
+            continue;
+        }
+        ASSERT_GT(i, 0u);
+        // A child of the position before, after a pass or not, and its result seen from the other side.
+        const LabelledPosition& before = one[i - 1];
+        bool child = false;
+        for (Bits m = bitboard::legalMoveBits(before.mover, before.opponent); m != 0 && !child; m &= m - 1) {
+            const Board c = play({before.mover, before.opponent}, std::countr_zero(m));
+            if (c.mover == p.mover && c.opponent == p.opponent)
+                child = p.result == -before.result;
+            else if (c.mover == p.opponent && c.opponent == p.mover)
+                child = p.result == before.result && bitboard::legalMoveBits(c.mover, c.opponent) == 0;
+        }
+        EXPECT_TRUE(child) << "position " << i;
+        const bool last = i + 1 == one.size() || one[i + 1].empties >= p.empties;
+        if (last && p.empties <= settings.exact_from) {
+            EXPECT_EQ(p.result, exactValue(p.mover, p.opponent)) << "position " << i;
+        }
+    }
+    EXPECT_EQ(games, 5);
 }

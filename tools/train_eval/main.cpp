@@ -2,7 +2,9 @@
 // a WTHOR collection and writes the weights file (docs/evaluation.md).
 //
 //   train_eval [--jobs J] [--iterations N] [--ridge R] [--window W] [--exact E] [--rounds R]
-//              [--search-depth D] [--blend B] [--varied-depth D] [--varied-count K] [--out FILE] WTHOR_FOLDER
+//              [--search-depth D] [--blend B] [--varied-depth D] [--varied-count K] [--self-play G]
+//              [--self-play-rounds R] [--self-play-depth D] [--self-play-exact E] [--self-play-random P]
+//              [--self-play-near N] [--self-play-blend B] [--out FILE] WTHOR_FOLDER
 //
 // One game in ten is held out; the table of each stage's held-out error and
 // sign agreement goes to standard output as Markdown.
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "tools/train_eval/exact_labels.h"
 #include "tools/train_eval/fit.h"
 #include "tools/train_eval/search_labels.h"
+#include "tools/train_eval/self_play.h"
 #include "tools/train_eval/varied_positions.h"
 
 namespace {
@@ -37,6 +41,7 @@ struct Settings {
     int exact_below = 0;   // positions with this many empties or fewer are labelled by the exact solver
     int varied_depth = 0;  // plies of the search that labels the positions off the games; 0: none
     int varied_count = 1;  // positions off the games per position of a game
+    SelfPlaySettings self_play;
     std::string out = "Marzel.eval";
     std::string folder;
 };
@@ -45,7 +50,9 @@ struct Settings {
 {
     std::fprintf(stderr,
                  "usage: train_eval [--jobs J] [--iterations N] [--ridge R] [--window W] [--exact E] [--rounds R]\n"
-                 "                  [--search-depth D] [--blend B] [--varied-depth D] [--varied-count K] [--out FILE]\n"
+                 "                  [--search-depth D] [--blend B] [--varied-depth D] [--varied-count K]\n"
+                 "                  [--self-play G] [--self-play-rounds R] [--self-play-depth D] [--self-play-exact E]\n"
+                 "                  [--self-play-random P] [--self-play-near N] [--self-play-blend B] [--out FILE]\n"
                  "                  WTHOR_FOLDER\n");
     std::exit(2);
 }
@@ -76,6 +83,20 @@ Settings parse(int argc, char** argv)
             s.varied_count = std::max(1, std::atoi(argv[++i]));
         else if (a == "--exact" && hasValue)
             s.exact_below = std::clamp(std::atoi(argv[++i]), 0, 20);
+        else if (a == "--self-play" && hasValue)
+            s.self_play.games = std::max(0, std::atoi(argv[++i]));
+        else if (a == "--self-play-rounds" && hasValue)
+            s.self_play.rounds = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--self-play-depth" && hasValue)
+            s.self_play.depth = std::clamp(std::atoi(argv[++i]), 1, 20);
+        else if (a == "--self-play-exact" && hasValue)
+            s.self_play.exact_from = std::clamp(std::atoi(argv[++i]), 0, 24);
+        else if (a == "--self-play-random" && hasValue)
+            s.self_play.random_share = std::clamp(std::atof(argv[++i]), 0.0, 1.0);
+        else if (a == "--self-play-near" && hasValue)
+            s.self_play.near = std::max(0.0, std::atof(argv[++i]));
+        else if (a == "--self-play-blend" && hasValue)
+            s.self_play.blend = std::clamp(std::atof(argv[++i]), 0.0, 1.0);
         else if (a == "--out" && hasValue)
             s.out = argv[++i];
         else if (!a.empty() && a[0] != '-' && s.folder.empty())
@@ -86,6 +107,7 @@ Settings parse(int argc, char** argv)
     if (s.folder.empty())
         usage();
     s.relabel.jobs = s.jobs;
+    s.self_play.jobs = s.jobs;
     return s;
 }
 
@@ -156,6 +178,26 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "train_eval: %zu positions off the games (%.1f s)\n", varied.size(), secondsSince(start));
         figures = fitAll(positions, settings, weights);
         logRound(0, figures, secondsSince(start));
+    }
+    if (settings.self_play.games > 0) {
+        // Each round's games are played on the last fit and join the training positions.
+        const std::size_t gamesPositions = positions.size();
+        for (int round = 0; round < settings.self_play.rounds; ++round) {
+            SelfPlayFigures played;
+            std::string error;
+            const std::vector<LabelledPosition> own =
+                selfPlayPositions(std::span<const LabelledPosition>(positions.data(), gamesPositions), weights,
+                                  settings.self_play, round * settings.self_play.games, played, error);
+            if (!error.empty()) {
+                std::fprintf(stderr, "train_eval: %s\n", error.c_str());
+                return 1;
+            }
+            positions.insert(positions.end(), own.begin(), own.end());
+            std::fprintf(stderr, "train_eval: %d self-play games, %ld positions (%.1f s)\n", played.games,
+                         played.positions, secondsSince(start));
+            figures = fitAll(positions, settings, weights);
+            logRound(0, figures, secondsSince(start));
+        }
     }
     const auto perStage = static_cast<std::size_t>(weightLayout().per_stage);
     for (int round = 1; round <= settings.rounds; ++round) {
