@@ -113,7 +113,7 @@ MASTER_CODE int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits mo
     const std::uint64_t key = tableInUse() && depth >= TABLE_FROM ? positionKey(mover, opponent) : 0;
     Bits tableMove = 0;
     if (const TableEntry* e = key ? findEntry(key) : nullptr) {
-        if (e->pass == midgameTable.pass && e->depth == depth) {
+        if (e->pass == midgameTable.pass && e->depth >= depth) {
             if (e->lower >= beta)
                 return e->lower;
             if (e->upper <= alpha)

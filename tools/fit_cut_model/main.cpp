@@ -4,6 +4,7 @@
 //   fit_cut_model [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER > engine/midgame_cut_model.inc
 //   fit_cut_model --master [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER
 //   fit_cut_model --accuracy N [--depth D] [--confidence C] [--score-all] [--jobs J] [--seed S] WTHOR_FOLDER
+//   fit_cut_model --accuracy N --master [--depth D] [--confidence C] [--jobs J] [--seed S] WTHOR_FOLDER
 //
 // The fit: for each position (moves 8 to 39, one per game), the full-width
 // value of the side to move at every depth r from 4 to R and at the shallow
@@ -23,6 +24,10 @@
 // as the level does, so its value is known only within the final pass's
 // resolution while playing; with --score-all it scores every move exactly
 // (best_move_only off), which measures the selective search alone.
+// With --master the same for the master search: its value of the position
+// at depth D (moves 12 to 39, in discs), selective against full width, and
+// how often both find the same best move.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -191,6 +196,41 @@ int fitMaster(const Settings& s)
     return 0;
 }
 
+int masterAccuracy(const Settings& s)
+{
+    if (!loadMasterWeights()) {
+        std::fprintf(stderr, "fit_cut_model: %s\n", masterUnavailableReason().c_str());
+        return 1;
+    }
+    const int confidence = s.confidence >= 0 ? s.confidence : options.confidence;
+    const std::vector<GamePosition> positions = gamePositions(s.folder, s.accuracy, 12, 39, s.seed + 1);
+    const std::vector<std::string> rows = runJobs(static_cast<int>(positions.size()), s.jobs, [&](int i) {
+        const GamePosition& p = positions[static_cast<std::size_t>(i)];
+        bitboard::Bits fullMove = 0, selectiveMove = 0;
+        const int full = masterNodeValue(p, s.depth, 0, &fullMove);
+        const int selective = masterNodeValue(p, s.depth, marginForConfidence(confidence), &selectiveMove);
+        return std::to_string(full) + " " + std::to_string(selective) + " " + std::to_string(fullMove == selectiveMove);
+    });
+    int count = 0, within = 0, sameMove = 0;
+    double absolute = 0;
+    for (const std::string& row : rows) {
+        std::istringstream in(row);
+        int full = 0, selective = 0, same = 0;
+        if (!(in >> full >> selective >> same))
+            continue;
+        ++count;
+        const double difference = std::abs(full - selective) / static_cast<double>(pattern_eval::EVAL_SCALE);
+        within += difference <= 2;
+        absolute += difference;
+        sameMove += same;
+    }
+    const double n = std::max(count, 1);
+    std::printf("%d positions at depth %d, master, confidence %d%%: selective within 2 discs of full width on %.1f%%, "
+                "mean difference %.2f discs, the same best move on %.1f%%\n",
+                count, s.depth, confidence, 100.0 * within / n, absolute / n, 100.0 * sameMove / n);
+    return 0;
+}
+
 int accuracy(const Settings& s)
 {
     const int confidence = s.confidence >= 0 ? s.confidence : options.confidence;
@@ -234,14 +274,15 @@ int main(int argc, char** argv)
     Settings s;
     if (!parse(argc, argv, s)) {
         std::fprintf(stderr, "usage: fit_cut_model [--master] [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER\n"
-                             "       fit_cut_model --accuracy N [--depth D] [--confidence C] [--score-all] [--jobs J] "
-                             "[--seed S] "
-                             "WTHOR_FOLDER\n");
+                             "       fit_cut_model --accuracy N [--master] [--depth D] [--confidence C] [--score-all] "
+                             "[--jobs J] [--seed S] WTHOR_FOLDER\n");
         return 2;
     }
     if (!startEngineAtLevel4()) {
         std::fprintf(stderr, "fit_cut_model: not enough memory for the engine\n");
         return 1;
     }
-    return s.master ? fitMaster(s) : s.accuracy > 0 ? accuracy(s) : fit(s);
+    if (s.accuracy > 0)
+        return s.master ? masterAccuracy(s) : accuracy(s);
+    return s.master ? fitMaster(s) : fit(s);
 }

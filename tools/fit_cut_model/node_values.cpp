@@ -37,7 +37,7 @@ int nodeValue(const GamePosition& p, int depth, int tablesDepth)
     return midgameNodeValue(p.colour, 0, depth);
 }
 
-int masterNodeValue(const GamePosition& p, int depth)
+int masterNodeValue(const GamePosition& p, int depth, float cutMargin, bitboard::Bits* best)
 {
     const bitboard::Bits mover = bitboard::packColour(p.board, p.colour);
     const bitboard::Bits other = bitboard::packColour(p.board, opponent(p.colour));
@@ -45,7 +45,11 @@ int masterNodeValue(const GamePosition& p, int depth)
     newTableSearch();
     newTablePass();
     MasterSearch search;
-    return masterValue(search, mover, other, depth, -MASTER_INFINITY, MASTER_INFINITY);
+    search.cut_margin = cutMargin;
+    const int value = masterValue(search, mover, other, depth, -MASTER_INFINITY, MASTER_INFINITY);
+    if (best)
+        *best = search.reply;
+    return value;
 }
 
 int searchValue(const GamePosition& p, int depth, int confidence, bool scoreAll)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/bitboard.h"
 #include "tools/fit_cut_model/game_positions.h"
 
 // Builds the engine's tables; false when memory runs out.
@@ -13,9 +14,10 @@ bool startEngineAtLevel4();
 // The side to move's value at incoming 0 with depth plies left, full width,
 // the mobility tables filled as for a pass of tablesDepth.
 int nodeValue(const GamePosition& p, int depth, int tablesDepth);
-// The master search's full-width value of the side to move, depth plies
-// deep, in its own units (1/32 disc).
-int masterNodeValue(const GamePosition& p, int depth);
+// The master search's value of the side to move, depth plies deep, in its
+// own units (1/32 disc): full width, or selective at cutMargin spreads; the
+// best move found goes to *best when given.
+int masterNodeValue(const GamePosition& p, int depth, float cutMargin = 0, bitboard::Bits* best = nullptr);
 // The value of the move the midgame search chooses at depth, at the given
 // confidence (0 full width); with scoreAll every move is scored exactly.
 int searchValue(const GamePosition& p, int depth, int confidence, bool scoreAll);
