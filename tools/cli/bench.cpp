@@ -61,6 +61,9 @@ int runMasterBench(const Args& args)
     int depth = MASTER_BENCH_DEPTH;
     if (const char* text = args.value("--depth"); text && !parseInt(text, 1, 30, depth))
         return usageError(args.commandName, "--depth must be a number of plies from 1 to 30 with --master");
+    int confidence = -1;
+    if (const char* text = args.value("--confidence"); text && !parseInt(text, 0, 99, confidence))
+        return usageError(args.commandName, "--confidence must be a percentage from 0 (full width) to 99");
     if (!startEngine(LEVEL_MASTER)) {
         std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
         return 1;
@@ -73,6 +76,8 @@ int runMasterBench(const Args& args)
     options.exact_depth = options.wld_depth = 0;
     options.use_library = 0;
     options.move_time = 36000;  // an hour a move: the depth decides
+    if (confidence >= 0)
+        options.confidence = confidence;
     BenchFigures f;
     if (!searchPositions(f))
         return 1;
