@@ -36,10 +36,14 @@ constexpr int SQUARE_RANK[64] = {
 
 struct Move {
     int bit;
-    Bits flips;
     int score;
+    Bits flips;
     Bits reply_moves;  // the opponent's legal moves after it
+    int value;         // the child's evaluation for its mover, when the order worked it out
 };
+
+// No evaluation worked out yet.
+constexpr int NO_VALUE = -MASTER_INFINITY;
 
 // Polls the interface (which may abandon the search by throwing) and the clock.
 void checkpoint(MasterSearch& search)
@@ -151,13 +155,13 @@ constexpr auto RANK_CLASSES = [] {
 #undef COUNT_BITS
 #endif
 
-using Search = int (*)(MasterSearch&, Bits, Bits, Bits, const PatternIndices&, int, int, int);
+using Search = int (*)(MasterSearch&, Bits, Bits, Bits, const PatternIndices&, int, int, int, int);
 
 int searchWith(Search valueOf, MasterSearch& search, Bits mover, Bits opponent, int depth, int alpha, int beta)
 {
     PatternIndices indices;
     pattern_eval::indicesOf(mover, opponent, indices);
-    return valueOf(search, mover, opponent, bitboard::legalMoveBits(mover, opponent), indices, depth, alpha, beta);
+    return valueOf(search, mover, opponent, bitboard::legalMoveBits(mover, opponent), indices, depth, alpha, beta, NO_VALUE);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ MASTER_CODE int listMoves(Bits mover, Bits opponent, Bits moves, Move (&list)[MA
     int count = 0;
     for (; moves != 0 && count < MAX_MOVES; moves &= moves - 1) {
         const int bit = std::countr_zero(moves);
-        list[count++] = {bit, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0, 0};
+        list[count++] = {bit, 0, bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]), 0,
+                         NO_VALUE};
     }
     return count;
 }
@@ -31,9 +32,8 @@ MASTER_CODE void orderMoves(Bits mover, Bits opponent, const PatternIndices& ind
             prefetchEntry(positionKey(other, own));
         if (depth >= EVALUATED_FROM) {
             indicesAfterMove(indices, m.bit, m.flips, child);
-            m.score = -evaluateIndices(child, emptiesOf(own, other), replies,
-                                       COUNT_BITS(MOVE_BITS(own, other)))
-                - REPLY_WEIGHT * replies;
+            m.value = evaluateIndices(child, emptiesOf(own, other), replies, COUNT_BITS(MOVE_BITS(own, other)));
+            m.score = -m.value - REPLY_WEIGHT * replies;
         } else {
             m.score = -SQUARE_WEIGHT * SQUARE_RANK[m.bit] - CLASS_REPLY_WEIGHT * replies;
         }
@@ -87,24 +87,26 @@ MASTER_CODE int frontierValue(MasterSearch& search, Bits mover, Bits opponent, c
 
 // The search below the root: `moves` are the mover's legal moves (its
 // parent has found them while ordering), `indices` the position's pattern
-// indices, kept up to date move by move.
+// indices, kept up to date move by move, `known` its evaluation when the
+// parent has worked it out for the order (NO_VALUE otherwise).
 MASTER_CODE int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits moves, const PatternIndices& indices, int depth,
-            int alpha, int beta)
+            int alpha, int beta, int known)
 {
     checkpoint(search);
     if (search.stopped)
         return 0;
     ++searchNodeCount;
     if (depth <= 0)
-        return evaluateIndices(indices, emptiesOf(mover, opponent), COUNT_BITS(moves),
-                               COUNT_BITS(MOVE_BITS(opponent, mover)));
+        return known != NO_VALUE ? known
+                                 : evaluateIndices(indices, emptiesOf(mover, opponent), COUNT_BITS(moves),
+                                                   COUNT_BITS(MOVE_BITS(opponent, mover)));
     if (moves == 0) {
         const Bits replies = MOVE_BITS(opponent, mover);
         if (replies == 0)
             return finalValue(mover, opponent);
         PatternIndices passed;
         pattern_eval::indicesAfterPass(indices, passed);
-        const int value = -valueOf(search, opponent, mover, replies, passed, depth, -beta, -alpha);
+        const int value = -valueOf(search, opponent, mover, replies, passed, depth, -beta, -alpha, NO_VALUE);
         search.reply = 0;
         return value;
     }
@@ -125,19 +127,20 @@ MASTER_CODE int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits mo
         const int margin = cutMarginAt(search, depth), shallow = masterShallowDepth(depth);
         if (shallow == 0) {
             // The shallow search is the evaluation: one for both tests.
-            const int value = evaluateIndices(indices, emptiesOf(mover, opponent), COUNT_BITS(moves),
-                                              COUNT_BITS(MOVE_BITS(opponent, mover)));
+            const int value = known != NO_VALUE ? known
+                                                : evaluateIndices(indices, emptiesOf(mover, opponent), COUNT_BITS(moves),
+                                                                  COUNT_BITS(MOVE_BITS(opponent, mover)));
             if (value >= beta + margin)
                 return beta;
             if (value <= alpha - margin)
                 return alpha;
         } else {
             if (beta + margin < MASTER_INFINITY / 2
-                && valueOf(search, mover, opponent, moves, indices, shallow, beta + margin - 1, beta + margin)
+                && valueOf(search, mover, opponent, moves, indices, shallow, beta + margin - 1, beta + margin, known)
                        >= beta + margin)
                 return beta;
             if (alpha - margin > -MASTER_INFINITY / 2
-                && valueOf(search, mover, opponent, moves, indices, shallow, alpha - margin, alpha - margin + 1)
+                && valueOf(search, mover, opponent, moves, indices, shallow, alpha - margin, alpha - margin + 1, known)
                        <= alpha - margin)
                 return alpha;
         }
@@ -157,11 +160,11 @@ MASTER_CODE int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits mo
         indicesAfterMove(indices, m.bit, m.flips, child);
         int value;
         if (i == 0) {
-            value = -valueOf(search, other, own, m.reply_moves, child, depth - 1, -beta, -alpha);
+            value = -valueOf(search, other, own, m.reply_moves, child, depth - 1, -beta, -alpha, m.value);
         } else {
-            value = -valueOf(search, other, own, m.reply_moves, child, depth - 1, -alpha - 1, -alpha);
+            value = -valueOf(search, other, own, m.reply_moves, child, depth - 1, -alpha - 1, -alpha, m.value);
             if (value > alpha && value < beta)
-                value = -valueOf(search, other, own, m.reply_moves, child, depth - 1, -beta, -alpha);
+                value = -valueOf(search, other, own, m.reply_moves, child, depth - 1, -beta, -alpha, m.value);
         }
         if (value > best) {
             best = value;

@@ -4,13 +4,39 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
+
 MidgameTable midgameTable;
 
 namespace {
 
 constexpr std::size_t BUCKET = 2;
+// A bucket takes a whole cache line (its two entries and padding), so that
+// a probe reads one line; the table's pages are huge where the system
+// allows, so that the probes scattered over it miss the address cache less.
+constexpr std::size_t BUCKET_BYTES = 64;
+constexpr std::size_t PAGE_BYTES = std::size_t{2} << 20;
+static_assert(BUCKET * sizeof(TableEntry) <= BUCKET_BYTES);
 
-TableEntry* bucketOf(std::uint64_t key) { return midgameTable.entries + BUCKET * (key & midgameTable.bucket_mask); }
+TableEntry* bucketOf(std::uint64_t key)
+{
+    return reinterpret_cast<TableEntry*>(reinterpret_cast<char*>(midgameTable.entries) +
+                                         BUCKET_BYTES * (key & midgameTable.bucket_mask));
+}
+
+void* allocateTable(std::size_t bytes)
+{
+    const std::size_t alignment = bytes >= PAGE_BYTES ? PAGE_BYTES : BUCKET_BYTES;
+    const std::size_t rounded = (bytes + alignment - 1) / alignment * alignment;
+    void* memory = std::aligned_alloc(alignment, rounded);
+    if (!memory)
+        return nullptr;
+#if defined(MADV_HUGEPAGE)
+    madvise(memory, rounded, MADV_HUGEPAGE);
+#endif
+    std::memset(memory, 0, rounded);
+    return memory;
+}
 
 void freeTable()
 {
@@ -46,7 +72,7 @@ bool sizeMidgameTable(int megabytes)
     std::size_t buckets = 1;
     while (buckets * 2 * BUCKET * sizeof(TableEntry) <= bytes)
         buckets *= 2;
-    midgameTable.entries = static_cast<TableEntry*>(std::calloc(buckets * BUCKET, sizeof(TableEntry)));
+    midgameTable.entries = static_cast<TableEntry*>(allocateTable(buckets * BUCKET_BYTES));
     if (!midgameTable.entries)
         return false;
     midgameTable.bucket_mask = buckets - 1;
@@ -57,7 +83,7 @@ bool sizeMidgameTable(int megabytes)
 void clearMidgameTable()
 {
     if (midgameTable.entries)
-        std::memset(midgameTable.entries, 0, (midgameTable.bucket_mask + 1) * BUCKET * sizeof(TableEntry));
+        std::memset(midgameTable.entries, 0, (midgameTable.bucket_mask + 1) * BUCKET_BYTES);
 }
 
 void newTableSearch()

@@ -61,6 +61,9 @@ int runMasterBench(const Args& args)
     int depth = MASTER_BENCH_DEPTH;
     if (const char* text = args.value("--depth"); text && !parseInt(text, 1, 30, depth))
         return usageError(args.commandName, "--depth must be a number of plies from 1 to 30 with --master");
+    int confidence = -1;
+    if (const char* text = args.value("--confidence"); text && !parseInt(text, 0, 99, confidence))
+        return usageError(args.commandName, "--confidence must be a percentage from 0 (full width) to 99");
     if (!startEngine(LEVEL_MASTER)) {
         std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
         return 1;
@@ -73,6 +76,8 @@ int runMasterBench(const Args& args)
     options.exact_depth = options.wld_depth = 0;
     options.use_library = 0;
     options.move_time = 36000;  // an hour a move: the depth decides
+    if (confidence >= 0)
+        options.confidence = confidence;
     BenchFigures f;
     if (!searchPositions(f))
         return 1;
@@ -101,7 +106,10 @@ int runBench(const Args& args)
     int confidence = -1;
     if (const char* text = args.value("--confidence"); text && !parseInt(text, 0, 99, confidence))
         return usageError(args.commandName, "--confidence must be a percentage from 0 (full width) to 99");
-    if (!startEngine(BENCH_LEVEL)) {
+    // At a depth of its own the bench runs the study level, whose search is
+    // level 4's without its schedule of depths (12 plies early, no narrow ply).
+    const int level = depth != 0 ? LEVEL_STUDY : BENCH_LEVEL;
+    if (!startEngine(level)) {
         std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
         return 1;
     }
@@ -124,12 +132,12 @@ int runBench(const Args& args)
     if (args.json)
         std::printf("{\"positions\":%d,\"level\":%d,\"depth\":%d,\"plain\":%s,\"confidence\":%d,\"nodes\":%" PRIu64 ",\"seconds\":%.3f,\"seconds_per_move\":%.4f,"
                     "\"nodes_per_second\":%.0f}\n",
-                    f.count, BENCH_LEVEL, shownDepth, plain ? "true" : "false", options.confidence, f.nodes, f.seconds,
+                    f.count, level, shownDepth, plain ? "true" : "false", options.confidence, f.nodes, f.seconds,
                     f.perMove, f.rate);
     else
         std::printf("%d midgame positions at level %d, depth %d%s: %" PRIu64 " nodes (signature), %.3f s, "
                     "%.4f s per move, %.0f nodes per second\n",
-                    f.count, BENCH_LEVEL, shownDepth, shownConfidence.c_str(), f.nodes, f.seconds, f.perMove, f.rate);
+                    f.count, level, shownDepth, shownConfidence.c_str(), f.nodes, f.seconds, f.perMove, f.rate);
     return 0;
 }
 
