@@ -31,7 +31,23 @@ bool libraryOn(int) { return options.use_library != 0; }
 bool wldInReach(int m) { return empties(m) <= options.wld_depth; }
 
 int greedy(int) { return playGreedy(); }
-int midgame(int m) { return midgameSearch(m, options.midgame_depth); }
+// Level 4, searching selectively, searches EARLY_DEPTH plies instead of its
+// 14 before move EARLY_MOVES (the cut model's first two phases) and adds no
+// ply in narrow late positions: 14 plies took up to three times the old
+// level 4's time per move there in games, and with this schedule level 4
+// scores as well against the old one within its time (docs/engine.md). At
+// full width level 4 keeps its depth and the narrow ply, as the plain
+// search does.
+constexpr int EARLY_LEVEL = 4;
+constexpr int EARLY_MOVES = 24;
+constexpr int EARLY_DEPTH = 12;
+int midgame(int m)
+{
+    if (options.level != EARLY_LEVEL || options.confidence == 0)
+        return midgameSearch(m, options.midgame_depth);
+    const int depth = m < EARLY_MOVES ? std::min(options.midgame_depth, EARLY_DEPTH) : options.midgame_depth;
+    return midgameSearch(m, depth, NarrowPly::NONE);
+}
 // The master level without its weights (a game file's level on a machine
 // without them) plays today's search at level 4's depth.
 constexpr int FALLBACK_DEPTH = 10;

@@ -719,7 +719,7 @@ void deepenFinalPass(int moveNumber, int depth, std::uint32_t lastPassMs)
 
 }  // namespace
 
-int midgameSearch(int moveNumber, int depth)
+int midgameSearch(int moveNumber, int depth, NarrowPly narrowPly)
 {
     const SelectivityScope selectivity(options.level >= FIRST_SELECTIVE_LEVEL ? options.confidence : 0);
     engineReport.confidence = searchConfidence;
@@ -733,7 +733,8 @@ int midgameSearch(int moveNumber, int depth)
     const int tenths = static_cast<int>((tickNow() - static_cast<std::uint32_t>(engineReport.elapsed)) / 100);
     if (depth > 6 && (allotment[me] < 0 || 4 * tenths < allotment[me])) {
         const CandidateMove& leader = engineReport.candidates[engineReport.order[0]];
-        const bool narrow = engineReport.phase >= 2 && leader.mobility * leader.reply_info < 56;
+        const bool narrow = narrowPly == NarrowPly::ADDED && engineReport.phase >= 2 &&
+                            leader.mobility * leader.reply_info < 56;
         const int finalDepth = passDepth(narrow ? depth + 1 : depth);
         const std::uint32_t start = tickNow();
         rootPass(moveNumber, finalDepth, PASS_FINAL);

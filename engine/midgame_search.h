@@ -24,9 +24,11 @@ extern std::uint64_t searchNodeCount;
 // another evaluation installs its own.
 extern bool (*midgameLeafTest)(int x, int b);
 
+// Whether the final pass goes one ply deeper in narrow positions of phase 2.
+enum class NarrowPly { ADDED, NONE };
 // Up to three root passes of growing depth (a depth below 2 searches at 2);
 // returns the index of the chosen candidate.
-int midgameSearch(int moveNumber, int depth);
+int midgameSearch(int moveNumber, int depth, NarrowPly narrowPly = NarrowPly::ADDED);
 // Scores the candidates at one depth and sorts engineReport.order; a
 // PASS_FIRST builds the candidates, later passes rescore those of the
 // previous pass.

@@ -381,6 +381,49 @@ TEST_F(EngineRootTest, TheFinalPassGoesOnePlyDeeperInNarrowLatePositions)
     }
 }
 
+// Level 4 searches 12 plies before move 24 whatever deeper depth it has;
+// from move 24 on, and at the other levels, the depth is the level's.
+TEST_F(EngineRootTest, LevelFourSearchesTwelvePliesBeforeMoveTwentyFour)
+{
+    const std::vector<TestPosition> positions = randomGamePositions(31u, 1, {23, 24});
+    struct Case {
+        int level;
+        std::size_t position;
+        int depth;
+    };
+    for (const Case c : {Case{4, 0, 12}, Case{4, 1, 13}, Case{LEVEL_STUDY, 0, 13}}) {
+        const TestPosition& p = positions[c.position];
+        options.level = c.level;
+        applyLevel();
+        options.use_library = 0;
+        options.midgame_depth = 13;
+        game.move_count = p.moveNumber;
+        chooseMove(p.board, p.colour, p.moveNumber);
+        EXPECT_EQ(engineReport.search_depth, c.depth) << c.level << " at move " << p.moveNumber;
+    }
+}
+
+// Level 4 searching selectively adds no ply in narrow late positions; at
+// full width it does, as the plain search does.
+TEST_F(EngineRootTest, SelectiveLevelFourAddsNoNarrowPly)
+{
+    int narrowPositions = 0;
+    for (const TestPosition& p : randomGamePositions(12u, 4, {36})) {
+        options.level = 4;
+        applyLevel();
+        options.use_library = 0;
+        options.midgame_depth = 7;
+        options.confidence = 0;
+        game.move_count = p.moveNumber;
+        chooseMove(p.board, p.colour, p.moveNumber);
+        narrowPositions += engineReport.search_depth == 8;
+        options.confidence = 95;
+        chooseMove(p.board, p.colour, p.moveNumber);
+        EXPECT_EQ(engineReport.search_depth, 7) << p.moveNumber;
+    }
+    EXPECT_GT(narrowPositions, 0);
+}
+
 // With the clock standing still every deeper pass fits its pace: the
 // tournament level deepens to the empty squares left; with the pace used
 // up, or at a level without a budget, the search stops at the level's

@@ -229,11 +229,12 @@ TEST(NboardProtocol, TheDepthPicksTheLevel)
 {
     // The hint's depth column is the level's midgame depth (level 0's greedy
     // choice and level 1's beginner choice report 1 and 2), with the
-    // selective search's confidence from level 4 on.
+    // selective search's confidence from level 4 on; level 4 searches 12
+    // plies this early in the game.
     const struct {
         int depth;
         const char* shown;
-    } cases[] = {{1, " 0 1"}, {3, " 0 2"}, {5, " 0 4"}, {9, " 0 6"}, {10, " 0 14@95%"}};
+    } cases[] = {{1, " 0 1"}, {3, " 0 2"}, {5, " 0 4"}, {9, " 0 6"}, {10, " 0 12@95%"}};
     Engine engine;
     ASSERT_TRUE(engine.started());
     for (const auto& c : cases) {

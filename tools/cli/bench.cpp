@@ -106,7 +106,10 @@ int runBench(const Args& args)
     int confidence = -1;
     if (const char* text = args.value("--confidence"); text && !parseInt(text, 0, 99, confidence))
         return usageError(args.commandName, "--confidence must be a percentage from 0 (full width) to 99");
-    if (!startEngine(BENCH_LEVEL)) {
+    // At a depth of its own the bench runs the study level, whose search is
+    // level 4's without its schedule of depths (12 plies early, no narrow ply).
+    const int level = depth != 0 ? LEVEL_STUDY : BENCH_LEVEL;
+    if (!startEngine(level)) {
         std::fprintf(stderr, "marzel-cli: not enough memory for the engine\n");
         return 1;
     }
@@ -129,12 +132,12 @@ int runBench(const Args& args)
     if (args.json)
         std::printf("{\"positions\":%d,\"level\":%d,\"depth\":%d,\"plain\":%s,\"confidence\":%d,\"nodes\":%" PRIu64 ",\"seconds\":%.3f,\"seconds_per_move\":%.4f,"
                     "\"nodes_per_second\":%.0f}\n",
-                    f.count, BENCH_LEVEL, shownDepth, plain ? "true" : "false", options.confidence, f.nodes, f.seconds,
+                    f.count, level, shownDepth, plain ? "true" : "false", options.confidence, f.nodes, f.seconds,
                     f.perMove, f.rate);
     else
         std::printf("%d midgame positions at level %d, depth %d%s: %" PRIu64 " nodes (signature), %.3f s, "
                     "%.4f s per move, %.0f nodes per second\n",
-                    f.count, BENCH_LEVEL, shownDepth, shownConfidence.c_str(), f.nodes, f.seconds, f.perMove, f.rate);
+                    f.count, level, shownDepth, shownConfidence.c_str(), f.nodes, f.seconds, f.perMove, f.rate);
     return 0;
 }
 

@@ -18,7 +18,8 @@ constexpr std::array COMMANDS = {
             "--black --white --threads", "", runSelfplay},
     Command{"bench", "bench [--depth D] [--confidence C] [--plain] [--json] | bench --master [--depth D] [--confidence C] [--json]",
             "the level-4 search over the 20 fixed midgame positions: total node count (a signature of the "
-            "search's behaviour) and nodes per second; --depth sets the midgame depth, --plain searches at depth 10 "
+            "search's behaviour) and nodes per second; --depth D searches every position at depth D (the study level: "
+            "level 4's search without its schedule of depths), --plain searches at depth 10 "
             "without the transposition table and full width (the plain search's signature), --confidence sets the selective "
             "search's (0 full width); --master: the master level's search at depth D (10) without time limit",
             "--depth --confidence", "--plain --master", runBench},

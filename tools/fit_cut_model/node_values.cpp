@@ -69,6 +69,10 @@ int masterPlayedValue(const GamePosition& p, int depth, int confidence, bitboard
 
 int searchValue(const GamePosition& p, int depth, int confidence, bool scoreAll)
 {
+    // The study level searches as level 4 does at a fixed depth, without
+    // level 4's own schedule (12 plies early, no narrow ply when selective),
+    // so that both searches compared run at the depth given.
+    options.level = LEVEL_STUDY;
     options.midgame_depth = depth;
     options.confidence = confidence;
     options.best_move_only = scoreAll ? 0 : 1;
