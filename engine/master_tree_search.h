@@ -67,7 +67,7 @@ MASTER_CODE int frontierValue(MasterSearch& search, Bits mover, Bits opponent, c
             const Bits bit = 1ULL << at;
             const Bits flips = bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(at)]);
             const Bits own = mover | bit | flips, other = opponent & ~flips;
-            indicesAfterMove(indices, at, flips, child);
+            pattern_eval::moverIndicesAfterMove(indices, at, flips, child);
             const int value = -leafValue(search, other, own, child, COUNT_BITS(MOVE_BITS(other, own)));
             if (value > best) {
                 best = value;

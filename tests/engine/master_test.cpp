@@ -187,7 +187,8 @@ TEST_F(MasterTest, BothBuildsOfTheSearchAgree)
 }
 
 // The indices kept up move by move (passes included) along random games are
-// those of the position itself, and read the plain evaluation's value.
+// those of the position itself, and read the plain evaluation's value; a
+// leaf's mover view alone is that of the whole update.
 TEST_F(MasterTest, TheIncrementalIndicesFollowRandomGames)
 {
     std::mt19937 random(20270103u);
@@ -220,6 +221,10 @@ TEST_F(MasterTest, TheIncrementalIndicesFollowRandomGames)
                 const int bit = std::countr_zero(legal);
                 const Bits flips = bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]);
                 indicesAfterMove(kept, bit, flips, next);
+                PatternIndices leaf;
+                pattern_eval::moverIndicesAfterMove(kept, bit, flips, leaf);
+                ASSERT_TRUE(std::equal(std::begin(leaf.mover), std::end(leaf.mover), std::begin(next.mover)))
+                    << game << " " << ply;
                 const Bits own = mover | (1ULL << bit) | flips;
                 mover = opponent & ~flips;
                 opponent = own;
