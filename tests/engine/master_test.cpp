@@ -24,6 +24,7 @@
 #include "game/session.h"
 #include "pattern_eval/pattern_eval.h"
 #include "pattern_eval/pattern_indices.h"
+#include "pattern_eval/pattern_indices_wide.h"
 #include "pattern_eval/weights_file.h"
 
 namespace {
@@ -188,7 +189,8 @@ TEST_F(MasterTest, BothBuildsOfTheSearchAgree)
 
 // The indices kept up move by move (passes included) along random games are
 // those of the position itself, and read the plain evaluation's value; a
-// leaf's mover view alone is that of the whole update.
+// leaf's mover view alone is that of the whole update, and the gathering
+// evaluation of the search's AVX2 build reads the same value.
 TEST_F(MasterTest, TheIncrementalIndicesFollowRandomGames)
 {
     std::mt19937 random(20270103u);
@@ -209,6 +211,13 @@ TEST_F(MasterTest, TheIncrementalIndicesFollowRandomGames)
             EXPECT_EQ(evaluateIndices(kept, empties, bitboard::countBits(legal), bitboard::countBits(replies)),
                       evaluateFeatures(patternWeights, mover, opponent))
                 << game << " " << ply;
+#if defined(__x86_64__)
+            if (bitboard::cpuHasWideInstructions())
+                EXPECT_EQ(pattern_eval::evaluateIndicesWideOutOfLine(kept, empties, bitboard::countBits(legal),
+                                                                     bitboard::countBits(replies)),
+                          evaluateFeatures(patternWeights, mover, opponent))
+                    << game << " " << ply;
+#endif
             if (legal == 0 && replies == 0)
                 break;
             PatternIndices next;
