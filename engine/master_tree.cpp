@@ -10,13 +10,13 @@
 #include "engine/midgame_table.h"
 #include "pattern_eval/pattern_eval.h"
 #include "pattern_eval/pattern_indices.h"
+#include "pattern_eval/pattern_indices_wide.h"
 
 namespace {
 
 using bitboard::Bits;
 using pattern_eval::EVAL_SCALE;
 using pattern_eval::PatternIndices;
-using pattern_eval::evaluateIndices;
 using pattern_eval::indicesAfterMove;
 
 constexpr int MAX_MOVES = 32;
@@ -137,22 +137,26 @@ constexpr auto RANK_CLASSES = [] {
 #define MASTER_CODE
 #define MOVE_BITS bitboard::legalMoveBits
 #define COUNT_BITS bitboard::countBits
+#define EVALUATE pattern_eval::evaluateIndices
 #include "engine/master_tree_search.h"
 #undef MASTER_ISA
 #undef MASTER_CODE
 #undef MOVE_BITS
 #undef COUNT_BITS
+#undef EVALUATE
 
 #if defined(__x86_64__)
 #define MASTER_ISA wide
 #define MASTER_CODE WIDE_CODE
 #define MOVE_BITS bitboard::legalMoveBitsWide
 #define COUNT_BITS bitboard::countBitsWide
+#define EVALUATE pattern_eval::evaluateIndicesWide
 #include "engine/master_tree_search.h"
 #undef MASTER_ISA
 #undef MASTER_CODE
 #undef MOVE_BITS
 #undef COUNT_BITS
+#undef EVALUATE
 #endif
 
 using Search = int (*)(MasterSearch&, Bits, Bits, Bits, const PatternIndices&, int, int, int, int);

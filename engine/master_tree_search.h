@@ -1,8 +1,8 @@
 // The master search's nodes, compiled once for each instruction set that
 // engine/master_tree.cpp builds them for: it defines MASTER_ISA (the
-// namespace), MASTER_CODE (the functions' target attribute), MOVE_BITS and
-// COUNT_BITS (the legal moves and the disc count for that set) and then
-// includes this file. Both builds visit the same nodes in the same order.
+// namespace), MASTER_CODE (the functions' target attribute), MOVE_BITS,
+// COUNT_BITS and EVALUATE (the legal moves, the disc count and the
+// evaluation from the indices for that set) and then includes this file. Both builds visit the same nodes in the same order.
 
 namespace MASTER_ISA {
 
@@ -32,7 +32,7 @@ MASTER_CODE void orderMoves(Bits mover, Bits opponent, const PatternIndices& ind
             prefetchEntry(positionKey(other, own));
         if (depth >= EVALUATED_FROM) {
             indicesAfterMove(indices, m.bit, m.flips, child);
-            m.value = evaluateIndices(child, emptiesOf(own, other), replies, COUNT_BITS(MOVE_BITS(own, other)));
+            m.value = EVALUATE(child, emptiesOf(own, other), replies, COUNT_BITS(MOVE_BITS(own, other)));
             m.score = -m.value - REPLY_WEIGHT * replies;
         } else {
             m.score = -SQUARE_WEIGHT * SQUARE_RANK[m.bit] - CLASS_REPLY_WEIGHT * replies;
@@ -49,7 +49,7 @@ MASTER_CODE int leafValue(MasterSearch& search, Bits mover, Bits opponent, const
     if (search.stopped)
         return 0;
     ++searchNodeCount;
-    return evaluateIndices(indices, emptiesOf(mover, opponent), moverMoves,
+    return EVALUATE(indices, emptiesOf(mover, opponent), moverMoves,
                            COUNT_BITS(MOVE_BITS(opponent, mover)));
 }
 // A node one ply above the leaves: its moves by square class only, each
@@ -67,7 +67,7 @@ MASTER_CODE int frontierValue(MasterSearch& search, Bits mover, Bits opponent, c
             const Bits bit = 1ULL << at;
             const Bits flips = bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(at)]);
             const Bits own = mover | bit | flips, other = opponent & ~flips;
-            indicesAfterMove(indices, at, flips, child);
+            pattern_eval::moverIndicesAfterMove(indices, at, flips, child);
             const int value = -leafValue(search, other, own, child, COUNT_BITS(MOVE_BITS(other, own)));
             if (value > best) {
                 best = value;
@@ -98,7 +98,7 @@ MASTER_CODE int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits mo
     ++searchNodeCount;
     if (depth <= 0)
         return known != NO_VALUE ? known
-                                 : evaluateIndices(indices, emptiesOf(mover, opponent), COUNT_BITS(moves),
+                                 : EVALUATE(indices, emptiesOf(mover, opponent), COUNT_BITS(moves),
                                                    COUNT_BITS(MOVE_BITS(opponent, mover)));
     if (moves == 0) {
         const Bits replies = MOVE_BITS(opponent, mover);
@@ -128,7 +128,7 @@ MASTER_CODE int valueOf(MasterSearch& search, Bits mover, Bits opponent, Bits mo
         if (shallow == 0) {
             // The shallow search is the evaluation: one for both tests.
             const int value = known != NO_VALUE ? known
-                                                : evaluateIndices(indices, emptiesOf(mover, opponent), COUNT_BITS(moves),
+                                                : EVALUATE(indices, emptiesOf(mover, opponent), COUNT_BITS(moves),
                                                                   COUNT_BITS(MOVE_BITS(opponent, mover)));
             if (value >= beta + margin)
                 return beta;

@@ -1,4 +1,5 @@
 #include "pattern_eval/pattern_indices.h"
+#include "pattern_eval/pattern_indices_wide.h"
 
 #include <algorithm>
 #include <array>
@@ -49,5 +50,12 @@ void indicesAfterPass(const PatternIndices& parent, PatternIndices& child)
     std::copy(std::begin(parent.opponent), std::end(parent.opponent), child.mover);
     std::copy(std::begin(parent.mover), std::end(parent.mover), child.opponent);
 }
+
+#if defined(__x86_64__)
+WIDE_CODE int evaluateIndicesWideOutOfLine(const PatternIndices& indices, int empties, int moverMoves, int opponentMoves)
+{
+    return evaluateIndicesWide(indices, empties, moverMoves, opponentMoves);
+}
+#endif
 
 }  // namespace pattern_eval

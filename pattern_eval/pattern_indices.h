@@ -65,6 +65,20 @@ inline void indicesAfterMove(const PatternIndices& parent, int bit, Bits flips, 
     }
 }
 
+// The child's mover view alone (indicesAfterMove's child.mover), all that
+// its evaluation reads: for a leaf, which makes no move of its own.
+inline void moverIndicesAfterMove(const PatternIndices& parent, int bit, Bits flips, PatternIndices& child)
+{
+    const std::uint16_t* placed = indexTables.steps[static_cast<std::size_t>(bit)].lanes;
+    for (int i = 0; i < INDEX_LANES; ++i)
+        child.mover[i] = static_cast<std::uint16_t>(parent.opponent[i] + 2 * placed[i]);
+    for (; flips != 0; flips &= flips - 1) {
+        const std::uint16_t* row = indexTables.steps[static_cast<std::size_t>(std::countr_zero(flips))].lanes;
+        for (int i = 0; i < INDEX_LANES; ++i)
+            child.mover[i] = static_cast<std::uint16_t>(child.mover[i] + row[i]);
+    }
+}
+
 // The indices after a pass: the two views swap.
 void indicesAfterPass(const PatternIndices& parent, PatternIndices& child);
 

@@ -24,6 +24,7 @@
 #include "game/session.h"
 #include "pattern_eval/pattern_eval.h"
 #include "pattern_eval/pattern_indices.h"
+#include "pattern_eval/pattern_indices_wide.h"
 #include "pattern_eval/weights_file.h"
 
 namespace {
@@ -187,7 +188,9 @@ TEST_F(MasterTest, BothBuildsOfTheSearchAgree)
 }
 
 // The indices kept up move by move (passes included) along random games are
-// those of the position itself, and read the plain evaluation's value.
+// those of the position itself, and read the plain evaluation's value; a
+// leaf's mover view alone is that of the whole update, and the gathering
+// evaluation of the search's AVX2 build reads the same value.
 TEST_F(MasterTest, TheIncrementalIndicesFollowRandomGames)
 {
     std::mt19937 random(20270103u);
@@ -208,6 +211,13 @@ TEST_F(MasterTest, TheIncrementalIndicesFollowRandomGames)
             EXPECT_EQ(evaluateIndices(kept, empties, bitboard::countBits(legal), bitboard::countBits(replies)),
                       evaluateFeatures(patternWeights, mover, opponent))
                 << game << " " << ply;
+#if defined(__x86_64__)
+            if (bitboard::cpuHasWideInstructions())
+                EXPECT_EQ(pattern_eval::evaluateIndicesWideOutOfLine(kept, empties, bitboard::countBits(legal),
+                                                                     bitboard::countBits(replies)),
+                          evaluateFeatures(patternWeights, mover, opponent))
+                    << game << " " << ply;
+#endif
             if (legal == 0 && replies == 0)
                 break;
             PatternIndices next;
@@ -220,6 +230,10 @@ TEST_F(MasterTest, TheIncrementalIndicesFollowRandomGames)
                 const int bit = std::countr_zero(legal);
                 const Bits flips = bitboard::flipBits(mover, opponent, bitboard::SQUARE_AT_BIT[static_cast<std::size_t>(bit)]);
                 indicesAfterMove(kept, bit, flips, next);
+                PatternIndices leaf;
+                pattern_eval::moverIndicesAfterMove(kept, bit, flips, leaf);
+                ASSERT_TRUE(std::equal(std::begin(leaf.mover), std::end(leaf.mover), std::begin(next.mover)))
+                    << game << " " << ply;
                 const Bits own = mover | (1ULL << bit) | flips;
                 mover = opponent & ~flips;
                 opponent = own;

@@ -4,7 +4,7 @@
 //   fit_cut_model [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER > engine/midgame_cut_model.inc
 //   fit_cut_model --master [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER
 //   fit_cut_model --accuracy N [--depth D] [--confidence C] [--score-all] [--jobs J] [--seed S] WTHOR_FOLDER
-//   fit_cut_model --accuracy N --master [--depth D] [--confidence C] [--jobs J] [--seed S] WTHOR_FOLDER
+//   fit_cut_model --accuracy N --master [--played] [--depth D] [--confidence C] [--jobs J] [--seed S] WTHOR_FOLDER
 //
 // The fit: for each position (moves 8 to 39, one per game), the full-width
 // value of the side to move at every depth r from 4 to R and at the shallow
@@ -26,7 +26,9 @@
 // (best_move_only off), which measures the selective search alone.
 // With --master the same for the master search: its value of the position
 // at depth D (moves 12 to 39, in discs), selective against full width, and
-// how often both find the same best move.
+// how often both find the same best move; with --played the selective value
+// is that of the master's own search as it plays (passes from 1 ply to D,
+// the table shared by the passes), in whole discs.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +56,7 @@ struct Settings {
     bool master = false;
     int confidence = -1;
     bool scoreAll = false;
+    bool played = false;
     unsigned seed = 2027;
     std::string folder;
 };
@@ -76,6 +79,7 @@ bool parse(int argc, char** argv, Settings& s)
             : word == "--master"  ? (s.master = true, false)
             : word == "--confidence" ? !number(s.confidence)
             : word == "--score-all" ? (s.scoreAll = true, false)
+            : word == "--played" ? (s.played = true, false)
             : word == "--seed"    ? !number(seed) || (s.seed = static_cast<unsigned>(seed), false)
             : word.starts_with("--") ? true
                                   : (s.folder = word, false))
@@ -207,8 +211,15 @@ int masterAccuracy(const Settings& s)
     const std::vector<std::string> rows = runJobs(static_cast<int>(positions.size()), s.jobs, [&](int i) {
         const GamePosition& p = positions[static_cast<std::size_t>(i)];
         bitboard::Bits fullMove = 0, selectiveMove = 0;
-        const int full = masterNodeValue(p, s.depth, 0, &fullMove);
-        const int selective = masterNodeValue(p, s.depth, marginForConfidence(confidence), &selectiveMove);
+        int full = masterNodeValue(p, s.depth, 0, &fullMove);
+        int selective = 0;
+        if (s.played) {
+            // The played value is in whole discs: round the full-width one alike.
+            full = static_cast<int>(std::lround(static_cast<double>(full) / pattern_eval::EVAL_SCALE)) * pattern_eval::EVAL_SCALE;
+            selective = masterPlayedValue(p, s.depth, confidence, &selectiveMove) * pattern_eval::EVAL_SCALE;
+        } else {
+            selective = masterNodeValue(p, s.depth, marginForConfidence(confidence), &selectiveMove);
+        }
         return std::to_string(full) + " " + std::to_string(selective) + " " + std::to_string(fullMove == selectiveMove);
     });
     int count = 0, within = 0, sameMove = 0;
@@ -225,9 +236,9 @@ int masterAccuracy(const Settings& s)
         sameMove += same;
     }
     const double n = std::max(count, 1);
-    std::printf("%d positions at depth %d, master, confidence %d%%: selective within 2 discs of full width on %.1f%%, "
+    std::printf("%d positions at depth %d, master%s, confidence %d%%: selective within 2 discs of full width on %.1f%%, "
                 "mean difference %.2f discs, the same best move on %.1f%%\n",
-                count, s.depth, confidence, 100.0 * within / n, absolute / n, 100.0 * sameMove / n);
+                count, s.depth, s.played ? " as played" : "", confidence, 100.0 * within / n, absolute / n, 100.0 * sameMove / n);
     return 0;
 }
 
@@ -274,7 +285,7 @@ int main(int argc, char** argv)
     Settings s;
     if (!parse(argc, argv, s)) {
         std::fprintf(stderr, "usage: fit_cut_model [--master] [--positions N] [--depth R] [--jobs J] [--seed S] WTHOR_FOLDER\n"
-                             "       fit_cut_model --accuracy N [--master] [--depth D] [--confidence C] [--score-all] "
+                             "       fit_cut_model --accuracy N [--master [--played]] [--depth D] [--confidence C] [--score-all] "
                              "[--jobs J] [--seed S] WTHOR_FOLDER\n");
         return 2;
     }

@@ -7,6 +7,8 @@
 
 #include "board/evaluation.h"
 #include "engine/engine.h"
+#include "engine/engine_hooks.h"
+#include "engine/master_search.h"
 #include "engine/master_tree.h"
 #include "engine/midgame_search.h"
 #include "engine/midgame_table.h"
@@ -50,6 +52,19 @@ int masterNodeValue(const GamePosition& p, int depth, float cutMargin, bitboard:
     if (best)
         *best = search.reply;
     return value;
+}
+
+int masterPlayedValue(const GamePosition& p, int depth, int confidence, bitboard::Bits* best)
+{
+    prepareReport(p.board, p.colour, p.moveNumber);
+    engineReport.elapsed = static_cast<std::int32_t>(tickNow());
+    options.midgame_depth = depth;
+    options.confidence = confidence;
+    options.best_move_only = 1;
+    options.move_time = 36000;  // an hour: the depth decides
+    const int index = masterSearch(p.moveNumber);
+    *best = index >= 0 ? bitboard::SQUARE_BIT[engineReport.candidates[index].square] : 0;
+    return index >= 0 ? engineReport.candidates[index].value : 0;
 }
 
 int searchValue(const GamePosition& p, int depth, int confidence, bool scoreAll)

@@ -18,6 +18,10 @@ int nodeValue(const GamePosition& p, int depth, int tablesDepth);
 // own units (1/32 disc): full width, or selective at cutMargin spreads; the
 // best move found goes to *best when given.
 int masterNodeValue(const GamePosition& p, int depth, float cutMargin = 0, bitboard::Bits* best = nullptr);
+// The master search's value of the move it chooses, in whole discs, as it
+// plays: passes from 1 to depth plies at the given confidence, without time
+// limit; the move goes to *best.
+int masterPlayedValue(const GamePosition& p, int depth, int confidence, bitboard::Bits* best);
 // The value of the move the midgame search chooses at depth, at the given
 // confidence (0 full width); with scoreAll every move is scored exactly.
 int searchValue(const GamePosition& p, int depth, int confidence, bool scoreAll);
