@@ -148,7 +148,14 @@ void startTable(const Root& root, float margin)
     lastTable = {tableInUse(), midgameTable.search, midgameTable.pass, margin, occupied};
 }
 
-int discsOf(int value) { return static_cast<int>(std::lround(static_cast<double>(value) / pattern_eval::EVAL_SCALE)); }
+// The evaluation is a linear estimate and can go past the board's 64 discs in
+// a lopsided position; the report says at most a win by every disc.
+constexpr int MOST_DISCS = 64;
+int discsOf(int value)
+{
+    const long discs = std::lround(static_cast<double>(value) / pattern_eval::EVAL_SCALE);
+    return static_cast<int>(std::clamp<long>(discs, -MOST_DISCS, MOST_DISCS));
+}
 
 // A complete pass gives every move its value and the order; a pass cut short
 // only moves its best settled move to the front.

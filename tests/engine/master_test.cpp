@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -333,6 +334,31 @@ TEST_F(MasterTest, ASearchTwoPliesLaterKeepsTheTableAndAnyOtherStartsAfresh)
     EXPECT_EQ(search(other), otherAlone);
     search(p);
     EXPECT_EQ(search(p), fresh(p)) << "the same position again is no later position";
+}
+
+// A lopsided position (a game where black threw its moves away) that the
+// evaluation values past 64 discs for white at 8 plies: the report never
+// says more.
+TEST_F(MasterTest, NoReportedValueGoesPastEveryDisc)
+{
+    const auto sq = [](const char* name) { return static_cast<Square>(10 + 9 * (name[1] - '1') + (name[0] - 'a')); };
+    std::vector<Square> moves;
+    for (const char* m : {"f5", "d6", "c3", "d3", "c4", "f4", "c6", "e3", "f3", "e2", "f6", "e6", "d2", "c5",
+                          "b5", "c2", "c7", "d7", "e7", "f2", "d1", "c1", "e1"})
+        moves.push_back(sq(m));
+    const TestPosition p = positionAfter(moves);
+    ASSERT_EQ(p.colour, WHITE);
+    options.level = LEVEL_MASTER;
+    applyLevel();
+    options.best_move_only = 0;
+    options.move_time = 600;
+    options.midgame_depth = 8;
+    game.move_count = p.moveNumber;
+    chooseMove(p.board, p.colour, p.moveNumber);
+    ASSERT_GT(engineReport.candidate_count, 1);
+    EXPECT_GE(engineReport.candidates[engineReport.order[0]].value, 60);
+    for (int i = 0; i < engineReport.candidate_count; ++i)
+        EXPECT_LE(std::abs(engineReport.candidates[i].value), 64) << i;
 }
 
 TEST_F(MasterTest, TheMasterLevelPlaysWithItsWeightsAndTodaysSearchWithout)
