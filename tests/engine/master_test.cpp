@@ -368,7 +368,8 @@ TEST_F(MasterTest, TheMasterLevelPlaysWithItsWeightsAndTodaysSearchWithout)
         patternWeights.loaded = loaded;
         options.level = LEVEL_MASTER;
         applyLevel();
-        options.move_time = 1;
+        // A minute: the depth, not the clock, ends the search (a 0.1 s budget missed depth 4 on a loaded machine).
+        options.move_time = 600;
         options.midgame_depth = 4;
         game.move_count = p.moveNumber;
         const Square square = chooseMove(p.board, p.colour, p.moveNumber);
