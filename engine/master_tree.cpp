@@ -78,7 +78,7 @@ constexpr int TABLE_FROM = 2;
 // fitted on 1000 positions of the WTHOR games between the two full-width
 // searches' values (`fit_cut_model --master`, docs/engine.md).
 constexpr int SELECTIVE_FROM = 2;
-constexpr float CUT_SPREAD[] = {0, 0, 3.9f, 3.5f, 2.9f, 2.8f, 3.5f, 3.4f, 2.9f, 2.7f, 3.4f, 3.1f, 2.9f};
+constexpr float CUT_SPREAD[] = {0, 0, 3.7f, 3.3f, 2.7f, 2.6f, 3.3f, 3.1f, 2.8f, 2.5f, 3.3f, 3.0f, 2.7f};
 
 int cutMarginAt(const MasterSearch& search, int depth)
 {
