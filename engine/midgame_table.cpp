@@ -70,7 +70,7 @@ bool sizeMidgameTable(int megabytes)
     freeTable();
     const std::size_t bytes = static_cast<std::size_t>(megabytes) << 20;
     std::size_t buckets = 1;
-    while (buckets * 2 * BUCKET * sizeof(TableEntry) <= bytes)
+    while (buckets * 2 * BUCKET_BYTES <= bytes)
         buckets *= 2;
     midgameTable.entries = static_cast<TableEntry*>(allocateTable(buckets * BUCKET_BYTES));
     if (!midgameTable.entries)
